@@ -1,0 +1,65 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_->parent();
+    return p ? &p->transform : nullptr;
+}
+
+Mat4 Transform::localToWorld() const {
+    Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) *
+                 glm::scale(Mat4(1), localScale);
+    const Transform* p = parent();
+    return p ? p->localToWorld() * local : local;
+}
+
+Vec3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->transformPoint(localPosition) : localPosition;
+}
+
+void Transform::setPosition(const Vec3& world) {
+    const Transform* p = parent();
+    localPosition = p ? p->inverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * localRotation : localRotation;
+}
+
+void Transform::setRotation(const Quat& world) {
+    const Transform* p = parent();
+    localRotation = p ? glm::inverse(p->rotation()) * world : world;
+}
+
+Vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? p->lossyScale() * localScale : localScale;
+}
+
+void Transform::translate(const Vec3& delta, Space space) {
+    setPosition(position() + (space == Space::Self ? rotation() * delta : delta));
+}
+
+void Transform::rotate(const Vec3& eulerDegrees, Space space) {
+    const Quat q = quatFromEuler(eulerDegrees);
+    if (space == Space::Self)
+        localRotation = localRotation * q;
+    else
+        setRotation(q * rotation());
+}
+
+void Transform::lookAt(const Vec3& target, const Vec3& worldUp) {
+    const Vec3 dir = target - position();
+    if (glm::length(dir) < 1e-6f) return;
+    // quatLookAtLH looks down +z, matching forward().
+    setRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+}
+
+}  // namespace engine

@@ -1,0 +1,397 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <map>
+
+namespace engine {
+
+World::World() {
+    scheduler_.setErrorSink([this](const void* owner, const std::string& what) {
+        reportError(static_cast<const Component*>(owner), what);
+    });
+}
+
+World::~World() {
+    // Tear down without running hooks: the game is gone.
+    for (auto& root : roots_) root.reset();
+}
+
+void World::reportError(const Component* component, const std::string& what) {
+    log_.error((component ? component->describe() + ": " : std::string()) + what);
+}
+
+template <class F>
+void World::guarded(Component& c, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        reportError(&c, std::string(hook) + " failed: " + e.what());
+    } catch (...) {
+        reportError(&c, std::string(hook) + " failed");
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& World::create(std::string name, GameObject* parent) {
+    return adopt(std::make_unique<GameObject>(std::move(name)), parent);
+}
+
+void World::attach(GameObject& object, GameObject* parent, std::unique_ptr<GameObject> owned) {
+    object.parent_ = parent;
+    if (parent)
+        parent->children_.push_back(std::move(owned));
+    else
+        roots_.push_back(std::move(owned));
+}
+
+std::unique_ptr<GameObject> World::detach(GameObject& object) {
+    auto& list = object.parent_ ? object.parent_->children_ : roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+    if (it == list.end()) return nullptr;
+    auto owned = std::move(*it);
+    list.erase(it);
+    object.parent_ = nullptr;
+    return owned;
+}
+
+GameObject& World::adopt(std::unique_ptr<GameObject> tree, GameObject* parent) {
+    GameObject& root = *tree;
+    attach(root, parent, std::move(tree));
+    bringLive(root);
+    if (root.activeSelf_ && (!parent || parent->activeInHierarchy_)) activateTree(root);
+    return root;
+}
+
+void World::bringLive(GameObject& tree) {
+    tree.world_ = this;
+    tree.live_ = true;
+    for (auto& child : tree.children_) bringLive(*child);
+}
+
+namespace {
+void copyInto(const GameObject& from, GameObject& to, std::map<const Object*, Object*>& map,
+              std::vector<std::pair<const Component*, Component*>>& components) {
+    to.tag = from.tag;
+    to.layer = from.layer;
+    to.transform = from.transform;
+    to.setActive(from.activeSelf());
+    map[&from] = &to;
+    for (const auto& c : from.components()) {
+        if (!c->type().clone) continue;
+        Component& copy = to.addComponent(c->type().clone(*c));
+        map[c.get()] = &copy;
+        components.emplace_back(c.get(), &copy);
+    }
+    for (const auto& child : from.children()) copyInto(*child, to.addChild(child->name), map, components);
+}
+}  // namespace
+
+std::unique_ptr<GameObject> World::copyTree(const GameObject& original) {
+    auto copy = std::make_unique<GameObject>(original.name);
+    std::map<const Object*, Object*> map;
+    std::vector<std::pair<const Component*, Component*>> components;
+    copyInto(original, *copy, map, components);
+    const RefRemap remap = [&](Object* o) -> Object* {
+        auto it = map.find(o);
+        return it == map.end() ? o : it->second;
+    };
+    for (auto& [from, to] : components) remapFields(to->type().fields, static_cast<Component*>(to), remap);
+    return copy;
+}
+
+GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
+    return adopt(copyTree(original), parent);
+}
+
+GameObject* World::instantiate(const Prefab& prefab, GameObject* parent) {
+    if (!prefab.root) {
+        log_.error("instantiate: empty template" + (prefab.name.empty() ? "" : " \"" + prefab.name + "\""));
+        return nullptr;
+    }
+    return &instantiate(*prefab.root, parent);
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+    if (object.parent_) {
+        auto owned = detach(object);
+        attach(object, nullptr, std::move(owned));
+    }
+    object.persistent_ = true;
+}
+
+void World::destroy(GameObject& object) {
+    if (object.destroyQueued_) return;
+    object.destroyQueued_ = true;
+    destroyObjects_.emplace_back(&object);
+}
+
+void World::destroy(Component& component) {
+    if (component.destroyed_) return;
+    destroyComponents_.emplace_back(&component);
+}
+
+void World::clearScene() {
+    std::vector<GameObject*> doomed;
+    for (auto& root : roots_)
+        if (!root->persistent_) doomed.push_back(root.get());
+    for (GameObject* o : doomed) destroyNow(*o);
+}
+
+void World::destroyComponentNow(Component& c) {
+    if (c.destroyed_) return;
+    disableComponent(c);
+    if (c.awoken_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
+    c.destroyed_ = true;
+    c.running_ = false;
+    scheduler_.cancelInvokes(&c);
+    scheduler_.stopAll(&c);
+    listsDirty_ = true;
+}
+
+void World::destroyNow(GameObject& object) {
+    if (object.activeInHierarchy_) deactivateTree(object);
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        subtree.push_back(o);
+        for (auto& child : o->children_) stack.push_back(child.get());
+    }
+    for (GameObject* o : subtree)
+        for (auto& c : o->components_) destroyComponentNow(*c);
+    // The hook lists must not hold the components about to be freed.
+    std::erase_if(updateList_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(lateUpdateList_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(fixedUpdateList_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+    listsDirty_ = false;
+    auto owned = detach(object);
+    owned.reset();
+}
+
+void World::flushDestroys() {
+    auto components = std::move(destroyComponents_);
+    destroyComponents_.clear();
+    for (auto& ref : components) {
+        Component* c = ref.get();
+        if (!c) continue;
+        destroyComponentNow(*c);
+        std::erase_if(updateList_, [c](Component* x) { return x == c; });
+        std::erase_if(lateUpdateList_, [c](Component* x) { return x == c; });
+        std::erase_if(fixedUpdateList_, [c](Component* x) { return x == c; });
+        std::erase_if(pendingStarts_, [c](Component* x) { return x == c; });
+        auto& list = c->gameObject_->components_;
+        std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+    }
+    auto objects = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    for (auto& ref : objects)
+        if (GameObject* o = ref.get()) destroyNow(*o);
+}
+
+// ---------------------------------------------------------------- activation
+
+void World::setActive(GameObject& object, bool active) {
+    if (object.activeSelf_ == active) return;
+    object.activeSelf_ = active;
+    if (!object.live_) return;
+    const bool parentActive = !object.parent_ || object.parent_->activeInHierarchy_;
+    if (active && parentActive)
+        activateTree(object);
+    else if (!active && object.activeInHierarchy_)
+        deactivateTree(object);
+}
+
+void World::activateTree(GameObject& root) {
+    std::vector<GameObject*> woken;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeSelf_ || o->activeInHierarchy_) continue;
+        o->activeInHierarchy_ = true;
+        woken.push_back(o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    for (GameObject* o : woken) {
+        // A hook earlier in this pass may have deactivated or destroyed what follows.
+        for (std::size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i)
+            enableComponent(*o->components_[i]);
+    }
+}
+
+void World::deactivateTree(GameObject& root) {
+    std::vector<GameObject*> sleeping;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy_) continue;
+        o->activeInHierarchy_ = false;
+        sleeping.push_back(o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    for (GameObject* o : sleeping)
+        for (std::size_t i = 0; i < o->components_.size(); ++i) disableComponent(*o->components_[i]);
+}
+
+void World::enableComponent(Component& c) {
+    if (c.destroyed_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        const HookMask hooks = c.type_->hooks;
+        if (hooks & HookUpdate) updateList_.push_back(&c);
+        if (hooks & HookLateUpdate) lateUpdateList_.push_back(&c);
+        if (hooks & HookFixedUpdate) fixedUpdateList_.push_back(&c);
+        guarded(c, "awake", [&] { c.awake(); });
+    }
+    if (!c.enabled_ || c.activeAndEnabled_ || !c.gameObject_->activeInHierarchy_) return;
+    c.activeAndEnabled_ = true;
+    c.running_ = c.started_;
+    if (!c.started_) pendingStarts_.push_back(&c);
+    guarded(c, "onEnable", [&] { c.onEnable(); });
+}
+
+void World::disableComponent(Component& c) {
+    if (!c.activeAndEnabled_) return;
+    c.activeAndEnabled_ = false;
+    c.running_ = false;
+    guarded(c, "onDisable", [&] { c.onDisable(); });
+    scheduler_.stopAll(&c);
+}
+
+void World::setEnabled(Component& c, bool enabled) {
+    if (c.enabled_ == enabled) return;
+    c.enabled_ = enabled;
+    if (!c.gameObject_ || !c.gameObject_->live_) return;
+    if (enabled)
+        enableComponent(c);
+    else
+        disableComponent(c);
+}
+
+void World::componentAdded(Component& c) {
+    GameObject& o = *c.gameObject_;
+    if (o.live_ && o.activeInHierarchy_) enableComponent(c);
+}
+
+// ---------------------------------------------------------------- queries
+
+namespace {
+GameObject* findActive(const GameObject& o, std::string_view name) {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (o.name == name) return const_cast<GameObject*>(&o);
+    for (const auto& child : o.children())
+        if (GameObject* hit = findActive(*child, name)) return hit;
+    return nullptr;
+}
+void collectTagged(const GameObject& o, std::string_view tag, std::vector<GameObject*>& out, bool firstOnly) {
+    if (!o.activeInHierarchy() || (firstOnly && !out.empty())) return;
+    if (o.tag == tag) out.push_back(const_cast<GameObject*>(&o));
+    for (const auto& child : o.children()) collectTagged(*child, tag, out, firstOnly);
+}
+}  // namespace
+
+GameObject* World::find(std::string_view nameOrPath) const {
+    if (const auto slash = nameOrPath.find('/'); slash != std::string_view::npos) {
+        const std::string_view first = nameOrPath.substr(0, slash);
+        for (const auto& root : roots_)
+            if (root->name == first && root->activeInHierarchy_)
+                if (GameObject* hit = root->findChild(nameOrPath.substr(slash + 1)); hit && hit->activeInHierarchy_)
+                    return hit;
+        return nullptr;
+    }
+    for (const auto& root : roots_)
+        if (GameObject* hit = findActive(*root, nameOrPath)) return hit;
+    return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& root : roots_) {
+        collectTagged(*root, tag, out, true);
+        if (!out.empty()) return out.front();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& root : roots_) collectTagged(*root, tag, out, false);
+    return out;
+}
+
+void World::removeSystem(System& system) { std::erase(systems_, &system); }
+
+// ---------------------------------------------------------------- frame
+
+template <class F>
+void World::runHook(std::vector<Component*>& list, F&& call) {
+    // Indexed: hooks may append to the list; newcomers are not started yet and are skipped.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c->running_) call(*c);
+    }
+}
+
+void World::runStarts() {
+    auto pending = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (Component* c : pending) {
+        if (c->destroyed_ || c->started_) continue;
+        if (!c->activeAndEnabled_) {
+            pendingStarts_.push_back(c);  // starts when it is next enabled
+            continue;
+        }
+        c->started_ = true;
+        guarded(*c, "start", [&] { c->start(); });
+        c->running_ = c->activeAndEnabled_;
+    }
+}
+
+void World::step(float frameSeconds) {
+    const float frame = std::clamp(frameSeconds, 0.0f, Time::maxFrameTime);
+    const float scaled = frame * time_.timeScale();
+    time_.frameCount += 1;
+    time_.unscaledDeltaTime = frame;
+    time_.unscaledTime += frame;
+    time_.realtimeSinceStartup += frameSeconds;
+    time_.smoothDeltaTime = time_.frameCount == 1 ? scaled : time_.smoothDeltaTime * 0.8f + scaled * 0.2f;
+
+    // 1. input
+    for (System* s : systems_) s->beginFrame();
+
+    // 2. fixed steps of scaled time
+    fixedAccumulator_ += scaled;
+    constexpr double epsilon = 1e-9;
+    while (fixedAccumulator_ + epsilon >= Time::fixedDeltaTime) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        time_.deltaTime = Time::fixedDeltaTime;
+        runHook(fixedUpdateList_, [&](Component& c) { guarded(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
+        for (System* s : systems_) s->fixedStep();
+    }
+    if (time_.timeScale() == 0) fixedAccumulator_ = 0;
+
+    // 3. update, then delayed calls and coroutines
+    time_.deltaTime = scaled;
+    time_.time += scaled;
+    runStarts();
+    runHook(updateList_, [&](Component& c) { guarded(c, "update", [&] { c.update(); }); });
+    for (System* s : systems_) s->afterUpdate();
+    scheduler_.run(time_);
+
+    // 4. late update
+    runHook(lateUpdateList_, [&](Component& c) { guarded(c, "lateUpdate", [&] { c.lateUpdate(); }); });
+    for (System* s : systems_) s->afterLateUpdate();
+
+    // 5. deferred destroys, then scene loads
+    flushDestroys();
+    for (System* s : systems_) s->endFrame();
+
+    // 6. render
+    for (System* s : systems_) s->render();
+}
+
+}  // namespace engine

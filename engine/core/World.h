@@ -1,0 +1,148 @@
+#pragma once
+// The running game: every live object, the per-hook lists, the clocks, delayed calls and
+// coroutines, and the engine modules' services. World::step runs one frame.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
+#include "engine/core/System.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // ---- Objects ----
+    // A new active object at the root of the scene (or under parent), live at once.
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    // Brings a built tree into the running scene; awake and onEnable run before this returns.
+    GameObject& adopt(std::unique_ptr<GameObject> tree, GameObject* parent = nullptr);
+    // Deep copy with all field values; references inside the tree point to the copies.
+    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject* instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+    // Copies a tree without bringing it live (for templates built from templates).
+    static std::unique_ptr<GameObject> copyTree(const GameObject& original);
+
+    // Deferred to the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    // Survives scene loads (moved to the root if needed).
+    void keepAcrossLoads(GameObject& object);
+    // Destroys every root that is not persistent, now: what a scene load does.
+    void clearScene();
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // Active objects only. A name containing '/' is a path from a root.
+    GameObject* find(std::string_view nameOrPath) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+
+    // ---- Frame ----
+    // One whole frame of the given real duration (capped at Time::maxFrameTime).
+    void step(float frameSeconds);
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+
+    // ---- Modules ----
+    void addSystem(System& system) { systems_.push_back(&system); }
+    void removeSystem(System& system);
+    template <class S>
+    void setService(S* service) {
+        services_[typeid(S)] = service;
+    }
+    template <class S>
+    S* service() const {
+        auto it = services_.find(typeid(S));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+    // Keeps a module alive for the world's lifetime and offers it as a service.
+    template <class S>
+    S& own(std::unique_ptr<S> module) {
+        S& ref = *module;
+        setService<S>(module.get());
+        owned_.push_back(std::shared_ptr<void>(std::move(module)));
+        return ref;
+    }
+
+    // An error inside a component's hook or delayed call: logged with the component and object path.
+    void reportError(const Component* component, const std::string& what);
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void setActive(GameObject& object, bool active);
+    void setEnabled(Component& component, bool enabled);
+    void attach(GameObject& object, GameObject* parent, std::unique_ptr<GameObject> owned);
+    std::unique_ptr<GameObject> detach(GameObject& object);
+    void bringLive(GameObject& tree);
+    void activateTree(GameObject& root);
+    void deactivateTree(GameObject& root);
+    void enableComponent(Component& c);
+    void disableComponent(Component& c);
+    void componentAdded(Component& c);
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& c);
+    void flushDestroys();
+    void runStarts();
+    template <class F>
+    void runHook(std::vector<Component*>& list, F&& call);
+    template <class F>
+    void guarded(Component& c, const char* hook, F&& call);
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> updateList_, lateUpdateList_, fixedUpdateList_;
+    std::vector<Component*> pendingStarts_;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    bool listsDirty_ = false;
+    double fixedAccumulator_ = 0;
+
+    Time time_;
+    Scheduler scheduler_;
+    Log log_;
+    Random random_;
+    std::vector<System*> systems_;
+    std::unordered_map<std::type_index, void*> services_;
+    std::vector<std::shared_ptr<void>> owned_;
+};
+
+template <class T>
+T* World::findObjectOfType(bool includeInactive) const {
+    for (const auto& root : roots_)
+        if (T* hit = root->getComponentInChildren<T>(includeInactive)) return hit;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (const auto& root : roots_) {
+        auto part = root->getComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+}  // namespace engine
