@@ -90,6 +90,7 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    friend class ComponentType;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

@@ -56,6 +56,8 @@ public:
     void check(const Component& c, RuleReport& report) const {
         for (const auto& r : rules) r(c, report);
     }
+    // Marks a new component as being of this type (creation and addComponent do it).
+    void stamp(Component& c) const { c.type_ = this; }
 };
 
 class ComponentRegistry {
@@ -117,7 +119,12 @@ template <class T>
 void fillType(ComponentType& type, std::string name) {
     type.name = std::move(name);
     type.hooks = hooksOf<T>();
-    if constexpr (std::is_default_constructible_v<T>) type.create = [] { return std::make_unique<T>(); };
+    if constexpr (std::is_default_constructible_v<T>)
+        type.create = [&type] {
+            auto c = std::make_unique<T>();
+            type.stamp(*c);
+            return c;
+        };
     if constexpr (std::is_copy_constructible_v<T>)
         type.clone = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };
 }

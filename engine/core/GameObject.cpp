@@ -33,7 +33,10 @@ GameObject* GameObject::findChild(std::string_view nameOrPath) const {
 }
 
 GameObject& GameObject::addChild(std::string childName) {
-    auto child = std::make_unique<GameObject>(std::move(childName));
+    return attachChild(std::make_unique<GameObject>(std::move(childName)));
+}
+
+GameObject& GameObject::attachChild(std::unique_ptr<GameObject> child) {
     if (live_ && world_) return world_->adopt(std::move(child), this);
     GameObject& ref = *child;
     ref.parent_ = this;
@@ -81,6 +84,7 @@ std::size_t GameObject::siblingIndex() const {
 }
 
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {
+    assert(component->type_ && "components come from a ComponentType factory or addComponent<T>");
     Component& ref = *component;
     ref.gameObject_ = this;
     components_.push_back(std::move(component));

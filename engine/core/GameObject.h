@@ -43,6 +43,8 @@ public:
     GameObject* findChild(std::string_view nameOrPath) const;
     // Creates a child; under a live object it joins the running scene at once.
     GameObject& addChild(std::string childName);
+    // Adds a built tree as the last child; under a live object it joins the running scene at once.
+    GameObject& attachChild(std::unique_ptr<GameObject> child);
     // Moves this object under another (null: to the scene root), keeping its world pose when asked.
     void setParent(GameObject* newParent, bool worldPositionStays = true);
     std::size_t siblingIndex() const;
@@ -92,6 +94,7 @@ template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    componentTypeOf<T>().stamp(*component);
     T& ref = *component;
     addComponent(std::move(component));
     return ref;

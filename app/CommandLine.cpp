@@ -1,0 +1,115 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+#include <regex>
+
+namespace app {
+
+std::string usage() {
+    return R"(usage: trackside [options]
+
+Runs Trackside: a window on the first scene of the build order, or headless with --headless.
+
+  --headless            run without a window at a fixed 60 frames per second
+  --scene NAME          start on this scene instead of the first of the build order
+  --frames N            stop after N frames (headless)
+  --until EVENT         stop when the game logs the line EVENT (headless)
+  --seed N              seed of the random generator (default 1); the same seed replays the same run
+  --data-dir DIR        where stored progress and settings live
+                        (default $XDG_DATA_HOME/trackside or ~/.local/share/trackside)
+  --set KEY=VALUE       store a value before the first scene: an integer literal is stored as an
+                        integer, a number with a point as a float, anything else as a string
+  --get KEY             print the stored value of KEY and its type, then exit
+  --script FILE         feed timed input from FILE (see docs/input-scripts.md)
+  --record FILE         write this session's input to FILE
+  --replay FILE         replay input recorded with --record
+  --autoplay            let a bot play the current mode
+  --offline             the device reports no internet connection
+  --screenshot FILE     render the last frame to a PNG file
+  --content DIR         read content from DIR instead of the game's own content folder
+  --check-content       check every scene and template, print what is wrong, exit 2 if anything is
+  --help                show this text
+)";
+}
+
+StoredKind storedValueKind(const std::string& text) {
+    static const std::regex integer(R"([+-]?[0-9]+)");
+    static const std::regex decimal(R"([+-]?([0-9]+\.[0-9]*|\.[0-9]+))");
+    if (std::regex_match(text, integer)) {
+        long long v = 0;
+        const char* end = text.data() + text.size();
+        const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
+        auto [p, ec] = std::from_chars(begin, end, v);
+        if (ec == std::errc() && p == end && v >= std::numeric_limits<int>::min() &&
+            v <= std::numeric_limits<int>::max())
+            return StoredKind::Int;
+        return StoredKind::String;  // too large for a stored integer: keep the text as given
+    }
+    if (std::regex_match(text, decimal)) return StoredKind::Float;
+    return StoredKind::String;
+}
+
+namespace {
+bool parseInteger(const std::string& text, long long& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && !text.empty();
+}
+}  // namespace
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") o.help = true;
+        else if (arg == "--headless") o.headless = true;
+        else if (arg == "--check-content") o.checkContent = true;
+        else if (arg == "--autoplay") o.autoplay = true;
+        else if (arg == "--offline") o.offline = true;
+        else if (arg == "--scene") { if (!value(o.scene)) return fail("--scene needs a scene name"); }
+        else if (arg == "--until") { if (!value(o.until)) return fail("--until needs an event"); }
+        else if (arg == "--data-dir") { if (!value(o.dataDir)) return fail("--data-dir needs a directory"); }
+        else if (arg == "--content") { if (!value(o.contentDir)) return fail("--content needs a directory"); }
+        else if (arg == "--get") { if (!value(o.get)) return fail("--get needs a key"); }
+        else if (arg == "--script") { if (!value(o.script)) return fail("--script needs a file"); }
+        else if (arg == "--record") { if (!value(o.record)) return fail("--record needs a file"); }
+        else if (arg == "--replay") { if (!value(o.replay)) return fail("--replay needs a file"); }
+        else if (arg == "--screenshot") { if (!value(o.screenshot)) return fail("--screenshot needs a file"); }
+        else if (arg == "--frames") {
+            long long n = 0;
+            if (!value(v) || !parseInteger(v, n) || n <= 0)
+                return fail("--frames needs a whole number above 0, got \"" + v + "\"");
+            o.frames = n;
+        } else if (arg == "--seed") {
+            long long n = 0;
+            if (!value(v) || !parseInteger(v, n) || n < 0)
+                return fail("--seed needs a whole number of 0 or more, got \"" + v + "\"");
+            o.seed = static_cast<std::uint64_t>(n);
+        } else if (arg == "--set") {
+            if (!value(v)) return fail("--set needs KEY=VALUE");
+            const auto eq = v.find('=');
+            if (eq == std::string::npos || eq == 0) return fail("--set needs KEY=VALUE, got \"" + v + "\"");
+            o.sets.push_back({v.substr(0, eq), v.substr(eq + 1)});
+        } else {
+            return fail("unknown option \"" + arg + "\"");
+        }
+    }
+    if (!o.replay.empty() && !o.script.empty()) return fail("--replay and --script cannot be used together");
+    if (!o.replay.empty() && !o.record.empty()) return fail("--replay and --record cannot be used together");
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,234 @@
+#include "engine/scene/SceneBuilder.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentType.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+
+namespace {
+const std::vector<std::string> kNodeKeys = {"id", "name", "tag", "layer", "active", "transform", "components", "children"};
+const std::vector<std::string> kInstanceKeys = {"template", "id", "name", "tag", "layer", "active", "transform", "components", "children"};
+const std::vector<std::string> kComponentReserved = {"type", "enabled"};
+
+bool isOneOf(const std::string& key, const std::vector<std::string>& keys) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+}  // namespace
+
+SceneBuilder::SceneBuilder(SceneLoader& loader, std::string file, LoadErrors& errors)
+    : loader_(loader), file_(std::move(file)), errors_(errors) {}
+
+void SceneBuilder::error(const std::string& path, const std::string& rule) { errors_.push_back({file_, path, rule}); }
+
+void SceneBuilder::deferReference(const std::string& path, const std::string& ref, RefRequest request) {
+    pending_.push_back({file_, currentScope_, path, ref, std::move(request)});
+}
+
+Prefab SceneBuilder::prefab(const std::string& path, const std::string& name) {
+    LoadErrors inner;
+    Prefab p = loader_.prefab(name, inner);
+    if (!p) {
+        error(path, "template \"" + name + "\" could not be loaded");
+        errors_.insert(errors_.end(), inner.begin(), inner.end());
+    }
+    return p;
+}
+
+std::unique_ptr<GameObject> SceneBuilder::buildNode(const Json& node, const std::string& path,
+                                                    const std::string& scope) {
+    if (!node.is_object()) {
+        error(path, "expected an object node, got " + fields::jsonKind(node));
+        return nullptr;
+    }
+    if (node.contains("template")) return buildTemplateInstance(node, path, scope);
+    for (const auto& [key, value] : node.items())
+        if (!isOneOf(key, kNodeKeys)) error(path + "." + key, "unknown member of an object node");
+
+    auto object = std::make_unique<GameObject>("GameObject");
+    registerId(node, *object, path, scope);
+    readObjectProperties(node, *object, path, false);
+    const std::string outerScope = std::exchange(currentScope_, scope);
+    if (node.contains("components")) readComponents(node["components"], *object, path + ".components", false);
+    currentScope_ = outerScope;
+    if (node.contains("children")) readChildren(node["children"], *object, path + ".children", scope);
+    return object;
+}
+
+std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node, const std::string& path,
+                                                                const std::string& scope) {
+    for (const auto& [key, value] : node.items())
+        if (!isOneOf(key, kInstanceKeys)) error(path + "." + key, "unknown member of a template instance");
+    if (!node["template"].is_string()) {
+        error(path + ".template", "expected a template name");
+        return nullptr;
+    }
+    const std::string name = node["template"].get<std::string>();
+    if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end()) {
+        error(path + ".template", "template \"" + name + "\" includes itself");
+        return nullptr;
+    }
+    Json content;
+    LoadErrors readErrors;
+    const auto file = loader_.templatePath(name);
+    if (!readJsonFile(file, "templates/" + name + ".json", content, readErrors)) {
+        error(path + ".template", "template \"" + name + "\" could not be read");
+        errors_.insert(errors_.end(), readErrors.begin(), readErrors.end());
+        return nullptr;
+    }
+    // The template's own ids live in a scope named after this instance.
+    std::string instanceId = node.contains("id") && node["id"].is_string() ? node["id"].get<std::string>()
+                                                                             : "~" + std::to_string(++anonymousInstances_);
+    const std::string innerScope = scope + instanceId + "/";
+
+    const std::string outerFile = std::exchange(file_, "templates/" + name + ".json");
+    templateStack_.push_back(name);
+    auto object = buildNode(content, "$", innerScope);
+    templateStack_.pop_back();
+    file_ = outerFile;
+    if (!object) return nullptr;
+
+    registerId(node, *object, path, scope);
+    readObjectProperties(node, *object, path, true);
+    const std::string outerScope = std::exchange(currentScope_, scope);
+    if (node.contains("components")) readComponents(node["components"], *object, path + ".components", true);
+    currentScope_ = outerScope;
+    if (node.contains("children")) readChildren(node["children"], *object, path + ".children", scope);
+    return object;
+}
+
+void SceneBuilder::registerId(const Json& node, GameObject& object, const std::string& path,
+                              const std::string& scope) {
+    if (!node.contains("id")) return;
+    if (!node["id"].is_string() || node["id"].get<std::string>().empty()) {
+        error(path + ".id", "expected a non-empty string");
+        return;
+    }
+    const std::string id = node["id"].get<std::string>();
+    if (id.find_first_of("#:/") != std::string::npos) {
+        error(path + ".id", "ids may not contain '#', ':' or '/'");
+        return;
+    }
+    if (!ids_.emplace(scope + id, &object).second) error(path + ".id", "duplicate id \"" + id + "\"");
+}
+
+void SceneBuilder::readObjectProperties(const Json& node, GameObject& object, const std::string& path,
+                                        bool instance) {
+    auto expect = [&](const char* key, bool ok, const char* what) {
+        if (!ok) error(path + "." + key, std::string("expected ") + what);
+        return ok;
+    };
+    if (node.contains("name") && expect("name", node["name"].is_string(), "a string"))
+        object.name = node["name"].get<std::string>();
+    else if (!instance && !node.contains("name"))
+        error(path, "an object node needs a name");
+    if (node.contains("tag") && expect("tag", node["tag"].is_string(), "a string")) object.tag = node["tag"].get<std::string>();
+    if (node.contains("layer") && expect("layer", node["layer"].is_number_integer(), "an integer layer 0..31")) {
+        const int layer = node["layer"].get<int>();
+        if (expect("layer", layer >= 0 && layer <= 31, "an integer layer 0..31")) object.layer = layer;
+    }
+    if (node.contains("active") && expect("active", node["active"].is_boolean(), "true or false"))
+        object.setActive(node["active"].get<bool>());
+    if (node.contains("transform")) readTransform(node["transform"], object, path + ".transform");
+}
+
+void SceneBuilder::readTransform(const Json& in, GameObject& object, const std::string& path) {
+    if (!in.is_object()) return error(path, "expected an object with position, rotation, scale");
+    for (const auto& [key, value] : in.items()) {
+        const std::string at = path + "." + key;
+        if (key == "position") fieldType<Vec3>().read(value, &object.transform.localPosition, *this, at);
+        else if (key == "rotation") fieldType<Quat>().read(value, &object.transform.localRotation, *this, at);
+        else if (key == "scale") fieldType<Vec3>().read(value, &object.transform.localScale, *this, at);
+        else error(at, "unknown member of a transform (position, rotation, scale)");
+    }
+}
+
+void SceneBuilder::readComponents(const Json& list, GameObject& object, const std::string& path,
+                                  bool overrideExisting) {
+    if (!list.is_array()) return error(path, "expected an array of components");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& entry = list[i];
+        const std::string at = path + "[" + std::to_string(i) + "]";
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            error(at, "a component needs a \"type\"");
+            continue;
+        }
+        const std::string typeName = entry["type"].get<std::string>();
+        const ComponentType* type = ComponentRegistry::global().find(typeName);
+        if (!type) {
+            error(at + ".type", "unknown component type \"" + typeName + "\"");
+            continue;
+        }
+        Component* target = overrideExisting ? object.getComponent(typeName) : nullptr;
+        if (!target) {
+            if (!type->create) {
+                error(at + ".type", "component type \"" + typeName + "\" cannot be created from scene data");
+                continue;
+            }
+            target = &object.addComponent(type->create());
+        }
+        if (entry.contains("enabled")) {
+            if (entry["enabled"].is_boolean())
+                target->setEnabled(entry["enabled"].get<bool>());
+            else
+                error(at + ".enabled", "expected true or false");
+        }
+        readFields(type->fields, entry, target, *this, at, kComponentReserved);
+        built_.push_back({target, file_, at});
+    }
+}
+
+void SceneBuilder::readChildren(const Json& list, GameObject& object, const std::string& path,
+                                const std::string& scope) {
+    if (!list.is_array()) return error(path, "expected an array of object nodes");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto child = buildNode(list[i], path + "[" + std::to_string(i) + "]", scope);
+        if (!child) continue;
+        object.attachChild(std::move(child));
+    }
+}
+
+void SceneBuilder::resolve(Pending& p) {
+    auto fail = [&](const std::string& rule) { errors_.push_back({p.file, p.path, rule}); };
+    std::string id = p.ref.substr(1);
+    std::string typeName;
+    if (const auto colon = id.find(':'); colon != std::string::npos) {
+        typeName = id.substr(colon + 1);
+        id = id.substr(0, colon);
+    }
+    // Innermost scope first, then outward: a template's ids shadow the scene's.
+    GameObject* object = nullptr;
+    std::string scope = p.scope;
+    while (true) {
+        if (auto it = ids_.find(scope + id); it != ids_.end()) {
+            object = it->second;
+            break;
+        }
+        if (scope.empty()) break;
+        const auto cut = scope.rfind('/', scope.size() - 2);
+        scope = cut == std::string::npos ? "" : scope.substr(0, cut + 1);
+    }
+    if (!object) return fail("dangling reference \"" + p.ref + "\": no object has id \"" + id + "\"");
+    Component* named = nullptr;
+    if (!typeName.empty()) {
+        named = object->getComponent(typeName);
+        if (!named) return fail("\"" + p.ref + "\": object \"" + object->name + "\" has no " + typeName);
+    }
+    Object* target = p.request.pick(*object, named);
+    if (!target) return fail("\"" + p.ref + "\" is not a " + p.request.expected);
+    if (const std::string why = p.request.assign(target); !why.empty()) fail(why);
+}
+
+void SceneBuilder::finish() {
+    for (auto& p : pending_) resolve(p);
+    pending_.clear();
+    for (const auto& b : built_) {
+        RuleReport report;
+        b.component->type().check(*b.component, report);
+        for (const auto& f : report.failures) errors_.push_back({b.file, b.path + "." + f.field, f.rule});
+    }
+    built_.clear();
+}
+
+}  // namespace engine

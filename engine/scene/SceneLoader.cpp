@@ -1,0 +1,123 @@
+#include "engine/scene/SceneLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/scene/SceneBuilder.h"
+
+namespace engine {
+
+bool readJsonFile(const std::filesystem::path& file, const std::string& display, Json& out, LoadErrors& errors) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        errors.push_back({display, "", "cannot open " + file.string()});
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        out = Json::parse(text.str());
+    } catch (const Json::parse_error& e) {
+        errors.push_back({display, "", std::string("not valid JSON: ") + e.what()});
+        return false;
+    }
+    return true;
+}
+
+SceneLoader::SceneLoader(std::filesystem::path contentRoot) : root_(std::move(contentRoot)) {}
+
+std::filesystem::path SceneLoader::scenePath(const std::string& name) const {
+    return root_ / "scenes" / (name + ".json");
+}
+
+std::filesystem::path SceneLoader::templatePath(const std::string& name) const {
+    return root_ / "templates" / (name + ".json");
+}
+
+namespace {
+// Names come from content and command lines: keep them inside the content folder.
+bool safeName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    std::stringstream parts(name);
+    for (std::string part; std::getline(parts, part, '/');)
+        if (part.empty() || part == "." || part == "..") return false;
+    return true;
+}
+}  // namespace
+
+LoadedScene SceneLoader::loadScene(const std::string& name) {
+    LoadedScene scene;
+    const std::string display = "scenes/" + name + ".json";
+    if (!safeName(name)) {
+        scene.errors.push_back({display, "", "not a valid scene name"});
+        return scene;
+    }
+    Json doc;
+    if (!readJsonFile(scenePath(name), display, doc, scene.errors)) return scene;
+    return loadSceneJson(doc, display);
+}
+
+LoadedScene SceneLoader::loadSceneText(const std::string& text, const std::string& file) {
+    LoadedScene scene;
+    Json doc;
+    try {
+        doc = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        scene.errors.push_back({file, "", std::string("not valid JSON: ") + e.what()});
+        return scene;
+    }
+    return loadSceneJson(doc, file);
+}
+
+LoadedScene SceneLoader::loadSceneJson(const Json& doc, const std::string& file) {
+    LoadedScene scene;
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        scene.errors.push_back({file, "$", "a scene file is an object with an \"objects\" array"});
+        return scene;
+    }
+    for (const auto& [key, value] : doc.items())
+        if (key != "objects") scene.errors.push_back({file, "$." + key, "unknown member of a scene file"});
+    SceneBuilder builder(*this, file, scene.errors);
+    const Json& objects = doc["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (auto root = builder.buildNode(objects[i], "$.objects[" + std::to_string(i) + "]", ""))
+            scene.roots.push_back(std::move(root));
+    builder.finish();
+    return scene;
+}
+
+Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
+    if (auto it = prefabs_.find(name); it != prefabs_.end()) return it->second;
+    if (auto it = prefabErrors_.find(name); it != prefabErrors_.end()) {
+        errors.insert(errors.end(), it->second.begin(), it->second.end());
+        return {};
+    }
+    const std::string display = "templates/" + name + ".json";
+    LoadErrors found;
+    if (!safeName(name)) {
+        found.push_back({display, "", "not a valid template name"});
+    } else if (loadingPrefabs_.count(name)) {
+        found.push_back({display, "", "template refers to itself"});
+        errors.insert(errors.end(), found.begin(), found.end());
+        return {};
+    } else {
+        Json doc;
+        if (readJsonFile(templatePath(name), display, doc, found)) {
+            loadingPrefabs_.insert(name);
+            SceneBuilder builder(*this, display, found);
+            std::unique_ptr<GameObject> root = builder.buildNode(doc, "$", "");
+            builder.finish();
+            loadingPrefabs_.erase(name);
+            if (root && found.empty()) {
+                Prefab p{name, std::shared_ptr<const GameObject>(std::move(root))};
+                prefabs_[name] = p;
+                return p;
+            }
+        }
+    }
+    prefabErrors_[name] = found;
+    errors.insert(errors.end(), found.begin(), found.end());
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Reads scene and template files into object trees that are not live yet, checking everything:
+// unknown component types and fields, wrong value types, dangling references, and each
+// component type's own rules (array sizes, index ranges). Errors name file, JSON path and rule.
+//
+// Scene file content/scenes/<Name>.json:   { "objects": [ node, ... ] }
+// Template file content/templates/<name>.json: one node
+// Node: { "id", "name", "tag", "layer", "active", "transform": { "position", "rotation", "scale" },
+//         "components": [ { "type": "X", "enabled": true, field: value, ... } ], "children": [ node, ... ] }
+//   or: { "template": "name", "id", ... } — the template's tree in place; "name", "tag", "layer",
+//       "active" and "transform" replace the template root's, "components" entries override the fields
+//       of the root's component of that type (or add one), "children" are added.
+// References: "#id" (an object) or "#id:Type" (a component on it). Ids inside a template instance
+// are its own; from outside they are reached as "#instanceId/innerId".
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/FieldType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/scene/LoadError.h"
+
+namespace engine {
+
+struct LoadedScene {
+    std::vector<std::unique_ptr<GameObject>> roots;
+    LoadErrors errors;
+    bool ok() const { return errors.empty(); }
+};
+
+class SceneLoader {
+public:
+    explicit SceneLoader(std::filesystem::path contentRoot);
+
+    const std::filesystem::path& contentRoot() const { return root_; }
+    std::filesystem::path scenePath(const std::string& name) const;
+    std::filesystem::path templatePath(const std::string& name) const;
+
+    LoadedScene loadScene(const std::string& name);
+    // A scene from JSON text already in memory; `file` names it in errors.
+    LoadedScene loadSceneText(const std::string& text, const std::string& file);
+    // A template by name, loaded once and cached; errors are added to `errors`.
+    Prefab prefab(const std::string& name, LoadErrors& errors);
+
+private:
+    friend class SceneBuilder;
+    LoadedScene loadSceneJson(const Json& doc, const std::string& file);
+
+    std::filesystem::path root_;
+    std::map<std::string, Prefab> prefabs_;
+    std::map<std::string, LoadErrors> prefabErrors_;
+    std::set<std::string> loadingPrefabs_;
+};
+
+// Reads a whole file as JSON; errors say where the syntax breaks.
+bool readJsonFile(const std::filesystem::path& file, const std::string& display, Json& out, LoadErrors& errors);
+
+}  // namespace engine

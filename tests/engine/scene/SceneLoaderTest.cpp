@@ -1,0 +1,196 @@
+#include "engine/scene/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "SceneFixtures.h"
+#include "engine/core/World.h"
+
+using namespace engine;
+using scenetest::Mood;
+using scenetest::ScratchContent;
+using scenetest::TestRoute;
+using scenetest::TestSignal;
+
+namespace {
+
+std::string allErrors(const LoadErrors& errors) {
+    std::string out;
+    for (const auto& e : errors) out += e.text() + "\n";
+    return out;
+}
+
+}  // namespace
+
+TEST(SceneLoader, ReadsEveryKindOfFieldAndBindsReferences) {
+    ScratchContent content;
+    content.write("templates/levels/One.json", R"({ "name": "LevelOne", "components": [ { "type": "TestSignal" } ] })");
+    SceneLoader loader(content.root());
+    LoadedScene scene = loader.loadSceneText(R"({ "objects": [
+        { "id": "light", "name": "Light", "tag": "Signal", "layer": 4, "active": false,
+          "transform": { "position": [1, 2, 3], "scale": [2, 2, 2] },
+          "components": [ { "type": "TestSignal", "red": true } ] },
+        { "id": "route", "name": "Route", "components": [ {
+            "type": "TestRoute", "count": 7, "speed": 2.5, "label": "north", "mood": "Busy",
+            "offset": [0, 1, 0], "target": "#light", "signal": "#light:TestSignal",
+            "legs": [ { "seconds": 1.5, "stop": "#light" } ], "names": [ "first" ],
+            "onClick": [ { "target": "#light:TestSignal", "operation": "Toggle" },
+                         { "target": "#route", "operation": "SetCount", "argument": 3 } ],
+            "level": "levels/One" } ] }
+    ] })", "inline.json");
+    ASSERT_TRUE(scene.ok()) << allErrors(scene.errors);
+    ASSERT_EQ(scene.roots.size(), 2u);
+
+    GameObject& light = *scene.roots[0];
+    EXPECT_EQ(light.tag, "Signal");
+    EXPECT_EQ(light.layer, 4);
+    EXPECT_FALSE(light.activeSelf());
+    EXPECT_EQ(light.transform.localPosition, Vec3(1, 2, 3));
+
+    auto* route = scene.roots[1]->getComponent<TestRoute>();
+    ASSERT_NE(route, nullptr);
+    EXPECT_EQ(route->count, 7);
+    EXPECT_FLOAT_EQ(route->speed, 2.5f);
+    EXPECT_EQ(route->mood, Mood::Busy);
+    EXPECT_EQ(route->target.get(), &light);
+    EXPECT_EQ(route->signal.get(), light.getComponent<TestSignal>());
+    ASSERT_EQ(route->legs.size(), 1u);
+    EXPECT_EQ(route->legs[0].stop.get(), &light);
+    ASSERT_TRUE(route->level);
+    EXPECT_EQ(route->level.root->name, "LevelOne");
+
+    ASSERT_EQ(route->onClick.size(), 2u);
+    EXPECT_TRUE(perform(route->onClick[0]));
+    EXPECT_FALSE(light.getComponent<TestSignal>()->red);
+    EXPECT_TRUE(perform(route->onClick[1]));
+    EXPECT_EQ(route->count, 3);
+}
+
+struct BadScene {
+    const char* what;
+    const char* json;
+    const char* path;
+    const char* rule;
+};
+
+class SceneLoaderRejects : public testing::TestWithParam<BadScene> {};
+
+TEST_P(SceneLoaderRejects, NamingFilePathAndRule) {
+    const BadScene& bad = GetParam();
+    ScratchContent content;
+    SceneLoader loader(content.root());
+    LoadedScene scene = loader.loadSceneText(bad.json, "bad.json");
+    ASSERT_FALSE(scene.ok()) << bad.what;
+    bool found = false;
+    for (const auto& e : scene.errors)
+        found = found || (e.file == "bad.json" && e.path == bad.path && e.rule.find(bad.rule) != std::string::npos);
+    EXPECT_TRUE(found) << bad.what << "; got:\n" << allErrors(scene.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, SceneLoaderRejects,
+    testing::Values(
+        BadScene{"syntax", R"({ "objects": [ )", "", "not valid JSON"},
+        BadScene{"no objects", R"({ "things": [] })", "$", "\"objects\" array"},
+        BadScene{"unknown type", R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
+                 "$.objects[0].components[0].type", "unknown component type \"Nope\""},
+        BadScene{"unknown field",
+                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestSignal", "blue": 1 } ] } ] })",
+                 "$.objects[0].components[0].blue", "unknown field"},
+        BadScene{"wrong type",
+                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "count": "seven" } ] } ] })",
+                 "$.objects[0].components[0].count", "expected int, got string"},
+        BadScene{"float for int",
+                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "count": 1.5 } ] } ] })",
+                 "$.objects[0].components[0].count", "expected int"},
+        BadScene{"bad enum",
+                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "mood": "Angry" } ] } ] })",
+                 "$.objects[0].components[0].mood", "expected one of Calm, Busy"},
+        BadScene{"short vector",
+                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "offset": [1, 2] } ] } ] })",
+                 "$.objects[0].components[0].offset", "array of 3 numbers"},
+        BadScene{"dangling reference",
+                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "target": "#ghost" } ] } ] })",
+                 "$.objects[0].components[0].target", "dangling reference \"#ghost\""},
+        BadScene{"reference to missing component",
+                 R"({ "objects": [ { "id": "a", "name": "A", "components": [ { "type": "TestRoute", "signal": "#a" } ] } ] })",
+                 "$.objects[0].components[0].signal", "is not a TestSignal"},
+        BadScene{"reference in an array of records",
+                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "names": ["x"],
+                      "legs": [ { "seconds": 1, "stop": "#nowhere" } ] } ] } ] })",
+                 "$.objects[0].components[0].legs[0].stop", "dangling reference"},
+        BadScene{"action without such operation",
+                 R"({ "objects": [ { "id": "a", "name": "A", "components": [ { "type": "TestSignal" },
+                      { "type": "TestRoute", "onClick": [ { "target": "#a:TestSignal", "operation": "Explode" } ] } ] } ] })",
+                 "$.objects[0].components[1].onClick[0].target", "has no operation \"Explode\""},
+        BadScene{"action with wrong argument",
+                 R"({ "objects": [ { "id": "a", "name": "A", "components": [
+                      { "type": "TestRoute", "onClick": [ { "target": "#a:TestRoute", "operation": "SetCount", "argument": "x" } ] } ] } ] })",
+                 "$.objects[0].components[0].onClick[0].target", "takes int"},
+        BadScene{"rule broken",
+                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "legs": [ {}, {} ], "names": ["x"] } ] } ] })",
+                 "$.objects[0].components[0].names", "one entry per leg (legs has 2)"},
+        BadScene{"duplicate id", R"({ "objects": [ { "id": "a", "name": "A" }, { "id": "a", "name": "B" } ] })",
+                 "$.objects[1].id", "duplicate id"},
+        BadScene{"layer out of range", R"({ "objects": [ { "name": "A", "layer": 40 } ] })", "$.objects[0].layer",
+                 "layer 0..31"},
+        BadScene{"unknown node member", R"({ "objects": [ { "name": "A", "colour": "red" } ] })",
+                 "$.objects[0].colour", "unknown member"},
+        BadScene{"missing template", R"({ "objects": [ { "template": "nowhere/Thing" } ] })", "$.objects[0].template",
+                 "could not be read"},
+        BadScene{"template escaping content",
+                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "level": "../secret" } ] } ] })",
+                 "$.objects[0].components[0].level", "could not be loaded"}),
+    [](const testing::TestParamInfo<BadScene>& param) {
+        std::string name = param.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+TEST(SceneLoader, TemplateInstancesKeepTheirOwnIdsAndTakeOverrides) {
+    ScratchContent content;
+    content.write("templates/Crossing.json", R"({ "id": "root", "name": "Crossing", "children": [
+        { "id": "lamp", "name": "Lamp", "components": [ { "type": "TestSignal" } ] },
+        { "name": "Sensor", "components": [ { "type": "TestRoute", "signal": "#lamp" } ] } ] })");
+    SceneLoader loader(content.root());
+    LoadedScene scene = loader.loadSceneText(R"({ "objects": [
+        { "template": "Crossing", "id": "west", "name": "West", "transform": { "position": [5, 0, 0] },
+          "components": [ { "type": "TestRoute", "count": 2 } ] },
+        { "template": "Crossing", "id": "east", "active": false },
+        { "name": "Watcher", "components": [ { "type": "TestRoute", "signal": "#east/lamp" } ] }
+    ] })", "crossings.json");
+    ASSERT_TRUE(scene.ok()) << allErrors(scene.errors);
+    ASSERT_EQ(scene.roots.size(), 3u);
+    GameObject& west = *scene.roots[0];
+    GameObject& east = *scene.roots[1];
+    EXPECT_EQ(west.name, "West");
+    EXPECT_EQ(east.name, "Crossing");
+    EXPECT_FALSE(east.activeSelf());
+    EXPECT_EQ(west.transform.localPosition.x, 5);
+    ASSERT_NE(west.getComponent<TestRoute>(), nullptr);
+    EXPECT_EQ(west.getComponent<TestRoute>()->count, 2);
+
+    auto lampOf = [](GameObject& o) { return o.findChild("Lamp")->getComponent<TestSignal>(); };
+    EXPECT_EQ(west.findChild("Sensor")->getComponent<TestRoute>()->signal.get(), lampOf(west));
+    EXPECT_EQ(east.findChild("Sensor")->getComponent<TestRoute>()->signal.get(), lampOf(east));
+    EXPECT_EQ(scene.roots[2]->getComponent<TestRoute>()->signal.get(), lampOf(east));
+}
+
+TEST(SceneLoader, ErrorsInsideATemplateNameTheTemplateFile) {
+    ScratchContent content;
+    content.write("templates/Broken.json", R"({ "name": "Broken", "components": [ { "type": "TestSignal", "red": 3 } ] })");
+    SceneLoader loader(content.root());
+    LoadedScene scene = loader.loadSceneText(R"({ "objects": [ { "template": "Broken" } ] })", "uses.json");
+    ASSERT_EQ(scene.errors.size(), 1u) << allErrors(scene.errors);
+    EXPECT_EQ(scene.errors[0].file, "templates/Broken.json");
+    EXPECT_EQ(scene.errors[0].path, "$.components[0].red");
+}
+
+TEST(SceneLoader, TemplateThatIncludesItselfIsRejected) {
+    ScratchContent content;
+    content.write("templates/Loop.json", R"({ "name": "Loop", "children": [ { "template": "Loop" } ] })");
+    SceneLoader loader(content.root());
+    LoadedScene scene = loader.loadSceneText(R"({ "objects": [ { "template": "Loop" } ] })", "loop.json");
+    ASSERT_FALSE(scene.ok());
+    EXPECT_NE(allErrors(scene.errors).find("includes itself"), std::string::npos) << allErrors(scene.errors);
+}

@@ -1,0 +1,114 @@
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include "SceneFixtures.h"
+#include "engine/core/World.h"
+#include "engine/scene/ContentCheck.h"
+
+using namespace engine;
+using scenetest::ScratchContent;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class SceneManagerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        content.write("scenes/Menu.json", R"({ "objects": [ { "name": "MenuRoot" } ] })");
+        content.write("scenes/Play.json", R"({ "objects": [ { "name": "PlayRoot" } ] })");
+        content.write("scenes/Broken.json", R"({ "objects": [ { "name": "X", "components": [ { "type": "Nope" } ] } ] })");
+        scenes = &SceneManager::install(world, content.root(), {"Menu", "Play", "Broken"});
+        ASSERT_TRUE(scenes->loadNow("Menu"));
+    }
+    ScratchContent content;
+    World world;
+    SceneManager* scenes = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SceneManagerTest, SynchronousLoadTakesEffectAtTheEndOfTheFrame) {
+    scenes->loadScene("Play");
+    EXPECT_NE(world.find("MenuRoot"), nullptr);  // still this frame's scene
+    world.step(kFrame);
+    EXPECT_EQ(world.find("MenuRoot"), nullptr);
+    EXPECT_NE(world.find("PlayRoot"), nullptr);
+    EXPECT_EQ(scenes->activeScene(), "Play");
+    EXPECT_EQ(scenes->activeSceneIndex(), 1);
+}
+
+TEST_F(SceneManagerTest, LoadByBuildIndex) {
+    scenes->loadScene(1);
+    world.step(kFrame);
+    EXPECT_EQ(scenes->activeScene(), "Play");
+    scenes->loadScene(7);
+    world.step(kFrame);
+    EXPECT_EQ(scenes->activeScene(), "Play");
+    EXPECT_TRUE(world.log().contains("no scene at build index 7"));
+}
+
+TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    auto load = scenes->loadSceneAsync("Play");
+    load->allowSceneActivation = false;
+    EXPECT_FLOAT_EQ(load->progress(), 0.0f);
+    for (int i = 0; i < 5; ++i) world.step(kFrame);
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_NE(world.find("MenuRoot"), nullptr);
+
+    load->allowSceneActivation = true;
+    world.step(kFrame);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+    EXPECT_NE(world.find("PlayRoot"), nullptr);
+}
+
+TEST_F(SceneManagerTest, PersistentObjectsSurviveALoad) {
+    GameObject& keeper = world.create("Keeper");
+    world.keepAcrossLoads(keeper);
+    scenes->loadScene("Play");
+    world.step(kFrame);
+    EXPECT_EQ(world.find("Keeper"), &keeper);
+}
+
+TEST_F(SceneManagerTest, ABrokenSceneNeverReplacesTheRunningOne) {
+    scenes->loadScene("Broken");
+    world.step(kFrame);
+    EXPECT_EQ(scenes->activeScene(), "Menu");
+    EXPECT_NE(world.find("MenuRoot"), nullptr);
+    EXPECT_TRUE(world.log().contains("scene \"Broken\" was not loaded"));
+}
+
+TEST_F(SceneManagerTest, UnknownSceneNameIsRefused) {
+    scenes->loadScene("Elsewhere");
+    world.step(kFrame);
+    EXPECT_EQ(scenes->activeScene(), "Menu");
+    EXPECT_TRUE(world.log().contains("scene \"Elsewhere\" is not in the build order"));
+}
+
+TEST(ContentCheck, ReportsEveryBrokenSceneAndTemplateOnce) {
+    ScratchContent content;
+    content.write("build.json", R"({ "scenes": [ "Good", "Missing", "Bad", "Bad" ] })");
+    content.write("scenes/Good.json", R"({ "objects": [ { "template": "Shared" } ] })");
+    content.write("scenes/Bad.json", R"({ "objects": [ { "template": "Shared" }, { "name": 3 } ] })");
+    content.write("templates/Shared.json", R"({ "name": "Shared" })");
+    content.write("templates/parts/Odd.json", R"({ "name": "Odd", "layer": -1 })");
+    const LoadErrors errors = checkContent(content.root());
+    std::vector<std::string> texts;
+    for (const auto& e : errors) texts.push_back(e.text());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "build.json: $.scenes[3]: scene \"Bad\" is listed twice",
+                         "scenes/Missing.json: cannot open " + (content.root() / "scenes/Missing.json").string(),
+                         "scenes/Bad.json: $.objects[1].name: expected a string",
+                         "templates/parts/Odd.json: $.layer: expected an integer layer 0..31",
+                     }));
+}
+
+TEST(ContentCheck, ShippedContentIsValid) {
+    const LoadErrors errors = checkContent(std::filesystem::path(TRACKSIDE_SOURCE_DIR) / "content");
+    std::string all;
+    for (const auto& e : errors) all += e.text() + "\n";
+    EXPECT_TRUE(errors.empty()) << all;
+}
