@@ -7,6 +7,8 @@ function(trackside_warnings target)
 endfunction()
 
 set(TRACKSIDE_MODULES "" CACHE INTERNAL "")
+# For working on one module while another is mid-change: -DTRACKSIDE_SKIP_MODULES="engine_ui;engine_audio".
+set(TRACKSIDE_SKIP_MODULES "" CACHE STRING "Modules left out of this build directory")
 
 # trackside_module(name [DIRS folders...] [DEPS modules...] [LIBS libraries...])
 # The folder defaults to the name with the first '_' as '/': engine_physics -> engine/physics.
@@ -22,7 +24,7 @@ function(trackside_module name)
     list(APPEND sources ${found})
   endforeach()
   set_property(GLOBAL PROPERTY TRACKSIDE_DEPS_${name} ${M_DEPS})
-  if(NOT sources)
+  if(NOT sources OR name IN_LIST TRACKSIDE_SKIP_MODULES)
     return()
   endif()
   add_library(${name} OBJECT ${sources})
