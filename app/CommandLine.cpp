@@ -27,7 +27,6 @@ Runs Trackside: a window on the first scene of the build order, or headless with
   --replay FILE         replay input recorded with --record
   --autoplay            let a bot play the current mode
   --offline             the device reports no internet connection
-  --screenshot FILE     render the last frame to a PNG file
   --content DIR         read content from DIR instead of the game's own content folder
   --check-content       check every scene and template, print what is wrong, exit 2 if anything is
   --help                show this text
@@ -87,7 +86,6 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         else if (arg == "--script") { if (!value(o.script)) return fail("--script needs a file"); }
         else if (arg == "--record") { if (!value(o.record)) return fail("--record needs a file"); }
         else if (arg == "--replay") { if (!value(o.replay)) return fail("--replay needs a file"); }
-        else if (arg == "--screenshot") { if (!value(o.screenshot)) return fail("--screenshot needs a file"); }
         else if (arg == "--frames") {
             long long n = 0;
             if (!value(v) || !parseInteger(v, n) || n <= 0)

@@ -30,7 +30,6 @@ struct Options {
     std::string script;
     std::string record;
     std::string replay;
-    std::string screenshot;
 };
 
 struct ParseResult {
