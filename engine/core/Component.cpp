@@ -30,7 +30,8 @@ void Component::invoke(float delay, std::function<void()> fn, TimeMode mode) {
 void Component::cancelInvokes() { world().scheduler().cancelInvokes(this); }
 
 CoroutineHandle Component::startCoroutine(Coroutine coroutine) {
-    if (!activeAndEnabled_) {
+    // awake runs before onEnable marks the component live, and may already start coroutines
+    if (!gameObject_ || !gameObject_->activeInHierarchy()) {
         world().reportError(this, "startCoroutine on an inactive component is ignored");
         return {};
     }

@@ -363,7 +363,9 @@ void World::step(float frameSeconds) {
     // 1. input
     for (System* s : systems_) s->beginFrame();
 
-    // 2. fixed steps of scaled time
+    // 2. fixed steps of scaled time; what came live since the last frame starts first, so that
+    // its first fixed steps are not skipped (start always precedes a component's frame hooks)
+    runStarts();
     fixedAccumulator_ += scaled;
     constexpr double epsilon = 1e-9;
     while (fixedAccumulator_ + epsilon >= Time::fixedDeltaTime) {

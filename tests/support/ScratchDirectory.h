@@ -16,7 +16,8 @@ class ScratchDirectory {
 public:
     ScratchDirectory() {
         std::string pattern = (std::filesystem::temp_directory_path() / "trackside-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch folder from " + pattern);
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a scratch folder from " + pattern);
         path_ = pattern;
     }
     ~ScratchDirectory() {

@@ -8,9 +8,12 @@
 namespace testsupport {
 
 inline void storeValue(engine::SettingsStore& store, std::string_view key, const engine::StoredValue& value) {
-    if (const int* i = std::get_if<int>(&value)) store.setInt(key, *i);
-    else if (const float* f = std::get_if<float>(&value)) store.setFloat(key, *f);
-    else store.setString(key, std::get<std::string>(value));
+    if (const int* i = std::get_if<int>(&value))
+        store.setInt(key, *i);
+    else if (const float* f = std::get_if<float>(&value))
+        store.setFloat(key, *f);
+    else
+        store.setString(key, std::get<std::string>(value));
 }
 
 }  // namespace testsupport

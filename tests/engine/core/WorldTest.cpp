@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HookFailure{"delayed call", true, "Depot/Crane (Thrower): delayed call failed: boom"},
                     HookFailure{"delayed call", false, "Depot/Crane (Thrower): delayed call failed"},
                     HookFailure{"coroutine", true, "Depot/Crane (Thrower): coroutine failed: boom"}),
-    [](const testing::TestParamInfo<HookFailure>& info) {
-        std::string name = info.param.hook;
+    [](const testing::TestParamInfo<HookFailure>& test) {
+        std::string name = test.param.hook;
         std::erase(name, ' ');
-        return name + (info.param.standardException ? "" : "NonStandard");
+        return name + (test.param.standardException ? "" : "NonStandard");
     });

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 struct Resolution {
     const char* name;
-    const char* override;  // relative to the scratch folder; "" for none
+    const char* override;                    // relative to the scratch folder; "" for none
     std::optional<std::string> xdgDataHome;  // "@" stands for the scratch folder
     std::optional<std::string> home;
     const char* expected;  // relative to the scratch folder

@@ -14,7 +14,8 @@ namespace settingstest {
 
 class FrozenFolder {
 public:
-    explicit FrozenFolder(const std::filesystem::path& folder) : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+    explicit FrozenFolder(const std::filesystem::path& folder)
+        : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
         frozen_ = fd_ >= 0 && setImmutable(true);
     }
     ~FrozenFolder() {

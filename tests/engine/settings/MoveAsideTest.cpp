@@ -35,7 +35,8 @@ TEST(MoveAside, AFolderThatCannotChangeIsReportedAndKeepsTheFile) {
     const engine::MovedAside moved = engine::moveAside(folder / "a.db", when);
     EXPECT_FALSE(moved.ok());
     EXPECT_EQ(moved.error, "cannot move " + (folder / "a.db").string() + " to " +
-                               (folder / "a.db.corrupt-20241231T235959Z").string() + ": Operation not permitted");
+                               (folder / "a.db.corrupt-20241231T235959Z").string() +
+                               ": Operation not permitted");
     EXPECT_EQ(folder.read("a.db"), "broken");
 }
 

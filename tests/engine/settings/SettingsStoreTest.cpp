@@ -23,7 +23,8 @@ struct Backend {
 };
 
 const Backend backends[] = {
-    {"Memory", [](const std::filesystem::path&, engine::Log&) { return std::make_unique<engine::MemorySettings>(); }},
+    {"Memory",
+     [](const std::filesystem::path&, engine::Log&) { return std::make_unique<engine::MemorySettings>(); }},
     {"Sqlite",
      [](const std::filesystem::path& folder, engine::Log& log) -> std::unique_ptr<SettingsStore> {
          return engine::SqliteSettings::open(folder, log).store;

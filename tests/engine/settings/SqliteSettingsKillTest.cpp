@@ -1,6 +1,6 @@
-// A process killed in the middle of writing loses nothing it committed: a child writes keys in
-// a loop, reports each finished write through a pipe, and is killed with SIGKILL at a moment
-// picked from a seeded generator.
+// A process killed in the middle of writing loses nothing it committed: a child opens the store,
+// writes keys in a loop, reports each finished write through a pipe, and is killed with SIGKILL
+// at a moment after its start picked from a seeded generator (some rounds hit the opening).
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,7 +18,9 @@ namespace {
 
 using engine::SqliteSettings;
 
-std::string valueKey(int i) { return "k" + std::to_string(i); }
+std::string valueKey(int i) {
+    return "k" + std::to_string(i);
+}
 
 // The child: never returns into the test runner.
 [[noreturn]] void writeUntilKilled(const std::filesystem::path& folder, int report) {
@@ -57,10 +59,7 @@ TEST(SqliteSettingsKill, EveryCommittedValueSurvivesAKilledWriter) {
             writeUntilKilled(folder.path(), pipeEnds[1]);
         }
         close(pipeEnds[1]);
-        int first = 0;
-        ASSERT_EQ(read(pipeEnds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first))
-            << "the child stopped before its first write";
-        std::this_thread::sleep_for(std::chrono::milliseconds(random.range(1, 60)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(random.range(0, 200)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -72,7 +71,7 @@ TEST(SqliteSettingsKill, EveryCommittedValueSurvivesAKilledWriter) {
         auto store = SqliteSettings::open(folder.path(), log).store;
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(log.texts(), std::vector<std::string>{}) << "the file did not come back intact";
-        const int last = store->getInt("last");
+        const int last = store->hasKey("last") ? store->getInt("last") : -1;
         EXPECT_GE(last, reported);
         for (int i = 0; i <= last; ++i) {
             ASSERT_EQ(store->getInt(valueKey(i)), i * 7) << valueKey(i);

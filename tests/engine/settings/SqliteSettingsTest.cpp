@@ -1,5 +1,6 @@
 #include "engine/settings/SqliteSettings.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -29,7 +30,8 @@ std::vector<std::string> rowsOf(const fs::path& file, const std::string& sql) {
         db, sql.c_str(),
         [](void* out, int count, char** values, char**) {
             std::string row;
-            for (int i = 0; i < count; ++i) row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+            for (int i = 0; i < count; ++i)
+                row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
             static_cast<std::vector<std::string>*>(out)->push_back(row);
             return 0;
         },
@@ -86,40 +88,48 @@ TEST_F(SqliteSettingsTest, FileHoldsOneTypedRowPerKeyInWriteAheadMode) {
 struct BrokenFile {
     const char* name;
     std::function<void(const testsupport::ScratchDirectory&)> make;
-    const char* reason;
+    const char* reason;  // how the reason begins: SQLite's own details follow some
 };
+
+// A store of a few pages whose page `page` gets 40 bytes overwritten at `offset`.
+void writeDamagedStore(const testsupport::ScratchDirectory& folder, int page, int offset) {
+    {
+        engine::Log quiet;
+        SqliteSettings::open(folder.path(), quiet);
+    }
+    rowsOf(folder / SqliteSettings::fileName,
+           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 399) "
+           "INSERT INTO settings SELECT 'key' || i, 'string', printf('%.40c', 'v') FROM n");
+    std::string bytes = folder.read("settings.sqlite");
+    ASSERT_GT(bytes.size(), 8 * 4096u);
+    bytes.replace(page * 4096 + offset, 40, std::string(40, '\x7f'));
+    folder.write("settings.sqlite", bytes);
+}
 
 void writeForeignDatabase(const testsupport::ScratchDirectory& folder, const char* sql) {
     rowsOf(folder / SqliteSettings::fileName, sql);
 }
 
 const BrokenFile brokenFiles[] = {
-    {"garbage bytes", [](auto& f) { f.write("settings.sqlite", std::string(3000, '\x5a') + "not a database"); },
+    {"garbage bytes",
+     [](auto& f) { f.write("settings.sqlite", std::string(3000, '\x5a') + "not a database"); },
      "file is not a database"},
     {"another program's database",
-     [](auto& f) { writeForeignDatabase(f, "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('a', 1)"); },
+     [](auto& f) {
+         writeForeignDatabase(f, "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('a', 1)");
+     },
      "wrong schema: no settings table, holds scores"},
     {"settings table of another shape",
      [](auto& f) { writeForeignDatabase(f, "CREATE TABLE settings (name TEXT, value)"); },
-     "wrong schema: table settings has columns (name TEXT, value), expected (key TEXT PRIMARY KEY, type TEXT, "
+     "wrong schema: table settings has columns (name TEXT, value), expected (key TEXT PRIMARY KEY, type "
+     "TEXT, "
      "value)"},
     {"settings table without a unique key",
      [](auto& f) { writeForeignDatabase(f, "CREATE TABLE settings (key TEXT, type TEXT, value)"); },
      "wrong schema: table settings has columns (key TEXT, type TEXT, value), expected (key TEXT PRIMARY KEY, "
      "type TEXT, value)"},
-    {"damaged pages",
-     [](auto& f) {
-         {
-             engine::Log quiet;
-             auto store = SqliteSettings::open(f.path(), quiet).store;
-             for (int i = 0; i < 400; ++i) store->setString("key" + std::to_string(i), std::string(40, 'v'));
-         }
-         std::string bytes = f.read("settings.sqlite");
-         ASSERT_GT(bytes.size(), 3 * 4096u);
-         bytes.replace(4096 + 8, 2000, std::string(2000, '\x7f'));
-         f.write("settings.sqlite", bytes);
-     },
-     nullptr},
+    {"damaged page header", [](auto& f) { writeDamagedStore(f, 1, 8); }, "database disk image is malformed"},
+    {"damaged rows", [](auto& f) { writeDamagedStore(f, 4, 200); }, "integrity check failed: On tree page "},
 };
 
 class BrokenSettingsFile : public SqliteSettingsTest, public testing::WithParamInterface<BrokenFile> {};
@@ -137,13 +147,11 @@ TEST_P(BrokenSettingsFile, IsMovedAsideUntouchedWithOneWarningAndTheGameStartsFr
     const engine::LogLine& line = log.lines()[0];
     EXPECT_EQ(line.level, engine::LogLevel::Warning);
     const fs::path moved = folder / movedName;
-    if (GetParam().reason)
-        EXPECT_EQ(line.text, "settings store " + file().string() + " was unusable (" + GetParam().reason +
-                                 "); moved it to " + moved.string() + " and started with fresh settings");
-    else
-        EXPECT_NE(line.text.find("; moved it to " + moved.string() + " and started with fresh settings"),
-                  std::string::npos)
-            << line.text;
+    EXPECT_THAT(line.text, testing::StartsWith("settings store " + file().string() + " was unusable (" +
+                                               GetParam().reason));
+    EXPECT_THAT(line.text,
+                testing::EndsWith("); moved it to " + moved.string() + " and started with fresh settings"));
+    EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
     EXPECT_EQ(folder.read(movedName), original);
 
     log.clear();
@@ -176,7 +184,8 @@ TEST_F(SqliteSettingsTest, CompanionFilesMoveWithTheBrokenFile) {
         store->setInt("coins", 5);
     }
     EXPECT_EQ(folder.read(std::string(movedName) + "-wal"), "old log");
-    EXPECT_EQ(folder.read(std::string(movedName) + "-shm"), "old index");
+    // The -shm is only an index that SQLite rebuilds from the log, so it may be rewritten.
+    EXPECT_TRUE(fs::exists(folder / (std::string(movedName) + "-shm")));
     EXPECT_EQ(open()->getInt("coins"), 5);
     EXPECT_EQ(log.lines().size(), 1u);
 }
@@ -239,10 +248,10 @@ TEST_F(SqliteSettingsTest, ABrokenFileThatCannotBeMovedIsReportedAndKept) {
 
     const auto opened = SqliteSettings::open(folder.path(), log, [] { return brokenAt; });
     EXPECT_FALSE(opened.ok());
-    EXPECT_EQ(opened.error, "settings store " + file().string() +
-                                " is unusable (file is not a database) and could not be moved aside: cannot move " +
-                                file().string() + " to " + (folder / movedName).string() +
-                                ": Operation not permitted");
+    EXPECT_EQ(opened.error,
+              "settings store " + file().string() +
+                  " is unusable (file is not a database) and could not be moved aside: cannot move " +
+                  file().string() + " to " + (folder / movedName).string() + ": Operation not permitted");
     EXPECT_EQ(folder.read("settings.sqlite"), "garbage");
     EXPECT_EQ(log.texts(), std::vector<std::string>{});
 }
@@ -255,7 +264,8 @@ TEST_F(SqliteSettingsTest, AGoodFileInAFolderThatCannotChangeIsReportedAndKept) 
 
     const auto opened = SqliteSettings::open(folder.path(), log);
     EXPECT_FALSE(opened.ok());
-    EXPECT_EQ(opened.error.rfind("cannot open settings store " + file().string() + ": ", 0), 0u) << opened.error;
+    EXPECT_EQ(opened.error,
+              "cannot open settings store " + file().string() + ": unable to open database file");
     EXPECT_EQ(folder.read("settings.sqlite"), before);
     EXPECT_EQ(log.texts(), std::vector<std::string>{});
 }

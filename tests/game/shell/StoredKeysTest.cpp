@@ -56,23 +56,33 @@ struct Defaults {
 };
 
 const Defaults defaults[] = {
-    {"level selection", game::writeLevelSelectionDefaults,
-     {{"LevelsUnlocked", 1}, {"LevelsUnlocked1", 1}, {"LevelsUnlocked2", 1}, {"LevelsUnlocked3", 1},
+    {"level selection",
+     game::writeLevelSelectionDefaults,
+     {{"LevelsUnlocked", 1},
+      {"LevelsUnlocked1", 1},
+      {"LevelsUnlocked2", 1},
+      {"LevelsUnlocked3", 1},
       {"LevelsUnlockedJunction", 1}}},
     {"level button", game::writeLevelButtonDefaults, {{"LevelsUnlocked", 1}}},
     {"audio", game::writeAudioDefaults, {{"Music", 1.0f}, {"Sound", 1.0f}}},
-    {"train selection", game::writeTrainSelectionDefaults,
+    {"train selection",
+     game::writeTrainSelectionDefaults,
      {{"SelectedTrain", 1}, {"TrainUnlocked1", std::string("true"), true}}},
-    {"car selection", game::writeCarSelectionDefaults,
+    {"car selection",
+     game::writeCarSelectionDefaults,
      {{"SelectedCar", 1}, {"CarUnlocked1", std::string("true"), true}}},
     {"puzzle controller", game::writePuzzleControllerDefaults, {{"Hints", 10}, {"SoundSettings", 1}}},
-    {"first puzzle level", [](auto& s) { game::writePuzzleLevelDefaults(s, "LP", 0, 1); },
+    {"first puzzle level",
+     [](auto& s) { game::writePuzzleLevelDefaults(s, "LP", 0, 1); },
      {{"LP0_level-1", 1}, {"LP0_level-1stars", 0}}},
-    {"later puzzle level", [](auto& s) { game::writePuzzleLevelDefaults(s, "RP", 2, 4); },
+    {"later puzzle level",
+     [](auto& s) { game::writePuzzleLevelDefaults(s, "RP", 2, 4); },
      {{"RP2_level-4", 0}, {"RP2_level-4stars", 0}}},
-    {"first puzzle pack", [](auto& s) { game::writePuzzlePackDefaults(s, "LP", 1); },
+    {"first puzzle pack",
+     [](auto& s) { game::writePuzzlePackDefaults(s, "LP", 1); },
      {{"LP_level_pack_1", 1}, {"LP_level_pack_1completed", 0}, {"LP_level_pack_1stars", 0}}},
-    {"later puzzle pack", [](auto& s) { game::writePuzzlePackDefaults(s, "RP", 3); },
+    {"later puzzle pack",
+     [](auto& s) { game::writePuzzlePackDefaults(s, "RP", 3); },
      {{"RP_level_pack_3", 0}, {"RP_level_pack_3completed", 0}, {"RP_level_pack_3stars", 0}}},
 };
 
@@ -96,8 +106,10 @@ TEST(StoredDefaults, StoredValuesOfAnyTypeAreNeverOverwritten) {
         d.write(store);
         std::vector<std::pair<std::string, StoredValue>> expected;
         for (const Write& w : d.fresh) {
-            if (w.always) expected.emplace_back(w.key, w.value);
-            else EXPECT_EQ(store.getString(w.key), "kept") << w.key;
+            if (w.always)
+                expected.emplace_back(w.key, w.value);
+            else
+                EXPECT_EQ(store.getString(w.key), "kept") << w.key;
         }
         EXPECT_EQ(store.writes, expected);
     }
@@ -135,8 +147,8 @@ TEST(StoredKeys, AddIntReadsModifiesAndWritesBack) {
     const int max = std::numeric_limits<int>::max();
     const int min = std::numeric_limits<int>::min();
     const Addition additions[] = {
-        {std::nullopt, 100, 100}, {5, -7, -2},  {max - 1, 5, max}, {min + 1, -5, min},
-        {0.5f, 3, 3},             {std::string("9"), 1, 1},
+        {std::nullopt, 100, 100}, {5, -7, -2},  {max - 1, 5, max},
+        {min + 1, -5, min},       {0.5f, 3, 3}, {std::string("9"), 1, 1},
     };
     for (const Addition& a : additions) {
         SCOPED_TRACE(testing::PrintToString(a.before) + " + " + std::to_string(a.delta));

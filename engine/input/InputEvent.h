@@ -1,0 +1,28 @@
+#pragma once
+// One input happening, as the window, a script or a bot hands it to Input.
+
+#include "engine/core/Math.h"
+#include "engine/input/Key.h"
+
+namespace engine {
+
+enum class InputEventKind {
+    // The primary pointer: the mouse, or finger 0 of a touch screen.
+    PointerPress, PointerMove, PointerRelease,
+    TouchBegin, TouchMove, TouchEnd, TouchCancel,
+    KeyDown, KeyUp,
+    // Mouse buttons: 0 is the primary pointer (pressed where the mouse is), 1 the right, 2 the middle.
+    MouseButtonDown, MouseButtonUp,
+    Scroll,
+};
+
+struct InputEvent {
+    InputEventKind kind = InputEventKind::PointerMove;
+    // Pixels from the bottom-left corner; for Scroll, the wheel movement (y up).
+    Vec2 position{0, 0};
+    // Finger id for touches, button for mouse buttons.
+    int id = 0;
+    Key key = Key::None;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/input/TouchPad.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+TRACKSIDE_COMPONENT(TouchPad) {
+    t.field("padName", &TouchPad::padName);
+    t.field("sensitivity", &TouchPad::sensitivity);
+    t.rule([](const TouchPad& p, RuleReport& r) {
+        if (p.padName.empty()) r.fail("padName", "must not be empty");
+    });
+}
+
+float TouchPad::axis(int index) const { return index == 0 ? axes_.x : index == 1 ? axes_.y : 0.0f; }
+
+Input* TouchPad::input() const { return world().service<Input>(); }
+
+void TouchPad::onEnable() {
+    if (Input* in = input()) in->addTouchPad(*this);
+}
+
+void TouchPad::onDisable() {
+    release();
+    if (Input* in = input()) in->removeTouchPad(*this);
+}
+
+void TouchPad::onPointerDown(PointerEvent&) {
+    // The UI hands presses of the primary pointer to the element under it.
+    if (Input* in = input()) finger_ = in->primaryFingerId();
+}
+
+void TouchPad::onPointerUp(PointerEvent&) { release(); }
+
+void TouchPad::release() {
+    finger_.reset();
+    axes_ = {0, 0};
+}
+
+void TouchPad::sample(const Input& in) {
+    if (!finger_) return;
+    const Touch* touch = in.findTouch(*finger_);
+    if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) return release();
+    axes_ = glm::clamp(touch->deltaPosition * sensitivity, Vec2(-1), Vec2(1));
+}
+
+}  // namespace engine

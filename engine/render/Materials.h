@@ -1,0 +1,38 @@
+#pragma once
+// The world's materials by name: the one place a material lives, so every renderer and every game
+// component naming it shares it.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class World;
+
+class Materials {
+public:
+    // Installs an empty registry as the world's service (or returns the one installed).
+    static Materials& install(World& world);
+
+    // The material of that name; a name never defined gets a plain white material, so scene data
+    // may name a material before anything describes it.
+    Material& get(const std::string& name);
+    // Null when no material of that name exists yet.
+    Material* find(const std::string& name) const;
+
+    // Reads definitions { "Name": { "color": [r,g,b(,a)], "mainTexture": "t", "floats": { "_P": 0.5 },
+    // "textures": { "_BumpMap": "t" } }, ... }. Returns one "file: path: rule" line per problem;
+    // well-formed entries are kept even when others are wrong.
+    std::vector<std::string> read(const nlohmann::json& doc, const std::string& file);
+
+private:
+    std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Materials.h"
+
+namespace engine {
+
+Material* Renderer::sharedMaterial() const {
+    World* world = gameObject().world();
+    Materials* materials = world ? world->service<Materials>() : nullptr;
+    if (!materials || material.empty()) return nullptr;
+    return &materials->get(material);
+}
+
+}  // namespace engine

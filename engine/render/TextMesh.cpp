@@ -1,0 +1,16 @@
+#include "engine/render/TextMesh.h"
+
+#include "engine/core/ComponentType.h"
+
+namespace engine {
+
+TRACKSIDE_COMPONENT(TextMesh) {
+    t.field("text", &TextMesh::text);
+    t.field("color", &TextMesh::color);
+    t.field("characterSize", &TextMesh::characterSize);
+    t.rule([](const TextMesh& m, RuleReport& r) {
+        if (m.characterSize <= 0) r.fail("characterSize", "must be above 0");
+    });
+}
+
+}  // namespace engine

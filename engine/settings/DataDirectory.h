@@ -1,0 +1,27 @@
+#pragma once
+// Where stored progress and settings live: the --data-dir override, else
+// $XDG_DATA_HOME/trackside, else $HOME/.local/share/trackside. The folder is created if missing.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct DataDirectory {
+    std::filesystem::path path;
+    std::string error;  // empty when `path` is a usable folder
+    bool ok() const { return error.empty(); }
+};
+
+// Reads one environment variable; tests pass their own.
+using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
+std::optional<std::string> processEnvironment(const char* name);
+
+// An empty override means none was given.
+DataDirectory resolveDataDirectory(std::string_view override,
+                                   const EnvironmentLookup& environment = processEnvironment);
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// A pressable UI element. A click is a press and a release over the button while it is active and
+// interactable; it performs the click actions from scene data, then the listeners added from code.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Action.h"
+#include "engine/core/Component.h"
+#include "engine/ui/ListenerList.h"
+
+namespace engine {
+
+class Button final : public Component {
+public:
+    bool interactable = true;
+    std::vector<ClickAction> onClick;
+
+    void addListener(std::function<void()> listener) { listeners_.add(std::move(listener)); }
+    void removeAllListeners() { listeners_.clear(); }
+    // What a click does, also when code or a countdown stands in for the player (ignores interactable).
+    void performAllClickActions();
+    bool isPressed() const { return pressed_; }
+
+    void onPointerDown(PointerEvent& event) override;
+    void onPointerUp(PointerEvent& event) override;
+    void onDisable() override { pressed_ = false; }
+
+private:
+    ListenerList<> listeners_;
+    bool pressed_ = false;
+};
+
+}  // namespace engine

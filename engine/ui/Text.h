@@ -1,0 +1,32 @@
+#pragma once
+// A text label on a UI rect.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/FieldType.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+inline EnumTable enumTable(TextAnchor) {
+    static const EnumEntry table[] = {{"UpperLeft", 0},  {"UpperCenter", 1},  {"UpperRight", 2},
+                                      {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
+                                      {"LowerLeft", 6},  {"LowerCenter", 7},  {"LowerRight", 8}};
+    return table;
+}
+
+class Text final : public Component {
+public:
+    std::string text;
+    Color color{0.2f, 0.2f, 0.2f, 1};
+    // In pixels under a screen canvas.
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    // Labels let presses through to what is under them unless asked not to.
+    bool raycastTarget = false;
+};
+
+}  // namespace engine

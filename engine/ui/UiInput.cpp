@@ -1,0 +1,81 @@
+#include "engine/ui/UiInput.h"
+
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/PointerEvent.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiScreenLocator.h"
+
+namespace engine {
+
+UiInput& UiInput::install(World& world) {
+    if (UiInput* existing = world.service<UiInput>()) return *existing;
+    // Input first: its beginFrame must have applied the frame's events before this one routes them.
+    Input::install(world);
+    UiInput& ui = world.own(std::make_unique<UiInput>(world));
+    world.addSystem(ui);
+    world.setService<ScreenLocator>(&world.own(std::make_unique<UiScreenLocator>(world)));
+    return ui;
+}
+
+UiInput::UiInput(World& world) : world_(world) {}
+
+bool UiInput::isOverUi(const Vec2& screen) const { return UiRaycaster::raycast(world_, screen).has_value(); }
+
+std::optional<UiInput::Target> UiInput::pick(const Vec2& screen) const {
+    if (const auto hit = UiRaycaster::raycast(world_, screen)) return Target{hit->handler, hit->worldPoint};
+    return std::nullopt;
+}
+
+void UiInput::send(GameObject& object, PointerEvent& event, bool down) {
+    const Hook hook = down ? HookPointerDown : HookPointerUp;
+    // Collected first: a handler may switch off or destroy its neighbours.
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : object.components())
+        if (c->type().hooks & hook) receivers.emplace_back(c.get());
+    for (const Ref<Component>& ref : receivers) {
+        Component* c = ref.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        try {
+            down ? c->onPointerDown(event) : c->onPointerUp(event);
+        } catch (const std::exception& e) {
+            world_.reportError(c, std::string(down ? "onPointerDown" : "onPointerUp") + " failed: " + e.what());
+        } catch (...) {
+            world_.reportError(c, std::string(down ? "onPointerDown" : "onPointerUp") + " failed");
+        }
+    }
+}
+
+void UiInput::beginFrame() {
+    const Input* input = world_.service<Input>();
+    if (!input) return;
+    if (input->pointerUp()) {
+        GameObject* pressed = pressed_.get();
+        pressed_ = nullptr;
+        if (pressed) {
+            const auto now = pick(input->pointerPosition());
+            PointerEvent event{input->pointerPosition(), pressPosition_, pointerId_, pressed,
+                               now ? now->object : nullptr, now ? now->worldPoint : Vec3(0, 0, 0)};
+            send(*pressed, event, false);
+        }
+    }
+    if (input->pointerDown()) {
+        const Vec2 at = input->pointerPosition();
+        const auto target = pick(at);
+        if (!target || !target->object) return;
+        pressPosition_ = at;
+        pointerId_ = input->primaryFingerId().value_or(Input::pointerFinger);
+        pressed_ = target->object;
+        PointerEvent event{at, at, pointerId_, target->object, target->object, target->worldPoint};
+        send(*target->object, event, true);
+    }
+}
+
+void UiInput::afterLateUpdate() {
+    for (RectTransform* rect : world_.findObjectsOfType<RectTransform>()) rect->sync();
+}
+
+}  // namespace engine

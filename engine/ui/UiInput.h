@@ -1,0 +1,50 @@
+#pragma once
+// Routes the primary pointer to what is under it, at the start of every frame after Input has
+// applied its events. A new press goes to the top-most UI element that takes the pointer
+// (UiRaycaster); a press over UI stays with the UI and never reaches the world behind it.
+// Otherwise it goes to the object of the collider under the pointer. That object's components with
+// an onPointerDown hook hear the press; the same object's onPointerUp hooks hear the release,
+// wherever it happens (PointerEvent::current says what is under the pointer then).
+// Once a frame, after the late updates, every RectTransform is brought in line with its transform.
+
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/System.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+struct PointerEvent;
+
+class UiInput final : public System {
+public:
+    // Installs Input (if needed), then this system, and the UI's ScreenLocator service.
+    static UiInput& install(World& world);
+    explicit UiInput(World& world);
+
+    // The object holding the current press, or null.
+    GameObject* pressedObject() const { return pressed_.get(); }
+    // Whether a press at the screen point would be taken by the UI.
+    bool isOverUi(const Vec2& screen) const;
+
+    void beginFrame() override;
+    void afterLateUpdate() override;
+
+private:
+    struct Target {
+        GameObject* object = nullptr;  // null: taken by UI that does not handle it
+        Vec3 worldPoint{0, 0, 0};
+    };
+    std::optional<Target> pick(const Vec2& screen) const;
+    void send(GameObject& object, PointerEvent& event, bool down);
+
+    World& world_;
+    Ref<GameObject> pressed_;
+    Vec2 pressPosition_{0, 0};
+    int pointerId_ = 0;
+};
+
+}  // namespace engine

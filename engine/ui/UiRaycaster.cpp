@@ -1,0 +1,92 @@
+#include "engine/ui/UiRaycaster.h"
+
+#include <tuple>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+bool UiRaycaster::handlesPointer(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (c->isActiveAndEnabled() && (c->type().hooks & (HookPointerDown | HookPointerUp))) return true;
+    return false;
+}
+
+bool UiRaycaster::receivesPointer(const GameObject& object) {
+    if (handlesPointer(object)) return true;
+    for (const Image* image : object.getComponents<Image>())
+        if (image->isActiveAndEnabled() && image->raycastTarget) return true;
+    for (const Text* text : object.getComponents<Text>())
+        if (text->isActiveAndEnabled() && text->raycastTarget) return true;
+    return false;
+}
+
+namespace {
+
+class Search {
+public:
+    explicit Search(const Vec2& screen) : screen_(screen) {}
+
+    void visit(const GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (const Canvas* canvas = o.getComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
+            if (canvas->isActiveAndEnabled()) visitCanvas(o, *canvas);
+            return;
+        }
+        for (const auto& child : o.children()) visit(*child);
+    }
+
+    std::optional<UiHit> result() const {
+        if (!best_) return std::nullopt;
+        GameObject* handler = best_;
+        while (handler && !UiRaycaster::handlesPointer(*handler)) handler = handler->parent();
+        return UiHit{best_, handler, point_};
+    }
+
+private:
+    using Rank = std::tuple<bool, int, int>;  // overlay, canvas sorting order, hierarchy order
+
+    void visitCanvas(const GameObject& root, const Canvas& canvas) {
+        canvasOverlay_ = canvas.eventCamera() == nullptr;
+        canvasOrder_ = canvas.sortingOrder;
+        consider(root);
+    }
+
+    void consider(const GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        ++order_;
+        if (RectTransform* rect = o.getComponent<RectTransform>(); rect && UiRaycaster::receivesPointer(o)) {
+            if (const auto local = rect->screenToLocal(screen_); local && rect->rect().contains(*local)) {
+                const Rank rank{canvasOverlay_, canvasOrder_, order_};
+                if (!best_ || rank > bestRank_) {
+                    best_ = const_cast<GameObject*>(&o);
+                    bestRank_ = rank;
+                    point_ = o.transform.transformPoint(Vec3(*local, 0));
+                }
+            }
+        }
+        for (const auto& child : o.children()) consider(*child);
+    }
+
+    Vec2 screen_;
+    bool canvasOverlay_ = true;
+    int canvasOrder_ = 0;
+    int order_ = 0;
+    GameObject* best_ = nullptr;
+    Rank bestRank_{};
+    Vec3 point_{0, 0, 0};
+};
+
+}  // namespace
+
+std::optional<UiHit> UiRaycaster::raycast(const World& world, const Vec2& screen) {
+    Search search(screen);
+    for (const auto& root : world.roots()) search.visit(*root);
+    return search.result();
+}
+
+}  // namespace engine

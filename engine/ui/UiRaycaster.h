@@ -1,0 +1,35 @@
+#pragma once
+// Finds the UI element a screen point lands on. Elements that take the pointer: raycast-target
+// images and texts, and any object with an enabled component that handles pointer presses
+// (buttons, sliders, touchpads, pointer actions, game components). The top-most wins: overlay
+// canvases above camera canvases, then the higher canvas sortingOrder, then later in the
+// hierarchy (drawn later, so on top). Only active objects under an active, enabled root canvas count.
+
+#include <optional>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+struct UiHit {
+    // The element under the point.
+    GameObject* element = nullptr;
+    // The element or its nearest ancestor with a pointer handler; null when nothing handles the
+    // press (it is still taken by the UI, so it does not reach the world behind).
+    GameObject* handler = nullptr;
+    // The point on the element's rect, in world space.
+    Vec3 worldPoint{0, 0, 0};
+};
+
+class UiRaycaster {
+public:
+    static std::optional<UiHit> raycast(const World& world, const Vec2& screen);
+    // Has an active, enabled component overriding onPointerDown or onPointerUp.
+    static bool handlesPointer(const GameObject& object);
+    static bool receivesPointer(const GameObject& object);
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// The train shop. Only the index of the train on show lives here so far.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class Train_Selection : public engine::Component {
+public:
+    // The train on show, from 0; the shop's camera glides to its pose.
+    static inline int g_no = 0;
+};
+
+}  // namespace game

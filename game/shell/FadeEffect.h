@@ -1,0 +1,31 @@
+#pragma once
+// A full-screen black image that fades out, e.g. over a respawn.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/time/Coroutine.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class FadeEffect : public engine::Component {
+public:
+    static inline FadeEffect* Instance = nullptr;
+
+    float FadeRate = 2;
+
+    void start() override;
+    void onDestroy() override;
+
+    // Black at once, then fading to clear.
+    void FadeOut();
+
+private:
+    engine::Coroutine fadeOut();
+    engine::Ref<engine::Image> image_;
+};
+
+}  // namespace game
