@@ -1,18 +1,89 @@
 #include "app/Modules.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptPlayer.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Materials.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiInput.h"
 
 namespace app {
 
-void installModules(engine::World& world, const Options& options, const std::filesystem::path& content) {
-    (void)world;
-    (void)options;
-    (void)content;
+namespace {
+
+void addErrors(std::vector<std::string>& problems, const std::vector<engine::ScriptError>& errors) {
+    for (const auto& e : errors) problems.push_back(e.text());
+}
+
+// --script and --replay both play a script: a recording is one.
+void installScript(engine::World& world, const std::string& file, std::vector<std::string>& problems) {
+    engine::ParsedScript parsed = engine::InputScript::load(file);
+    if (!parsed.ok()) return addErrors(problems, parsed.errors);
+    engine::ScriptPlayer::install(world, std::move(parsed.script));
+}
+
+// content/materials.json, when the game ships one, defines the shared materials by name.
+void loadMaterials(engine::Materials& materials, const std::filesystem::path& content,
+                   std::vector<std::string>& problems) {
+    const auto file = content / "materials.json";
+    if (!std::filesystem::exists(file)) return;
+    engine::Json doc;
+    engine::LoadErrors errors;
+    if (!engine::readJsonFile(file, "materials.json", doc, errors)) {
+        for (const auto& e : errors) problems.push_back(e.text());
+        return;
+    }
+    const auto bad = materials.read(doc, "materials.json");
+    problems.insert(problems.end(), bad.begin(), bad.end());
+}
+
+}  // namespace
+
+std::vector<std::string> installModules(engine::World& world, const Options& options,
+                                        const std::filesystem::path& content) {
+    std::vector<std::string> problems;
+    // Systems run in the order installed: the platform drains calls posted from other threads
+    // before input is sampled.
+    engine::PlatformOptions platform;
+    platform.content = content;
+    platform.offline = options.offline;
+    engine::Platform::install(world, std::move(platform));
+    engine::Input::install(world);
+    engine::UiInput::install(world);
+    loadMaterials(engine::Materials::install(world), content, problems);
+    engine::RenderSettings::install(world);
+    engine::Physics::install(world);
+    engine::Physics2D::install(world);
+    engine::Tweens::install(world);
+    // Headless runs are silent but still track every source's state.
+    engine::Audio::install(world, options.headless ? engine::AudioBackend::Silent : engine::AudioBackend::Mixer,
+                           content / "audio");
+    if (!options.script.empty()) installScript(world, options.script, problems);
+    if (!options.replay.empty()) installScript(world, options.replay, problems);
+    if (!options.record.empty()) {
+        std::string error;
+        if (!engine::InputRecorder::install(world, options.record, error)) problems.push_back(error);
+    }
+    return problems;
+}
+
+std::vector<std::string> checkFirstScene(engine::World& world, const std::string& scene) {
+    std::vector<std::string> problems;
+    if (const auto* player = world.service<engine::ScriptPlayer>()) addErrors(problems, player->validate(world, scene));
+    return problems;
 }
 
 bool quitRequested(const engine::World& world) {
-    (void)world;
-    return false;
+    const auto* platform = world.service<engine::Platform>();
+    return platform && platform->quitRequested();
 }
 
 }  // namespace app

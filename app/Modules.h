@@ -2,6 +2,8 @@
 // Installs every engine module a running game uses into the world, configured from the command line.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 
@@ -11,7 +13,14 @@ class World;
 
 namespace app {
 
-void installModules(engine::World& world, const Options& options, const std::filesystem::path& content);
+// Returns what must stop the run before its first frame, one "<file>:<line>: <reason>" or plain
+// message each (a malformed script or recording, a recording that cannot be written, a broken
+// content/materials.json); empty when all is well.
+std::vector<std::string> installModules(engine::World& world, const Options& options,
+                                        const std::filesystem::path& content);
+// Once the first scene has loaded and before its first frame: what the modules need of that scene
+// (every object a script names must exist in it). Same form as installModules.
+std::vector<std::string> checkFirstScene(engine::World& world, const std::string& scene);
 // True once the game asked to quit.
 bool quitRequested(const engine::World& world);
 

@@ -39,6 +39,12 @@ int runFrames(engine::World& world, const Options& options) {
     return 0;
 }
 
+// Problems found before the first frame stop the run as a bad argument would.
+bool reportProblems(const std::vector<std::string>& problems) {
+    for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    return problems.empty();
+}
+
 }  // namespace
 
 int runSession(const Options& options, const std::filesystem::path& content) {
@@ -79,10 +85,11 @@ int runSession(const Options& options, const std::filesystem::path& content) {
 
     world.setService<engine::SettingsStore>(&store);
     auto& scenes = engine::SceneManager::install(world, content, buildOrder);
-    installModules(world, options, content);
+    if (!reportProblems(installModules(world, options, content))) return 2;
     if (!options.headless)
         std::printf("The window front end is not part of this build yet: running headless.\n");
     if (!scenes.loadNow(first)) return 1;
+    if (!reportProblems(checkFirstScene(world, first))) return 2;
     return runFrames(world, options);
 }
 

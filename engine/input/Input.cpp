@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/TouchPad.h"
-#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -222,13 +221,6 @@ void Input::addTouchPad(TouchPad& pad) {
 
 void Input::removeTouchPad(TouchPad& pad) {
     std::erase_if(pads_, [&](const Ref<TouchPad>& p) { return !p || p.get() == &pad; });
-}
-
-Vec2 Input::screenSize() const {
-    static const Screen fallback;
-    const Screen* screen = world_.service<Screen>();
-    const Screen& s = screen ? *screen : fallback;
-    return {static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
 }  // namespace engine

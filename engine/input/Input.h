@@ -101,7 +101,6 @@ public:
     void addTouchPad(TouchPad& pad);
     void removeTouchPad(TouchPad& pad);
 
-    Vec2 screenSize() const;
     std::int64_t frame() const { return frame_; }
 
     void beginFrame() override;

@@ -17,9 +17,12 @@ namespace engine {
 
 struct ScriptError {
     std::string source;
+    // 0 when the problem is the file as a whole (it cannot be read).
     int line = 0;
     std::string reason;
-    std::string text() const { return source + ":" + std::to_string(line) + ": " + reason; }
+    std::string text() const {
+        return source + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + reason;
+    }
 };
 
 // One input event at its frame. Events on an object find the object's screen point when played.

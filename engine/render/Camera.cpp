@@ -33,12 +33,14 @@ Camera* Camera::main(World& world) {
     return best;
 }
 
-Vec2 Camera::pixelSize() const {
+Vec2 Camera::screenSize(const World* world) {
     static const Screen fallback;
-    const Screen* screen = gameObject().world() ? gameObject().world()->service<Screen>() : nullptr;
+    const Screen* screen = world ? world->service<Screen>() : nullptr;
     const Screen& s = screen ? *screen : fallback;
     return {static_cast<float>(s.width), static_cast<float>(s.height)};
 }
+
+Vec2 Camera::pixelSize() const { return screenSize(gameObject().world()); }
 
 float Camera::aspect() const {
     const Vec2 size = pixelSize();

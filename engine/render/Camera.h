@@ -27,7 +27,8 @@ public:
     // (the first found among equals), or null.
     static Camera* main(World& world);
 
-    // Screen size in pixels, from the Screen service.
+    // Screen size in pixels, from the world's Screen service (the default screen without one).
+    static Vec2 screenSize(const World* world);
     Vec2 pixelSize() const;
     float aspect() const;
 

@@ -10,10 +10,14 @@ enum class Ease {
     Linear,
     InQuad, OutQuad, InOutQuad,
     InCubic, OutCubic, InOutCubic,
+    InQuart, OutQuart, InOutQuart,
+    InQuint, OutQuint, InOutQuint,
     InSine, OutSine, InOutSine,
+    InExpo, OutExpo, InOutExpo,
+    InCirc, OutCirc, InOutCirc,
     InBack, OutBack, InOutBack,
-    InElastic, OutElastic,
-    OutBounce,
+    InElastic, OutElastic, InOutElastic,
+    InBounce, OutBounce, InOutBounce,
     // Flashes swing to the end, back to the start and to the end again (three legs).
     // The In, Out and InOut forms shape each leg like the matching quad ease.
     Flash, InFlash, OutFlash, InOutFlash,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/path/Facing.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ void PathTween::apply(float p) {
     Vec3 heading = line_.pointAt(distance + lookAhead_ * line_.length()) - position;
     // At the very end there is nothing ahead: keep facing the way of the last stretch.
     if (glm::length(heading) < 1e-5f) heading = line_.directionAt(distance);
-    if (glm::length(heading) > 1e-5f) transform.lookAt(position + heading);
+    faceAlong(transform, heading);
 }
 
 }  // namespace engine

@@ -13,8 +13,10 @@ TRACKSIDE_COMPONENT(Button) {
 }
 
 void Button::performAllClickActions() {
+    // An action may replace the scene at once; the listeners of a button gone with it do not run.
+    const Ref<Button> self(this);
     performActions(onClick, *this);
-    listeners_.call();
+    if (self) listeners_.call();
 }
 
 void Button::onPointerDown(PointerEvent&) { pressed_ = interactable; }

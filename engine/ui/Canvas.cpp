@@ -4,7 +4,6 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
@@ -49,12 +48,7 @@ Camera* Canvas::eventCamera() const {
 
 bool Canvas::coversScreen() const { return renderMode != RenderMode::WorldSpace && isRootCanvas(); }
 
-Vec2 Canvas::screenSize() const {
-    static const Screen fallback;
-    const Screen* screen = gameObject().world() ? gameObject().world()->service<Screen>() : nullptr;
-    const Screen& s = screen ? *screen : fallback;
-    return {static_cast<float>(s.width), static_cast<float>(s.height)};
-}
+Vec2 Canvas::screenSize() const { return Camera::screenSize(gameObject().world()); }
 
 void Canvas::placeOnScreen(Transform& t, const Vec2& pivot) const {
     const Vec2 size = screenSize();

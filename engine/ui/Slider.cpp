@@ -48,8 +48,11 @@ bool Slider::store(float v) {
 
 void Slider::setValue(float v) {
     if (!store(v)) return;
+    // An action may replace the scene at once; the listeners of a slider gone with it do not run.
+    const Ref<Slider> self(this);
+    const float now = value_;
     performActions(onValueChanged, *this);
-    listeners_.call(value_);
+    if (self) listeners_.call(now);
 }
 
 void Slider::setValueWithoutNotify(float v) { store(v); }

@@ -4,8 +4,10 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/PhysicsPicker.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScenePicker.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiScreenLocator.h"
 
@@ -18,6 +20,7 @@ UiInput& UiInput::install(World& world) {
     UiInput& ui = world.own(std::make_unique<UiInput>(world));
     world.addSystem(ui);
     world.setService<ScreenLocator>(&world.own(std::make_unique<UiScreenLocator>(world)));
+    world.setService<ScenePicker>(&world.own(std::make_unique<PhysicsPicker>(world)));
     return ui;
 }
 
@@ -27,6 +30,8 @@ bool UiInput::isOverUi(const Vec2& screen) const { return UiRaycaster::raycast(w
 
 std::optional<UiInput::Target> UiInput::pick(const Vec2& screen) const {
     if (const auto hit = UiRaycaster::raycast(world_, screen)) return Target{hit->handler, hit->worldPoint};
+    if (const ScenePicker* scene = world_.service<ScenePicker>())
+        if (const auto hit = scene->pick(screen)) return Target{hit->object, hit->worldPoint};
     return std::nullopt;
 }
 

@@ -2,9 +2,10 @@
 // Routes the primary pointer to what is under it, at the start of every frame after Input has
 // applied its events. A new press goes to the top-most UI element that takes the pointer
 // (UiRaycaster); a press over UI stays with the UI and never reaches the world behind it.
-// Otherwise it goes to the object of the collider under the pointer. That object's components with
-// an onPointerDown hook hear the press; the same object's onPointerUp hooks hear the release,
-// wherever it happens (PointerEvent::current says what is under the pointer then).
+// Otherwise it goes to the object the world's ScenePicker finds under the pointer (its collider).
+// That object's components with an onPointerDown hook hear the press; the same object's
+// onPointerUp hooks hear the release, wherever it happens (PointerEvent::current says what is
+// under the pointer then), unless they were switched off or destroyed meanwhile.
 // Once a frame, after the late updates, every RectTransform is brought in line with its transform.
 
 #include <optional>
@@ -21,7 +22,7 @@ struct PointerEvent;
 
 class UiInput final : public System {
 public:
-    // Installs Input (if needed), then this system, and the UI's ScreenLocator service.
+    // Installs Input (if needed), then this system, the UI's ScreenLocator and the PhysicsPicker.
     static UiInput& install(World& world);
     explicit UiInput(World& world);
 

@@ -1,0 +1,203 @@
+#include "engine/anim/Animator.h"
+
+#include <set>
+
+#include "engine/anim/AnimationTime.h"
+#include "engine/anim/IndexOfName.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+const char* typeName(AnimatorParameterType type) { return enumName(type); }
+
+// The parameter type a condition mode tests.
+bool fits(AnimatorConditionMode mode, AnimatorParameterType type) {
+    switch (mode) {
+        case AnimatorConditionMode::If:
+        case AnimatorConditionMode::IfNot: return type == AnimatorParameterType::Bool;
+        case AnimatorConditionMode::Trigger: return type == AnimatorParameterType::Trigger;
+        default: return type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
+    }
+}
+
+const std::string noState;
+
+}  // namespace
+
+std::vector<AnimatorCondition> conditionsOf(const AnimatorTransition& transition) {
+    std::vector<AnimatorCondition> all;
+    if (!transition.condition.empty()) all.push_back({transition.condition, transition.mode, transition.threshold});
+    all.insert(all.end(), transition.conditions.begin(), transition.conditions.end());
+    return all;
+}
+
+const float* Animator::slot(const std::string& name, AnimatorParameterType type, bool report) const {
+    for (std::size_t i = 0; i < Parameters.size(); ++i)
+        if (Parameters[i].name == name && Parameters[i].type == type)
+            return values_.size() == Parameters.size() ? &values_[i] : &Parameters[i].value;
+    if (report)
+        log().error(describe() + ": has no " + typeName(type) + " parameter \"" + name + "\"");
+    return nullptr;
+}
+
+float* Animator::slot(const std::string& name, AnimatorParameterType type) {
+    if (values_.size() != Parameters.size()) {
+        values_.clear();
+        for (const auto& p : Parameters) values_.push_back(p.type == AnimatorParameterType::Trigger ? 0 : p.value);
+    }
+    return const_cast<float*>(std::as_const(*this).slot(name, type, true));
+}
+
+void Animator::setInteger(const std::string& name, int value) {
+    if (float* v = slot(name, AnimatorParameterType::Int)) *v = float(value);
+}
+int Animator::getInteger(const std::string& name) const {
+    const float* v = slot(name, AnimatorParameterType::Int, true);
+    return v ? int(*v) : 0;
+}
+void Animator::setFloat(const std::string& name, float value) {
+    if (float* v = slot(name, AnimatorParameterType::Float)) *v = value;
+}
+float Animator::getFloat(const std::string& name) const {
+    const float* v = slot(name, AnimatorParameterType::Float, true);
+    return v ? *v : 0;
+}
+void Animator::setBool(const std::string& name, bool value) {
+    if (float* v = slot(name, AnimatorParameterType::Bool)) *v = value ? 1 : 0;
+}
+bool Animator::getBool(const std::string& name) const {
+    const float* v = slot(name, AnimatorParameterType::Bool, true);
+    return v && *v != 0;
+}
+void Animator::setTrigger(const std::string& name) {
+    if (float* v = slot(name, AnimatorParameterType::Trigger)) *v = 1;
+}
+void Animator::resetTrigger(const std::string& name) {
+    if (float* v = slot(name, AnimatorParameterType::Trigger)) *v = 0;
+}
+bool Animator::isTriggerSet(const std::string& name) const {
+    const float* v = slot(name, AnimatorParameterType::Trigger, true);
+    return v && *v != 0;
+}
+
+void Animator::play(const std::string& state) {
+    const int index = indexOfName(States, state);
+    if (index < 0) return log().error(describe() + ": has no state \"" + state + "\"");
+    enter(std::size_t(index));
+}
+
+const std::string& Animator::currentState() const {
+    return current_ >= 0 ? States[std::size_t(current_)].name : noState;
+}
+
+void Animator::enter(std::size_t state) {
+    current_ = int(state);
+    entry_ = poseOf(transform());
+    playhead_.restart();
+}
+
+void Animator::awake() {
+    if (current_ >= 0 || States.empty()) return;
+    const int start = DefaultState.empty() ? 0 : indexOfName(States, DefaultState);
+    if (start < 0) return log().error(describe() + ": has no state \"" + DefaultState + "\"");
+    enter(std::size_t(start));
+}
+
+bool Animator::holds(const AnimatorCondition& c) const {
+    for (std::size_t i = 0; i < Parameters.size(); ++i) {
+        const AnimatorParameter& p = Parameters[i];
+        if (p.name != c.parameter || !fits(c.mode, p.type)) continue;
+        const float v = values_.size() == Parameters.size() ? values_[i] : p.value;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: return v != 0;
+            case AnimatorConditionMode::IfNot: return v == 0;
+            case AnimatorConditionMode::Greater: return v > c.threshold;
+            case AnimatorConditionMode::Less: return v < c.threshold;
+            case AnimatorConditionMode::Equals: return v == c.threshold;
+            case AnimatorConditionMode::NotEqual: return v != c.threshold;
+            case AnimatorConditionMode::Trigger: return values_.size() == Parameters.size() && v != 0;
+        }
+    }
+    return false;
+}
+
+bool Animator::ready(const AnimatorTransition& t) const {
+    const bool fromAny = t.from == AnimatorTransition::anyState;
+    if (!fromAny && t.from != currentState()) return false;
+    const auto conditions = conditionsOf(t);
+    if (conditions.empty()) return !fromAny && playhead_.ended();
+    for (const auto& c : conditions)
+        if (!holds(c)) return false;
+    return true;
+}
+
+void Animator::fire(const AnimatorTransition& t) {
+    for (const auto& c : conditionsOf(t))
+        if (c.mode == AnimatorConditionMode::Trigger) resetTrigger(c.parameter);
+    // From "any" into the state already current: the triggers are used up, the state runs on.
+    if (t.from == AnimatorTransition::anyState && t.to == currentState()) return;
+    play(t.to);
+}
+
+void Animator::update() {
+    if (current_ < 0) return;
+    for (const auto& t : Transitions)
+        if (ready(t)) {
+            fire(t);
+            break;
+        }
+    const AnimatorState& state = States[std::size_t(current_)];
+    playhead_.advance(animationDeltaTime(time(), UnscaledTime) * Speed, state.duration, state.loop);
+    state.track.apply(transform(), entry_, stateTime());
+}
+
+TRACKSIDE_COMPONENT(Animator) {
+    t.field("Parameters", &Animator::Parameters);
+    t.field("States", &Animator::States);
+    t.field("Transitions", &Animator::Transitions);
+    t.field("DefaultState", &Animator::DefaultState);
+    t.field("Speed", &Animator::Speed);
+    t.field("UnscaledTime", &Animator::UnscaledTime);
+    t.op("SetTrigger", &Animator::setTrigger);
+    t.op("ResetTrigger", &Animator::resetTrigger);
+    t.op("Play", &Animator::play);
+    t.op("SetSpeed", &Animator::setSpeed);
+    t.rule([](const Animator& a, RuleReport& r) {
+        std::set<std::string> names;
+        for (std::size_t i = 0; i < a.States.size(); ++i) {
+            const AnimatorState& s = a.States[i];
+            const std::string at = "States[" + std::to_string(i) + "]";
+            if (s.name.empty() || s.name == AnimatorTransition::anyState)
+                r.fail(at + ".name", "must be a name other than \"any\"");
+            else if (!names.insert(s.name).second) r.fail(at + ".name", "\"" + s.name + "\" is named twice");
+            if (s.duration < 0) r.fail(at + ".duration", "must not be below 0");
+            if (const int k = s.track.unorderedKey(); k >= 0)
+                r.fail(at + ".track.keys[" + std::to_string(k) + "]", "keys must be in time order");
+        }
+        if (!a.DefaultState.empty() && indexOfName(a.States, a.DefaultState) < 0)
+            r.fail("DefaultState", "names no state: \"" + a.DefaultState + "\"");
+        for (std::size_t i = 0; i < a.Transitions.size(); ++i) {
+            const AnimatorTransition& way = a.Transitions[i];
+            const std::string at = "Transitions[" + std::to_string(i) + "]";
+            const bool fromAny = way.from == AnimatorTransition::anyState;
+            const int from = indexOfName(a.States, way.from);
+            if (!fromAny && from < 0) r.fail(at + ".from", "names no state: \"" + way.from + "\"");
+            if (indexOfName(a.States, way.to) < 0) r.fail(at + ".to", "names no state: \"" + way.to + "\"");
+            const auto conditions = conditionsOf(way);
+            if (conditions.empty() && (fromAny || (from >= 0 && a.States[std::size_t(from)].loop)))
+                r.fail(at, "needs a condition: it leaves \"any\" or a looping state");
+            for (const auto& c : conditions) {
+                bool declared = false;
+                for (const auto& p : a.Parameters) declared = declared || (p.name == c.parameter && fits(c.mode, p.type));
+                if (!declared)
+                    r.fail(at, "tests \"" + c.parameter + "\" with " + enumName(c.mode) +
+                                   ", but no parameter of that name has a fitting type");
+            }
+        }
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// A particle effect as data: what the renderer needs to draw it and whether it is playing. It plays
+// for Duration seconds of scaled time (over and over when Looping) and is then done; stop() ends it
+// at once. The renderer shows the effect while it plays.
+
+#include "engine/anim/Playhead.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class ParticleSystem final : public Component {
+public:
+    float Duration = 1;
+    bool Looping = false;
+    bool PlayOnAwake = true;
+    // Particles per second, their lifetime in seconds, start speed and size in world units, colour.
+    float EmissionRate = 10;
+    float StartLifetime = 1;
+    float StartSpeed = 1;
+    float StartSize = 0.2f;
+    Color StartColor = Color::white();
+    int MaxParticles = 100;
+
+    // From the start, also while already playing.
+    void play();
+    void stop();
+    bool isPlaying() const { return playing_; }
+    // Seconds since play (wrapped when looping).
+    float elapsed() const { return float(playhead_.time()); }
+
+    void awake() override;
+    void update() override;
+
+private:
+    Playhead playhead_;
+    bool playing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+// The Box2D side of Physics2D. A collider of a Rigidbody2D is a fixture of that body; a collider
+// without one gets an unmoving body of its own, placed from its transform. Box2D simulates and
+// reports solid contacts (it never pairs two non-dynamic bodies); trigger overlaps are tested
+// here, pair by pair, for every body type.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/ColliderShape2D.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/RigidbodyType2D.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+struct Body2DState;
+
+// Where a fixture sits on its body, and what it is.
+struct FixtureForm {
+    ColliderShape2D shape;
+    Vec2 centre{0, 0};  // in the body's frame
+    float angle = 0;    // relative to the body
+    bool trigger = false;
+
+    bool near(const FixtureForm& other) const;
+};
+
+struct Collider2DProxy {
+    Collider2D* collider = nullptr;
+    FixtureForm form;
+    b2Fixture* fixture = nullptr;
+    b2Body* ownBody = nullptr;  // for a collider with no Rigidbody2D
+    Body2DState* body = nullptr;
+    Vec2 placedPosition{0, 0};  // own body: the pose it was last placed at
+    float placedAngle = 0;
+};
+
+struct Body2DState {
+    Rigidbody2D* body = nullptr;
+    b2Body* b2 = nullptr;
+    RigidbodyType2D type = RigidbodyType2D::Dynamic;
+    Vec2 position{0, 0};  // pose at the last sync or write-back
+    float angle = 0;
+    float mass = 0;       // what the mass data was set for
+    Vec2 impactVelocity{0, 0};
+};
+
+class Box2DScene {
+public:
+    Box2DScene();
+    ~Box2DScene();
+    Box2DScene(const Box2DScene&) = delete;
+    Box2DScene& operator=(const Box2DScene&) = delete;
+
+    void add(Collider2D& collider);
+    void remove(Collider2D& collider);
+    void add(Rigidbody2D& body);
+    void remove(Rigidbody2D& body);
+    bool empty() const { return proxies_.empty() && bodies_.empty(); }
+
+    void sync();
+    void step(float dt, const Vec2& gravity);
+    // Every pair touching after the step: triggers tested here, solid contacts from Box2D.
+    template <class F>
+    void forEachTouch(F&& visit);
+    Collision2D describe(Collider2D& self, Collider2D& other) const;
+
+    std::vector<Collider2D*> colliderAt(const Vec2& point, std::uint32_t layerMask);
+    std::optional<RaycastHit2D> raycast(const Vec2& origin, const Vec2& direction, float distance,
+                                        std::uint32_t layerMask);
+
+    static Collider2D* colliderOf(b2Fixture& fixture);
+    // Brings a body's type and mass in line with its fields now, not at the next step.
+    static void refresh(Body2DState& body);
+
+private:
+    void attach(Collider2DProxy& proxy);
+    void detach(Collider2DProxy& proxy);
+    FixtureForm formOf(const Collider2D& collider, const Body2DState* body) const;
+    void makeFixture(Collider2DProxy& proxy, b2Body& on);
+    static void updateMass(Body2DState& body);
+    void syncBody(Body2DState& body);
+    void syncProxy(Collider2DProxy& proxy);
+    std::vector<Collider2DProxy*> proxiesOf(const Body2DState& body) const;
+    template <class F>
+    void overlapsOf(b2Fixture& trigger, F&& visit);
+
+    std::unique_ptr<b2World> world_;
+    std::unordered_map<const Collider2D*, std::unique_ptr<Collider2DProxy>> proxies_;
+    std::vector<Collider2DProxy*> order_;
+    std::vector<std::unique_ptr<Body2DState>> bodies_;
+    std::vector<b2Fixture*> found_;
+};
+
+template <class F>
+void Box2DScene::overlapsOf(b2Fixture& trigger, F&& visit) {
+    struct Query final : b2QueryCallback {
+        std::vector<b2Fixture*>* out;
+        bool ReportFixture(b2Fixture* f) override {
+            out->push_back(f);
+            return true;
+        }
+    } query;
+    found_.clear();
+    query.out = &found_;
+    world_->QueryAABB(&query, trigger.GetAABB(0));
+    for (b2Fixture* other : found_) {
+        if (other == &trigger || other->GetBody() == trigger.GetBody()) continue;
+        // A pair of triggers is found from both ends; once is enough.
+        if (other->IsSensor() && other < &trigger) continue;
+        if (b2TestOverlap(trigger.GetShape(), 0, other->GetShape(), 0, trigger.GetBody()->GetTransform(),
+                          other->GetBody()->GetTransform()))
+            visit(*other);
+    }
+}
+
+template <class F>
+void Box2DScene::forEachTouch(F&& visit) {
+    for (Collider2DProxy* p : order_) {
+        if (!p->fixture || !p->form.trigger) continue;
+        overlapsOf(*p->fixture, [&](b2Fixture& other) { visit(*p->collider, *colliderOf(other), true); });
+    }
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
+        visit(*colliderOf(*c->GetFixtureA()), *colliderOf(*c->GetFixtureB()), false);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,582 @@
+#include "engine/physics/BulletScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WorldPose.h"
+
+namespace engine {
+
+namespace {
+
+// What a collision object's user index says its user pointer is.
+constexpr int OwnerCollider = 1;
+constexpr int OwnerBody = 2;
+// Bullet wants finite rays.
+constexpr float LongestRay = 1.0e5f;
+
+btVector3 bt(const Vec3& v) { return {v.x, v.y, v.z}; }
+Vec3 vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion bt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+Quat quat(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+btTransform bt(const Vec3& p, const Quat& q) { return btTransform(bt(q), bt(p)); }
+
+std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& s) {
+    switch (s.kind) {
+        case ColliderShape::Kind::Sphere: return std::make_unique<btSphereShape>(s.radius);
+        case ColliderShape::Kind::Capsule: {
+            const float middle = std::max(0.0f, s.height - 2 * s.radius);
+            if (s.axis == 0) return std::make_unique<btCapsuleShapeX>(s.radius, middle);
+            if (s.axis == 2) return std::make_unique<btCapsuleShapeZ>(s.radius, middle);
+            return std::make_unique<btCapsuleShape>(s.radius, middle);
+        }
+        case ColliderShape::Kind::Box: break;
+    }
+    auto box = std::make_unique<btBoxShape>(bt(s.halfExtents));
+    // Bullet keeps the outer size; a margin wider than a thin box would turn it inside out.
+    const float thinnest = std::min({s.halfExtents.x, s.halfExtents.y, s.halfExtents.z});
+    box->setMargin(std::min(0.04f, thinnest * 0.2f));
+    return box;
+}
+
+// The collider's shape pose: the object's world pose moved to the collider's centre.
+btTransform shapePose(const Collider& c, const WorldPose& pose) { return bt(pose.apply(c.center), pose.rotation); }
+
+bool near(const Vec3& a, const Vec3& b) { return glm::length(a - b) <= 1e-5f; }
+bool near(const Quat& a, const Quat& b) { return std::abs(glm::dot(a, b)) >= 1 - 1e-6f; }
+
+// Bullet damps by (1 - d)^dt; we want what 1 / (1 + drag dt) does in one step.
+float damping(float drag, float dt) {
+    if (drag <= 0 || dt <= 0) return 0;
+    return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 0.999f);
+}
+
+std::unique_ptr<btDbvtBroadphase> makeBroadphase() {
+    auto dbvt = std::make_unique<btDbvtBroadphase>();
+    // Moved objects are paired in one pass per step, tree against tree.
+    dbvt->m_deferedcollide = true;
+    return dbvt;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- pair filtering
+
+struct BulletScene::Filter final : btOverlapFilterCallback {
+    explicit Filter(const BulletScene& s) : scene(s) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return scene.mayMeet(*static_cast<const btCollisionObject*>(a->m_clientObject),
+                             *static_cast<const btCollisionObject*>(b->m_clientObject));
+    }
+    const BulletScene& scene;
+};
+
+// Bullet skips pairs of two resting or unmoving objects; triggers need every pair the filter lets through.
+class BulletScene::Dispatcher final : public btCollisionDispatcher {
+public:
+    Dispatcher(btCollisionConfiguration* config, const BulletScene& scene)
+        : btCollisionDispatcher(config), scene_(scene) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return scene_.mayMeet(*a, *b);
+    }
+
+private:
+    const BulletScene& scene_;
+};
+
+BulletScene::BulletScene()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<Dispatcher>(config_.get(), *this)),
+      broadphase_(makeBroadphase()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      filter_(std::make_unique<Filter>(*this)),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get())) {
+    masks_.fill(AllLayers);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+    // Only what moved gets new bounds (sync does it), not every object every step.
+    world_->setForceUpdateAllAabbs(false);
+    probe_.setCollisionShape(&probeShape_);
+}
+
+BulletScene::~BulletScene() = default;
+
+BulletScene::Side BulletScene::side(const btCollisionObject& object) const {
+    if (object.getUserIndex() == OwnerBody) {
+        const auto* body = static_cast<const BodyState*>(object.getUserPointer());
+        return {body->body->gameObject().layer, false, true, body};
+    }
+    if (object.getUserIndex() == OwnerCollider) {
+        const auto* proxy = static_cast<const ColliderProxy*>(object.getUserPointer());
+        return {proxy->layer, proxy->trigger, false, proxy->body};
+    }
+    return {0, false, false, nullptr};  // a query probe
+}
+
+bool BulletScene::mayMeet(const btCollisionObject& a, const btCollisionObject& b) const {
+    const Side x = side(a), y = side(b);
+    if (x.body && x.body == y.body) return false;
+    if (ignored(x.layer, y.layer)) return false;
+    return x.trigger || y.trigger || x.dynamic || y.dynamic;
+}
+
+Collider* BulletScene::colliderOf(const btCollisionObject& object, int childIndex) const {
+    if (object.getUserIndex() == OwnerCollider) return static_cast<const ColliderProxy*>(object.getUserPointer())->collider;
+    if (object.getUserIndex() != OwnerBody) return nullptr;
+    const auto& children = static_cast<const BodyState*>(object.getUserPointer())->children;
+    if (children.empty()) return nullptr;
+    if (children.size() == 1) return children.front()->collider;
+    return childIndex >= 0 && std::size_t(childIndex) < children.size() ? children[childIndex]->collider : nullptr;
+}
+
+void BulletScene::ignoreLayers(int a, int b, bool ignore) {
+    if (!layerBit(a) || !layerBit(b)) return;
+    if (ignore) {
+        masks_[a] &= ~layerBit(b);
+        masks_[b] &= ~layerBit(a);
+    } else {
+        masks_[a] |= layerBit(b);
+        masks_[b] |= layerBit(a);
+    }
+    // The broadphase judged every pair it holds under the old matrix.
+    for (ColliderProxy* p : order_)
+        if (p->object) refilter(*p->object);
+    for (auto& body : bodies_)
+        if (body->rigid) refilter(*body->rigid);
+}
+
+bool BulletScene::ignored(int a, int b) const {
+    if (!layerBit(a) || !layerBit(b)) return false;
+    return !(masks_[a] & layerBit(b));
+}
+
+void BulletScene::forgetPairs(btCollisionObject& object) {
+    if (btBroadphaseProxy* handle = object.getBroadphaseHandle())
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(handle, dispatcher_.get());
+}
+
+void BulletScene::refilter(btCollisionObject& object) {
+    // Taken out and put back, so the broadphase looks for its pairs afresh.
+    const int state = object.getActivationState();
+    if (auto* rigid = btRigidBody::upcast(&object)) {
+        world_->removeRigidBody(rigid);
+        world_->addRigidBody(rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    } else {
+        world_->removeCollisionObject(&object);
+        world_->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    }
+    object.forceActivationState(state);
+}
+
+// ---------------------------------------------------------------- membership
+
+void BulletScene::add(Collider& collider) {
+    if (proxies_.count(&collider)) return;
+    auto owned = std::make_unique<ColliderProxy>();
+    ColliderProxy& proxy = *owned;
+    proxy.collider = &collider;
+    proxies_.emplace(&collider, std::move(owned));
+    order_.push_back(&proxy);
+    // Placed at the next sync, so fields set right after adding the component count.
+    unplaced_.push_back(&proxy);
+}
+
+void BulletScene::remove(Collider& collider) {
+    auto it = proxies_.find(&collider);
+    if (it == proxies_.end()) return;
+    ColliderProxy* proxy = it->second.get();
+    detach(*proxy);
+    std::erase(unplaced_, proxy);
+    std::erase(order_, proxy);
+    proxies_.erase(it);
+}
+
+void BulletScene::attach(ColliderProxy& proxy) {
+    if (proxy.attached) return;
+    Collider& c = *proxy.collider;
+    const Mat4 m = c.transform().localToWorld();
+    const WorldPose pose = WorldPose::of(m);
+    Rigidbody* owner = c.attachedRigidbody();
+    proxy.body = owner ? owner->state_ : nullptr;
+    if (proxy.body) build(*proxy.body);
+    proxy.trigger = c.isTrigger;
+    proxy.layer = c.gameObject().layer;
+    proxy.form = c.shape(pose.scale);
+    proxy.shape = makeShape(proxy.form);
+    proxy.placed = m;
+    proxy.attached = true;
+    if (proxy.body && proxy.body->dynamic && !proxy.trigger) {
+        BodyState& body = *proxy.body;
+        proxy.local = bt(body.position, body.rotation).inverse() * shapePose(c, pose);
+        body.children.push_back(&proxy);
+        rebuildCompound(body);
+        return;
+    }
+    proxy.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *proxy.object;
+    o.setCollisionShape(proxy.shape.get());
+    o.setWorldTransform(shapePose(c, pose));
+    o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                        (proxy.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    o.setUserPointer(&proxy);
+    o.setUserIndex(OwnerCollider);
+    world_->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    // Resting: bounds change only when sync moves it.
+    o.setActivationState(ISLAND_SLEEPING);
+}
+
+void BulletScene::detach(ColliderProxy& proxy) {
+    if (!proxy.attached) return;
+    if (proxy.object) {
+        world_->removeCollisionObject(proxy.object.get());
+        proxy.object.reset();
+    } else if (proxy.body) {
+        std::erase(proxy.body->children, &proxy);
+        rebuildCompound(*proxy.body);
+    }
+    proxy.shape.reset();
+    proxy.body = nullptr;
+    proxy.attached = false;
+}
+
+void BulletScene::reattach(ColliderProxy& proxy) {
+    detach(proxy);
+    attach(proxy);
+}
+
+void BulletScene::unplace(ColliderProxy& proxy) {
+    detach(proxy);
+    if (std::find(unplaced_.begin(), unplaced_.end(), &proxy) == unplaced_.end()) unplaced_.push_back(&proxy);
+}
+
+void BulletScene::rebuildCompound(BodyState& body) {
+    if (!body.compound) return;
+    btCompoundShape& compound = *body.compound;
+    const bool hadChildren = compound.getNumChildShapes() > 0;
+    while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    for (ColliderProxy* child : body.children) compound.addChildShape(child->local, child->shape.get());
+    // Child numbers in old contacts no longer hold.
+    if (hadChildren) forgetPairs(*body.rigid);
+    updateMass(body);
+    world_->updateSingleAabb(body.rigid.get());
+}
+
+void BulletScene::updateMass(BodyState& body) {
+    const float mass = std::max(body.body->mass, 1e-4f);
+    btVector3 inertia(mass / 6, mass / 6, mass / 6);  // a unit box, for a body with no shape yet
+    if (body.compound->getNumChildShapes() > 0) body.compound->calculateLocalInertia(mass, inertia);
+    body.rigid->setMassProps(mass, inertia);
+    body.rigid->updateInertiaTensor();
+    body.mass = body.body->mass;
+}
+
+std::vector<ColliderProxy*> BulletScene::proxiesOf(const BodyState& body) const {
+    std::vector<ColliderProxy*> out;
+    for (ColliderProxy* p : order_)
+        if (p->attached && p->body == &body) out.push_back(p);
+    return out;
+}
+
+void BulletScene::add(Rigidbody& r) {
+    if (r.state_) return;
+    auto owned = std::make_unique<BodyState>();
+    BodyState& body = *owned;
+    body.body = &r;
+    r.state_ = &body;
+    bodies_.push_back(std::move(owned));
+    unbuilt_.push_back(&body);
+    // Colliders below that belonged to nothing or to an outer body now belong to this one.
+    for (Collider* c : r.gameObject().getComponentsInChildren<Collider>()) {
+        auto it = proxies_.find(c);
+        if (it != proxies_.end() && it->second->attached && c->attachedRigidbody() == &r) unplace(*it->second);
+    }
+}
+
+void BulletScene::build(BodyState& body) {
+    if (body.built) return;
+    std::erase(unbuilt_, &body);
+    const Rigidbody& r = *body.body;
+    body.built = true;
+    body.dynamic = !r.isKinematic;
+    body.position = r.transform().position();
+    body.rotation = r.transform().rotation();
+    body.measuredVelocity = Vec3(0);
+    if (!body.dynamic) return;
+    body.compound = std::make_unique<btCompoundShape>();
+    btRigidBody::btRigidBodyConstructionInfo info(std::max(r.mass, 1e-4f), nullptr, body.compound.get());
+    body.rigid = std::make_unique<btRigidBody>(info);
+    body.rigid->setWorldTransform(bt(body.position, body.rotation));
+    body.rigid->setUserPointer(&body);
+    body.rigid->setUserIndex(OwnerBody);
+    world_->addRigidBody(body.rigid.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    body.rigid->forceActivationState(DISABLE_DEACTIVATION);
+    updateMass(body);
+}
+
+void BulletScene::unbuild(BodyState& body) {
+    // Its colliders are placed again at the next sync: on a remade body, an outer one, or none.
+    for (ColliderProxy* p : proxiesOf(body)) unplace(*p);
+    if (body.rigid) world_->removeRigidBody(body.rigid.get());
+    body.rigid.reset();
+    body.compound.reset();
+    body.children.clear();
+    body.built = false;
+}
+
+void BulletScene::remove(Rigidbody& r) {
+    BodyState* body = r.state_;
+    if (!body) return;
+    unbuild(*body);
+    std::erase(unbuilt_, body);
+    r.state_ = nullptr;
+    std::erase_if(bodies_, [body](const auto& b) { return b.get() == body; });
+}
+
+void BulletScene::refreshKind(Rigidbody& r) {
+    BodyState* body = r.state_;
+    if (!body) return;
+    if (!body->built) return build(*body);
+    if (body->dynamic != r.isKinematic) return;
+    // Made again (rare: a cart thrown off its rails); a kinematic body's speed carries over.
+    const Vec3 v = r.velocity();
+    unbuild(*body);
+    build(*body);
+    r.setVelocity(v);
+}
+
+void BulletScene::flush() {
+    while (!unbuilt_.empty()) build(*unbuilt_.back());
+    auto pending = std::move(unplaced_);
+    unplaced_.clear();
+    for (ColliderProxy* p : pending) attach(*p);
+}
+
+void BulletScene::balanceTrees() {
+    // The broadphase keeps moving objects in one tree and resting ones in another, inserting them
+    // one by one (and a scene's colliders often lie in rows): the trees grow deep and every move,
+    // pair search and ray gets slow. Rebuilt whenever many leaves changed, they stay shallow.
+    // (A small bottom-up threshold: Bullet's bottom-up pass costs the cube of its size.)
+    constexpr int many = 64;
+    for (int set = 0; set < 2; ++set) {
+        btDbvt& tree = broadphase_->m_sets[set];
+        if (changedLeaves_[set] + std::abs(tree.m_leaves - balancedLeaves_[set]) < many) continue;
+        tree.optimizeTopDown(8);
+        balancedLeaves_[set] = tree.m_leaves;
+        changedLeaves_[set] = 0;
+    }
+}
+
+// ---------------------------------------------------------------- stepping
+
+void BulletScene::sync(float dt) {
+    for (auto& body : bodies_)
+        if (body->built && body->dynamic == body->body->isKinematic) refreshKind(*body->body);
+    flush();
+    for (auto& body : bodies_) syncBody(*body, dt);
+    for (ColliderProxy* p : order_) syncProxy(*p);
+    balanceTrees();
+}
+
+void BulletScene::syncBody(BodyState& body, float dt) {
+    Rigidbody& r = *body.body;
+    Transform& t = r.transform();
+    if (!body.dynamic) {
+        if (dt > 0) {
+            if (body.targetPosition) t.setPosition(*body.targetPosition);
+            if (body.targetRotation) t.setRotation(*body.targetRotation);
+            body.targetPosition.reset();
+            body.targetRotation.reset();
+        }
+        const Vec3 now = t.position();
+        if (dt > 0) {
+            body.measuredVelocity = (now - body.position) / dt;
+            body.position = now;
+        }
+        return;
+    }
+    btRigidBody& rigid = *body.rigid;
+    const Vec3 position = t.position();
+    const Quat rotation = t.rotation();
+    // Placed by the game since the last step: take the new pose as it is.
+    if (!near(position, body.position) || !near(rotation, body.rotation)) {
+        rigid.setWorldTransform(bt(position, rotation));
+        world_->updateSingleAabb(&rigid);
+        body.position = position;
+        body.rotation = rotation;
+    }
+    if (r.mass != body.mass) updateMass(body);
+    rigid.setDamping(damping(r.drag, dt), damping(r.angularDrag, dt));
+    rigid.setAngularFactor(r.freezeRotation ? 0.0f : 1.0f);
+    if (r.freezeRotation) rigid.setAngularVelocity(btVector3(0, 0, 0));
+}
+
+void BulletScene::syncProxy(ColliderProxy& proxy) {
+    if (!proxy.attached) return;
+    Collider& c = *proxy.collider;
+    const Mat4 m = c.transform().localToWorld();
+    const WorldPose pose = WorldPose::of(m);
+    const ColliderShape form = c.shape(pose.scale);
+    if (c.isTrigger != proxy.trigger || form != proxy.form) {
+        reattach(proxy);
+        return;
+    }
+    if (c.gameObject().layer != proxy.layer) {
+        proxy.layer = c.gameObject().layer;
+        if (proxy.object) refilter(*proxy.object);
+        else if (proxy.body && proxy.body->rigid) refilter(*proxy.body->rigid);
+    }
+    if (!proxy.object || m == proxy.placed) return;
+    proxy.placed = m;
+    proxy.object->setWorldTransform(shapePose(c, pose));
+    world_->updateSingleAabb(proxy.object.get());
+    ++changedLeaves_[0];
+}
+
+void BulletScene::step(float dt, const Vec3& gravity) {
+    world_->setGravity(bt(gravity));
+    for (auto& body : bodies_) {
+        if (!body->rigid) continue;
+        body->rigid->setGravity(body->body->useGravity ? bt(gravity) : btVector3(0, 0, 0));
+        body->impactVelocity = vec(body->rigid->getLinearVelocity());
+    }
+    world_->stepSimulation(dt, 0);
+    for (auto& body : bodies_) {
+        if (!body->rigid) continue;
+        const btTransform& pose = body->rigid->getWorldTransform();
+        Transform& t = body->body->transform();
+        t.setPosition(vec(pose.getOrigin()));
+        t.setRotation(quat(pose.getRotation()));
+        body->position = t.position();
+        body->rotation = t.rotation();
+    }
+}
+
+// ---------------------------------------------------------------- events and queries
+
+Collision BulletScene::describe(Collider& self, Collider& other, const void* manifold) const {
+    Collision hit;
+    hit.collider = &other;
+    hit.gameObject = &other.gameObject();
+    hit.rigidbody = other.attachedRigidbody();
+    hit.relativeVelocity = impactVelocity(self.attachedRigidbody()) - impactVelocity(hit.rigidbody);
+    const auto* m = static_cast<const btPersistentManifold*>(manifold);
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+        const btManifoldPoint& p = m->getContactPoint(j);
+        const Collider* a = colliderOf(*m->getBody0(), p.m_index0);
+        const Collider* b = colliderOf(*m->getBody1(), p.m_index1);
+        // The normal points from body 1 to body 0.
+        Vec3 normal = vec(p.m_normalWorldOnB);
+        if (a == &self && b == &other) {
+        } else if (a == &other && b == &self) {
+            normal = -normal;
+        } else {
+            continue;
+        }
+        hit.contacts.push_back({(vec(p.getPositionWorldOnA()) + vec(p.getPositionWorldOnB())) * 0.5f, normal});
+    }
+    return hit;
+}
+
+Vec3 BulletScene::impactVelocity(const Rigidbody* body) {
+    if (!body || !body->state_) return Vec3(0);
+    return body->state_->rigid ? body->state_->impactVelocity : body->state_->measuredVelocity;
+}
+
+namespace {
+
+struct RayCollector final : btCollisionWorld::RayResultCallback {
+    RayCollector(const BulletScene& s, const btVector3& from, const btVector3& to, float length,
+                 std::uint32_t mask, QueryTriggers q, bool nearest)
+        : scene(s), from(from), to(to), length(length), mask(mask), triggers(q), nearestOnly(nearest) {}
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = scene.colliderOf(*r.m_collisionObject, child);
+        if (!c || !(layerBit(c->gameObject().layer) & mask)) return m_closestHitFraction;
+        if (c->isTrigger && triggers == QueryTriggers::Ignore) return m_closestHitFraction;
+        btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        RaycastHit hit;
+        hit.collider = c;
+        hit.point = vec(from.lerp(to, r.m_hitFraction));
+        hit.normal = glm::normalize(vec(normal));
+        hit.distance = r.m_hitFraction * length;
+        hits.push_back(hit);
+        m_collisionObject = r.m_collisionObject;
+        if (!nearestOnly) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+
+    const BulletScene& scene;
+    btVector3 from, to;
+    float length;
+    std::uint32_t mask;
+    QueryTriggers triggers;
+    bool nearestOnly;
+    std::vector<RaycastHit> hits;
+};
+
+struct SphereCollector final : btCollisionWorld::ContactResultCallback {
+    SphereCollector(const BulletScene& s, const btCollisionObject& probe, std::uint32_t mask, QueryTriggers q)
+        : scene(s), probe(probe), mask(mask), triggers(q) {}
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+
+    btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
+        if (p.getDistance() > 0) return 0;
+        const bool probeIsA = a->getCollisionObject() == &probe;
+        const btCollisionObject& other = *(probeIsA ? b : a)->getCollisionObject();
+        Collider* c = scene.colliderOf(other, probeIsA ? indexB : indexA);
+        if (!c || !(layerBit(c->gameObject().layer) & mask)) return 0;
+        if (c->isTrigger && triggers == QueryTriggers::Ignore) return 0;
+        found.push_back(c);
+        return 0;
+    }
+
+    const BulletScene& scene;
+    const btCollisionObject& probe;
+    std::uint32_t mask;
+    QueryTriggers triggers;
+    std::vector<Collider*> found;
+};
+
+}  // namespace
+
+std::vector<RaycastHit> BulletScene::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                             std::uint32_t layerMask, QueryTriggers triggers, bool nearestOnly) {
+    const float length = std::min(maxDistance, LongestRay);
+    const float size = glm::length(direction);
+    if (!(length > 0) || !(size > 0)) return {};
+    const btVector3 from = bt(origin);
+    const btVector3 to = bt(origin + direction / size * length);
+    RayCollector collector(*this, from, to, length, layerMask, triggers, nearestOnly);
+    world_->rayTest(from, to, collector);
+    std::sort(collector.hits.begin(), collector.hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    if (nearestOnly && collector.hits.size() > 1) collector.hits.resize(1);
+    return std::move(collector.hits);
+}
+
+std::vector<Collider*> BulletScene::overlapSphere(const Vec3& centre, float radius, std::uint32_t layerMask,
+                                                  QueryTriggers triggers) {
+    if (!(radius > 0)) return {};
+    probeShape_.setUnscaledRadius(radius);
+    probe_.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(centre)));
+    SphereCollector collector(*this, probe_, layerMask, triggers);
+    world_->contactTest(&probe_, collector);
+    std::vector<Collider*> out;
+    for (ColliderProxy* p : order_)
+        if (std::find(collector.found.begin(), collector.found.end(), p->collider) != collector.found.end())
+            out.push_back(p->collider);
+    return out;
+}
+
+}  // namespace engine

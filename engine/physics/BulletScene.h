@@ -1,0 +1,172 @@
+#pragma once
+// The Bullet side of Physics. Every collider has its own collision object placed from its
+// transform, except the solid colliders of a dynamic body, which are the children of that body's
+// compound shape. Trigger colliders are always objects of their own, so a trigger on a dynamic
+// body follows the body's transform (one step behind its motion).
+//
+// Which pairs meet: not two colliders of the same body, not layers the matrix ignores, and not two
+// solid colliders when neither belongs to a dynamic body (nothing would push). Everything else is
+// tested by Bullet whatever the body types, so triggers see kinematic and unmoving colliders too.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/QueryTriggers.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+struct BodyState;
+
+struct ColliderProxy {
+    Collider* collider = nullptr;
+    ColliderShape form;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // null for a child of a dynamic body's compound
+    BodyState* body = nullptr;                  // the body it belongs to, if any
+    btTransform local;                          // compound children: pose in the body's frame
+    Mat4 placed{0.0f};                          // the world matrix it was last placed from
+    int layer = 0;
+    bool trigger = false;
+    bool attached = false;  // false until the next sync places it
+};
+
+struct BodyState {
+    Rigidbody* body = nullptr;
+    bool built = false;  // false until the next sync (or a push) makes it
+    bool dynamic = false;
+    std::unique_ptr<btCompoundShape> compound;  // dynamic only
+    std::unique_ptr<btRigidBody> rigid;         // dynamic only
+    std::vector<ColliderProxy*> children;       // compound children, in child index order
+    Vec3 position{0, 0, 0};                     // pose at the last sync or write-back
+    Quat rotation{1, 0, 0, 0};
+    Vec3 measuredVelocity{0, 0, 0};             // kinematic: over the last step
+    Vec3 impactVelocity{0, 0, 0};               // dynamic: before the last step resolved its contacts
+    std::optional<Vec3> targetPosition;         // kinematic: movePosition for the next step
+    std::optional<Quat> targetRotation;
+    float mass = 0;                             // what the inertia was worked out for
+};
+
+class BulletScene {
+public:
+    BulletScene();
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void add(Rigidbody& body);
+    void remove(Rigidbody& body);
+    // Makes a new body, or one whose isKinematic changed, now rather than at the next sync.
+    void refreshKind(Rigidbody& body);
+    bool empty() const { return proxies_.empty() && bodies_.empty(); }
+    // Makes what joined since the last sync.
+    void flush();
+    void balanceTrees();
+    bool pending() const { return !unplaced_.empty() || !unbuilt_.empty(); }
+
+    // Brings what the game moved or changed into the world. dt > 0 in a step: kinematic targets
+    // apply and kinematic velocities are measured; queries pass 0.
+    void sync(float dt);
+    // Steps the world and writes dynamic bodies' poses to their transforms.
+    void step(float dt, const Vec3& gravity);
+    // Every pair of colliders touching after the step, with the manifold that says so.
+    template <class F>
+    void forEachTouch(F&& visit) const;
+    // The other side of a new contact, as self sees it; velocities from before the step's pushes.
+    Collision describe(Collider& self, Collider& other, const void* manifold) const;
+
+    std::vector<RaycastHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                    std::uint32_t layerMask, QueryTriggers triggers, bool nearestOnly);
+    std::vector<Collider*> overlapSphere(const Vec3& centre, float radius, std::uint32_t layerMask,
+                                         QueryTriggers triggers);
+
+    void ignoreLayers(int a, int b, bool ignore);
+    bool ignored(int a, int b) const;
+
+    // What the pair filter needs to know about a collision object.
+    struct Side {
+        int layer;
+        bool trigger;
+        bool dynamic;
+        const BodyState* body;
+    };
+    Side side(const btCollisionObject& object) const;
+    bool mayMeet(const btCollisionObject& a, const btCollisionObject& b) const;
+    // The collider a collision object (and compound child index) stands for.
+    Collider* colliderOf(const btCollisionObject& object, int childIndex) const;
+
+private:
+    void attach(ColliderProxy& proxy);
+    void detach(ColliderProxy& proxy);
+    void reattach(ColliderProxy& proxy);
+    void unplace(ColliderProxy& proxy);
+    void build(BodyState& body);
+    void unbuild(BodyState& body);
+    void rebuildCompound(BodyState& body);
+    void updateMass(BodyState& body);
+    void syncBody(BodyState& body, float dt);
+    void syncProxy(ColliderProxy& proxy);
+    void forgetPairs(btCollisionObject& object);
+    void refilter(btCollisionObject& object);
+    std::vector<ColliderProxy*> proxiesOf(const BodyState& body) const;
+    static Vec3 impactVelocity(const Rigidbody* body);
+
+    struct Filter;
+    class Dispatcher;
+
+    // Declared before the world, so the world goes first and still finds its objects.
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<Filter> filter_;
+    std::unordered_map<const Collider*, std::unique_ptr<ColliderProxy>> proxies_;
+    std::vector<ColliderProxy*> order_;  // in the order they joined
+    std::vector<std::unique_ptr<BodyState>> bodies_;
+    // Joined since the last sync; fields set just after adding a component are in when they are made.
+    std::vector<ColliderProxy*> unplaced_;
+    std::vector<BodyState*> unbuilt_;
+    // Per broadphase tree (moving, resting): leaves moved and the leaf count at the last rebuild.
+    std::array<int, 2> changedLeaves_{};
+    std::array<int, 2> balancedLeaves_{};
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+    std::array<std::uint32_t, 32> masks_;  // per layer: the layers it meets
+    btSphereShape probeShape_{1};
+    btCollisionObject probe_;
+};
+
+template <class F>
+void BulletScene::forEachTouch(F&& visit) const {
+    constexpr float solidSlop = 0.01f;  // resting contacts hover about zero
+    btDispatcher& dispatcher = *world_->getDispatcher();
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject& a = *m->getBody0();
+        const btCollisionObject& b = *m->getBody1();
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            Collider* ca = colliderOf(a, p.m_index0);
+            Collider* cb = colliderOf(b, p.m_index1);
+            if (!ca || !cb) continue;
+            const bool trigger = side(a).trigger || side(b).trigger;
+            if (p.getDistance() <= (trigger ? 0.0f : solidSlop)) visit(*ca, *cb, trigger, static_cast<const void*>(m));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Base of the 3D collider components. A collider follows its object's transform; its size scales
+// with the object's world scale. A trigger raises enter/stay/exit events instead of pushing back.
+// Colliders on an object or below one with a Rigidbody belong to that body.
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/ColliderShape.h"
+
+namespace engine {
+
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    Collider() = default;
+    Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {}
+
+    bool isTrigger = false;
+    Vec3 center{0, 0, 0};  // in the object's local space
+
+    // The nearest active Rigidbody on this object or above it, or null.
+    Rigidbody* attachedRigidbody() const;
+    // World-space box around the collider.
+    Bounds bounds() const;
+    // The shape for an object of the given world scale.
+    virtual ColliderShape shape(const Vec3& scale) const = 0;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    // Set by Physics while the collider takes part: a fresh number each time it is enabled.
+    std::uint32_t physicsId() const { return physicsId_; }
+
+private:
+    friend class Physics;
+    std::uint32_t physicsId_ = 0;
+};
+
+// The fields every collider type shares, for the types' registrations.
+template <class T>
+void describeCollider(TypeBuilder<T>& t) {
+    t.field("isTrigger", &Collider::isTrigger);
+    t.field("center", &Collider::center);
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// What moves a 2D body: the simulation (Dynamic), the game (Kinematic) or nothing (Static).
+
+#include "engine/core/FieldType.h"
+
+namespace engine {
+
+enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+
+inline EnumTable enumTable(RigidbodyType2D) {
+    static const EnumEntry table[] = {{"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2}};
+    return table;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/settings/StoredValueSetter.h"
+
+#include <charconv>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/World.h"
+#include "engine/settings/SettingsStore.h"
+
+namespace engine {
+
+TRACKSIDE_COMPONENT(StoredValueSetter) {
+    t.field("key", &StoredValueSetter::key);
+    t.op("SetInt", &StoredValueSetter::SetInt);
+    t.op("SetFloat", &StoredValueSetter::SetFloat);
+    t.op("SetString", &StoredValueSetter::SetString);
+    t.rule([](const StoredValueSetter& s, RuleReport& r) {
+        if (s.key.empty()) r.fail("key", "must name a stored key");
+    });
+}
+
+namespace {
+std::string shortest(float v) {
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+}
+}  // namespace
+
+template <class F>
+void StoredValueSetter::write(F&& set, const std::string& shown) {
+    SettingsStore* store = world().service<SettingsStore>();
+    if (!store) return log().error(describe() + ": there is no settings store to write " + key + " to");
+    set(*store);
+    // One line per write, so a session's log shows when its choices were stored.
+    log().info("Stored " + key + " = " + shown);
+}
+
+void StoredValueSetter::SetInt(int value) {
+    write([&](SettingsStore& s) { s.setInt(key, value); }, std::to_string(value));
+}
+void StoredValueSetter::SetFloat(float value) {
+    write([&](SettingsStore& s) { s.setFloat(key, value); }, shortest(value));
+}
+void StoredValueSetter::SetString(std::string value) {
+    write([&](SettingsStore& s) { s.setString(key, value); }, "\"" + value + "\"");
+}
+
+}  // namespace engine

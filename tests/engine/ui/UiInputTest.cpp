@@ -1,0 +1,129 @@
+#include "engine/ui/UiInput.h"
+
+#include "UiScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvent.h"
+#include "engine/ui/ScenePicker.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+// Writes what it hears into a shared journal: "Name down", "Name up over Other".
+class PointerJournal : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    bool clearSceneOnDown = false;
+    void onPointerDown(PointerEvent&) override {
+        journal->push_back(gameObject().name + " down");
+        if (clearSceneOnDown) world().clearScene();
+    }
+    void onPointerUp(PointerEvent& e) override {
+        journal->push_back(gameObject().name + " up over " + (e.current ? e.current->name : "nothing"));
+    }
+};
+
+// Stands in for the physics picker: one world object covers the whole screen behind the UI.
+class WholeScreenPicker final : public ScenePicker {
+public:
+    GameObject* object = nullptr;
+    std::optional<Hit> pick(const Vec2&) const override {
+        if (!object) return std::nullopt;
+        return Hit{object, {1, 2, 3}};
+    }
+};
+
+class PointerRouting : public uitest::UiScene {
+protected:
+    PointerRouting() {
+        world.setService<ScenePicker>(&picker);
+        GameObject& lever = world.create("Lever");
+        listen(lever);
+        picker.object = &lever;
+    }
+    PointerJournal& listen(GameObject& o) {
+        auto& j = o.addComponent<PointerJournal>();
+        j.journal = &journal;
+        return j;
+    }
+    WholeScreenPicker picker;
+    std::vector<std::string> journal;
+};
+
+TEST_F(PointerRouting, APressOverInteractiveUiNeverReachesTheWorldBehindIt) {
+    GameObject& brake = rectObject("Brake", {0, 0}, {100, 100});
+    brake.addComponent<Button>();
+    listen(brake);
+    tap(centre);
+    tap({20, 20});
+    const std::vector<std::string> expected = {"Brake down", "Brake up over Brake", "Lever down",
+                                               "Lever up over Lever"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(PointerRouting, ImagesThatTakeThePointerShieldTheWorldAndLabelsLetPressesThrough) {
+    GameObject& horn = rectObject("Horn", {0, 0}, {100, 100});
+    listen(horn);
+    rectObject("Label", {0, 0}, {100, 100}).addComponent<Text>();  // drawn above, but not a target
+    tap(centre);
+    rectObject("Backdrop", {300, 0}, {200, 200}).addComponent<Image>();
+    tap({940, 360});
+    const std::vector<std::string> expected = {"Horn down", "Horn up over Horn"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(PointerRouting, TheTopmostElementTakesThePress) {
+    GameObject& low = rectObject("Low", {0, 0}, {100, 100});
+    listen(low);
+    GameObject& high = rectObject("High", {0, 0}, {100, 100});  // later in the hierarchy: on top
+    listen(high);
+    tap(centre);
+    GameObject& popup = world.create("Popup");
+    popup.addComponent<Canvas>().sortingOrder = 5;
+    listen(rectObject("Ok", {0, 0}, {50, 50}, &popup));
+    tap(centre);
+    const std::vector<std::string> expected = {"High down", "High up over High", "Ok down", "Ok up over Ok"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(PointerRouting, TheReleaseGoesToWhatWasPressedAndSaysWhatIsUnderThePointer) {
+    listen(rectObject("Pad", {0, 0}, {100, 100}));
+    input().pressPointer(centre);
+    frames(1);
+    input().movePointer({20, 20});
+    input().releasePointer();
+    frames(1);
+    const std::vector<std::string> expected = {"Pad down", "Pad up over Lever"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(world.service<UiInput>()->pressedObject(), nullptr);
+}
+
+TEST_F(PointerRouting, AnObjectDestroyedByItsOwnPointerEventIsSafe) {
+    GameObject& panel = rectObject("Panel", {0, 0}, {100, 100});
+    listen(panel).clearSceneOnDown = true;
+    listen(panel);  // a second receiver on the destroyed object must not be called
+    input().pressPointer(centre);
+    frames(1);
+    EXPECT_EQ(journal, std::vector<std::string>{"Panel down"});
+    EXPECT_TRUE(world.roots().empty());
+    picker.object = nullptr;
+    input().releasePointer();
+    frames(2);
+    EXPECT_EQ(journal.size(), 1u);
+}
+
+TEST_F(PointerRouting, AnObjectDestroyedWhileHeldHearsNoRelease) {
+    GameObject& panel = rectObject("Panel", {0, 0}, {100, 100});
+    listen(panel);
+    input().pressPointer(centre);
+    frames(1);
+    world.destroy(panel);
+    frames(1);
+    input().releasePointer();
+    frames(1);
+    EXPECT_EQ(journal, std::vector<std::string>{"Panel down"});
+}
+
+}  // namespace
