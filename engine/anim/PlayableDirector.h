@@ -13,7 +13,7 @@
 #include "engine/anim/Playhead.h"
 #include "engine/anim/TimelineEvent.h"
 #include "engine/core/Component.h"
-#include "engine/ui/ListenerList.h"
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 

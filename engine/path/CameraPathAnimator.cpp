@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/path/Facing.h"
-#include "engine/ui/ActionList.h"
+#include "engine/core/ActionList.h"
 
 namespace engine {
 

@@ -22,7 +22,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/path/Polyline.h"
-#include "engine/ui/ListenerList.h"
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/path/Facing.h"
 #include "engine/path/WaypointPath.h"
-#include "engine/ui/ActionList.h"
+#include "engine/core/ActionList.h"
 
 namespace engine {
 

@@ -20,7 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/ui/ListenerList.h"
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/ComponentType.h"
-#include "engine/ui/ActionList.h"
+#include "engine/core/ActionList.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
-#include "engine/ui/ListenerList.h"
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 

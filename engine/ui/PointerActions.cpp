@@ -1,7 +1,7 @@
 #include "engine/ui/PointerActions.h"
 
 #include "engine/core/ComponentType.h"
-#include "engine/ui/ActionList.h"
+#include "engine/core/ActionList.h"
 
 namespace engine {
 

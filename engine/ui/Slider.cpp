@@ -5,7 +5,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/ui/ActionList.h"
+#include "engine/core/ActionList.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/ActionList.h"
+#include "engine/core/ActionList.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
