@@ -13,6 +13,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
+#include "game/ads/Analytics.h"
+#include "game/career/CareerBot.h"
 #include "engine/ui/UiInput.h"
 
 namespace app {
@@ -48,7 +50,7 @@ void loadMaterials(engine::Materials& materials, const std::filesystem::path& co
 }  // namespace
 
 std::vector<std::string> installModules(engine::World& world, const Options& options,
-                                        const std::filesystem::path& content) {
+                                        const std::filesystem::path& content, const std::filesystem::path& dataDir) {
     std::vector<std::string> problems;
     // Systems run in the order installed: the platform drains calls posted from other threads
     // before input is sampled.
@@ -63,9 +65,11 @@ std::vector<std::string> installModules(engine::World& world, const Options& opt
     engine::Physics::install(world);
     engine::Physics2D::install(world);
     engine::Tweens::install(world);
+    game::Analytics::install(world, dataDir / "analytics.jsonl");
     // Headless runs are silent but still track every source's state.
     engine::Audio::install(world, options.headless ? engine::AudioBackend::Silent : engine::AudioBackend::Mixer,
                            content / "audio");
+    if (options.autoplay) game::CareerBot::install(world);
     if (!options.script.empty()) installScript(world, options.script, problems);
     if (!options.replay.empty()) installScript(world, options.replay, problems);
     if (!options.record.empty()) {
@@ -79,6 +83,11 @@ std::vector<std::string> checkFirstScene(engine::World& world, const std::string
     std::vector<std::string> problems;
     if (const auto* player = world.service<engine::ScriptPlayer>()) addErrors(problems, player->validate(world, scene));
     return problems;
+}
+
+int quitExitCode(const engine::World& world) {
+    const auto* bot = world.service<game::CareerBot>();
+    return bot && bot->exitCode() ? *bot->exitCode() : 0;
 }
 
 bool quitRequested(const engine::World& world) {

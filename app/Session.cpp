@@ -25,7 +25,7 @@ int runFrames(engine::World& world, const Options& options) {
     std::size_t seenLines = 0;
     for (long long frame = 0; frame < limit; ++frame) {
         world.step(kHeadlessFrame);
-        if (quitRequested(world)) return 0;
+        if (quitRequested(world)) return quitExitCode(world);
         if (!options.until.empty()) {
             const auto& lines = world.log().lines();
             for (; seenLines < lines.size(); ++seenLines)
@@ -85,7 +85,7 @@ int runSession(const Options& options, const std::filesystem::path& content) {
 
     world.setService<engine::SettingsStore>(&store);
     auto& scenes = engine::SceneManager::install(world, content, buildOrder);
-    if (!reportProblems(installModules(world, options, content))) return 2;
+    if (!reportProblems(installModules(world, options, content, dataDir.path))) return 2;
     if (!options.headless)
         std::printf("The window front end is not part of this build yet: running headless.\n");
     if (!scenes.loadNow(first)) return 1;

@@ -1,5 +1,6 @@
 #pragma once
-// The level selection screens. Only the intent that crosses into the traffic scene lives here so far.
+// The level selection screens. Only the intent that crosses into the traffic and junction scenes
+// lives here so far.
 
 #include "engine/core/Component.h"
 
@@ -7,8 +8,10 @@ namespace game {
 
 class LevelSelection : public engine::Component {
 public:
-    // The traffic level to open when the traffic scene loads.
+    // The traffic level to open when the traffic scene loads, from 0.
     static inline int CurrentTrafficLevel = 0;
+    // The junction level to open when the junction scene loads, from 0.
+    static inline int CurrentTManagerLevel = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The train shop. Only the index of the train on show lives here so far.
+// The train shop. Only the index of the train on show and the number of trains live here so far.
 
 #include "engine/core/Component.h"
 
@@ -7,6 +7,9 @@ namespace game {
 
 class Train_Selection : public engine::Component {
 public:
+    // Trains the shop sells, numbered 1..TrainCount in "SelectedTrain".
+    static constexpr int TrainCount = 5;
+
     // The train on show, from 0; the shop's camera glides to its pose.
     static inline int g_no = 0;
 };

@@ -11,7 +11,7 @@ void FadeEffect::start() {
     image_ = gameObject().getComponent<engine::Image>();
 }
 
-void FadeEffect::onDestroy() {
+FadeEffect::~FadeEffect() {
     if (Instance == this) Instance = nullptr;
 }
 

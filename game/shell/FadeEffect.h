@@ -17,8 +17,10 @@ public:
 
     float FadeRate = 2;
 
+    // The world is torn down without hooks, so the registration goes with the object itself.
+    ~FadeEffect() override;
+
     void start() override;
-    void onDestroy() override;
 
     // Black at once, then fading to clear.
     void FadeOut();

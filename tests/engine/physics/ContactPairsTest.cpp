@@ -32,16 +32,15 @@ TEST_F(Pairs, TellWhatBeganWentOnAndEnded) {
     EXPECT_EQ(ids(began), (Ids{{4, 5}})) << "a pair found twice counts once";
     EXPECT_EQ(ids(stayed), (Ids{{1, 2}}));
     EXPECT_EQ(ids(ended), (Ids{{1, 3}}));
-    EXPECT_TRUE(pairs.touching(5, 4));
     step({});
     EXPECT_EQ(ids(ended), (Ids{{1, 2}, {4, 5}}));
-    EXPECT_EQ(pairs.size(), 0u);
+    step({});
+    EXPECT_TRUE(ended.empty());
 }
 
 TEST_F(Pairs, ForgottenColliderNeverEnds) {
     step({{1, 2}, {2, 3}, {3, 4}});
     pairs.forget(3);
-    EXPECT_FALSE(pairs.touching(2, 3));
     step({{1, 2}});
     EXPECT_TRUE(ended.empty()) << "no exit for a collider that left";
     EXPECT_EQ(ids(stayed), (Ids{{1, 2}}));

@@ -70,6 +70,8 @@ TEST_F(Queries, RaycastSeesObjectsWhereTheyWereMovedOnceSynced) {
     near.transform.setPosition({0, 10, 0});
     steps(1);  // a step brings it in as well
     EXPECT_EQ(physics.raycast({0, 0, 0}, {1, 0, 0})->gameObject().name, "Far");
+    box("Late", {1, 0, 0});
+    EXPECT_EQ(physics.raycast({0, 0, 0}, {1, 0, 0})->gameObject().name, "Late") << "a new collider counts at once";
 }
 
 TEST_F(Queries, RaycastHitReportsTheBodyOfAChildCollider) {

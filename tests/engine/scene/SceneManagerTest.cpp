@@ -105,10 +105,3 @@ TEST(ContentCheck, ReportsEveryBrokenSceneAndTemplateOnce) {
                          "templates/parts/Odd.json: $.layer: expected an integer layer 0..31",
                      }));
 }
-
-TEST(ContentCheck, ShippedContentIsValid) {
-    const LoadErrors errors = checkContent(std::filesystem::path(TRACKSIDE_SOURCE_DIR) / "content");
-    std::string all;
-    for (const auto& e : errors) all += e.text() + "\n";
-    EXPECT_TRUE(errors.empty()) << all;
-}

@@ -1,0 +1,31 @@
+#pragma once
+// Follows a target every frame. With a rigid body of its own (and Dummy not set) it instead
+// attaches to the target once, through the target's FixedJoint, and rides with it from then on.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+class Rigidbody;
+}
+
+namespace game {
+
+class DummyPosition : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> Target;
+    // Only follow, never attach.
+    bool Dummy = false;
+
+    void update() override;
+
+    bool attached() const { return test; }
+
+private:
+    void attach(engine::Rigidbody& body);
+
+    bool test = false;
+};
+
+}  // namespace game

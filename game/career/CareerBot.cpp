@@ -1,0 +1,294 @@
+#include "game/career/CareerBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScreenLocator.h"
+#include "engine/input/ScriptPlayer.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerActions.h"
+#include "engine/ui/Slider.h"
+#include "game/career/GameManager.h"
+#include "game/career/HelpObject.h"
+#include "game/career/HornZoneMainTrigger.h"
+#include "game/career/Signal.h"
+#include "game/career/SpeedZone.h"
+#include "game/career/Track.h"
+#include "game/career/TrackCart.h"
+#include "game/career/TrainController.h"
+#include "game/career/TurnSlider.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// Shown speed kept below the limit in force, and the fastest the bot drives at all.
+constexpr int belowLimit = 8;
+constexpr int cruiseSpeed = 52;
+// How far ahead signs, signals and boards are read, and how far from the rails they may stand.
+constexpr float lookAhead = 45;
+constexpr float besideRails = 7;
+// A red signal this close (train centre to signal) is held at with the brake; the train rolls up
+// to it at a speed falling to nothing at stopBeforeSignal.
+constexpr float brakeAtSignal = 15;
+constexpr float stopBeforeSignal = 11;
+// Shown speed per unit of distance still free before that point.
+constexpr float approachSlope = 2.5f;
+// The turn slider is dragged this far and held for this many frames.
+constexpr float turnDrag = 120;
+constexpr int turnFrames = 15;
+
+bool shown(const engine::Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+
+template <class T>
+std::vector<engine::Ref<T>> everything(engine::World& world) {
+    std::vector<engine::Ref<T>> out;
+    for (T* found : world.findObjectsOfType<T>(true)) out.emplace_back(found);
+    return out;
+}
+
+}  // namespace
+
+CareerBot& CareerBot::install(engine::World& world) {
+    if (CareerBot* existing = world.service<CareerBot>()) return *existing;
+    CareerBot& bot = world.own(std::make_unique<CareerBot>(world));
+    world.addSystem(bot);
+    engine::Input::install(world).addSource(bot);
+    return bot;
+}
+
+CareerBot::CareerBot(engine::World& world) : world_(world) {}
+
+void CareerBot::feed(engine::Input& input, std::int64_t frame) {
+    frame_ = frame;
+    if (!finished_) {
+        if (GameManager* level = GameManager::instance) {
+            if (level != level_) meet(*level);
+            decide(*level);
+        } else if (exitCode_) {
+            endWhenScriptDone();
+        }
+    }
+    finger_.feed(input);
+}
+
+void CareerBot::meet(GameManager& level) {
+    level_ = &level;
+    held_ = Held::Nothing;
+    turnedFor_ = nullptr;
+    startTime_ = world_.time().time;
+    overlays_ = everything<HelpObject>(world_);
+    signals_ = everything<Signal>(world_);
+    speedZones_ = everything<SpeedZone>(world_);
+    hornZones_ = everything<HornZoneMainTrigger>(world_);
+    brakeButton_ = controlWired("Brake");
+    hornButton_ = controlWired("HornButton");
+    auto* slider = world_.findObjectOfType<TurnSlider>(true);
+    turnSlider_ = slider ? &slider->gameObject() : nullptr;
+}
+
+void CareerBot::decide(GameManager& level) {
+    if (recordOutcome(level)) return endWhenScriptDone();
+    if (dismissOverlays() || workButtons(level)) return;
+    drive(level);
+}
+
+// The level is over once it is completed or its failure sequence has run.
+bool CareerBot::recordOutcome(GameManager& level) {
+    if (exitCode_) return true;
+    const bool failed = level.Once || shown(level.levelFailed);
+    if (!level.IsCompleted && !failed) return false;
+    exitCode_ = level.IsCompleted ? 0 : 1;
+    char line[160];
+    std::snprintf(line, sizeof line, "CareerBot: level %d %s, XP %d, game time %.1f s, frame %lld", level.SelLevel,
+                  level.IsCompleted ? "completed" : "failed", level.LevelXP, world_.time().time - startTime_,
+                  static_cast<long long>(frame_));
+    world_.log().info(line);
+    letGo();
+    return true;
+}
+
+// A script being played may still press the end panel's buttons; the run ends after its last step.
+void CareerBot::endWhenScriptDone() {
+    const auto* script = world_.service<engine::ScriptPlayer>();
+    if (script && !script->finished()) return;
+    finished_ = true;
+    if (auto* platform = world_.service<engine::Platform>()) platform->quit();
+}
+
+bool CareerBot::dismissOverlays() {
+    const bool showing = std::any_of(overlays_.begin(), overlays_.end(), [](const engine::Ref<HelpObject>& help) {
+        return help && help->gameObject().activeInHierarchy();
+    });
+    if (!showing) return false;
+    letGo();
+    finger_.tap(tapAnywhere);
+    return true;
+}
+
+bool CareerBot::workButtons(GameManager& level) {
+    GameObject* press = nullptr;
+    if (shown(level.LifePanel)) {
+        for (auto* button : level.LifePanel->getComponentsInChildren<engine::Button>())
+            for (const auto& action : button->onClick)
+                if (action.operation == "RespawnTrain") press = &button->gameObject();
+    } else {
+        for (const auto& button : level.DoorsButtons)
+            if (shown(button)) press = button.get();
+        if (shown(level.OpenDoorAtStationButton)) press = level.OpenDoorAtStationButton.get();
+        if (!press) return false;
+    }
+    // The controls wait while a panel or a door button shows.
+    letGo();
+    tapObject(press);
+    return true;
+}
+
+void CareerBot::drive(GameManager& level) {
+    TrackCart* cart = level.trainController ? level.trainController->FirstCart.get() : nullptr;
+    if (!shown(level.UIControlls) || !cart || !cart->CurrentTrack) {
+        holdBrake(false);
+        holdHorn(false);
+        return;
+    }
+    const float red = redSignalAhead(*cart);
+    const bool lastStationDone = level.FinishedStations >= level.TotalStations;
+    int target = std::min(limitAhead(level, *cart) - belowLimit, cruiseSpeed);
+    if (red >= 0) target = std::min(target, int(std::max(0.0f, (red - stopBeforeSignal) * approachSlope)));
+    if (lastStationDone) target = 0;
+
+    if (lastStationDone || (red >= 0 && red < brakeAtSignal)) {
+        holdHorn(false);
+        holdBrake(true);
+        // The brake works through the drive, which the brake lets rise to 0.1 at most.
+        if (level.AccelSlider) level.AccelSlider->setValue(0.1f);
+        return;
+    }
+    holdBrake(false);
+    holdHorn(hornZoneHere(cart->transform().position()));
+    if (held_ == Held::Nothing) turnForIndicator(level);
+    setThrottle(level, *cart, target);
+}
+
+void CareerBot::turnForIndicator(GameManager& level) {
+    GameObject* indicator = shown(level.LeftIndicator) ? level.LeftIndicator.get()
+                            : shown(level.RightIndicator) ? level.RightIndicator.get()
+                                                          : nullptr;
+    if (!indicator) {
+        turnedFor_ = nullptr;
+        return;
+    }
+    if (indicator == turnedFor_.get() || !turnSlider_ || finger_.busy()) return;
+    const auto from = screenPoint(*turnSlider_);
+    if (!from) return;
+    const float way = indicator == level.LeftIndicator.get() ? -1.0f : 1.0f;
+    finger_.drag(*from, *from + Vec2(way * turnDrag, 0), turnFrames);
+    turnedFor_ = indicator;
+}
+
+void CareerBot::setThrottle(GameManager& level, const TrackCart& cart, int targetSpeed) {
+    if (!level.AccelSlider) return;
+    float value = 0;
+    if (targetSpeed > 0) {
+        // The drive balances the cart's drag at this setting; the gap to the target trims it.
+        const float speed = float(targetSpeed) / 16.5f;
+        const float force = std::max(0.1f, cart.CurrentTrack->acceleration.maxForce);
+        value = speed * cart.drag / force + 0.01f * float(targetSpeed - level.TrainSpeed);
+    }
+    value = std::clamp(value, 0.0f, 1.0f);
+    if (std::abs(value - level.AccelSlider->value()) > 0.005f) level.AccelSlider->setValue(value);
+}
+
+void CareerBot::holdBrake(bool hold) {
+    if (!hold) {
+        if (held_ == Held::Brake) finger_.release(), held_ = Held::Nothing;
+        return;
+    }
+    if (held_ == Held::Brake) return;
+    if (held_ == Held::Horn) finger_.release(), held_ = Held::Nothing;
+    if (finger_.busy() || !brakeButton_) return;
+    if (const auto point = screenPoint(*brakeButton_)) finger_.hold(*point), held_ = Held::Brake;
+}
+
+void CareerBot::holdHorn(bool hold) {
+    if (!hold) {
+        if (held_ == Held::Horn) finger_.release(), held_ = Held::Nothing;
+        return;
+    }
+    if (held_ != Held::Nothing || finger_.busy() || !hornButton_) return;
+    if (const auto point = screenPoint(*hornButton_)) finger_.hold(*point), held_ = Held::Horn;
+}
+
+void CareerBot::letGo() {
+    if (held_ != Held::Nothing) finger_.release();
+    held_ = Held::Nothing;
+}
+
+bool CareerBot::hornZoneHere(const Vec3& at) const {
+    for (const auto& zone : hornZones_) {
+        if (!zone || !zone->gameObject().activeInHierarchy()) continue;
+        if (const auto* volume = zone->gameObject().getComponent<engine::Collider>())
+            if (volume->bounds().contains(at)) return true;
+    }
+    return false;
+}
+
+float CareerBot::redSignalAhead(const TrackCart& cart) const {
+    float nearest = -1;
+    for (const auto& signal : signals_) {
+        if (!signal || !signal->gameObject().activeInHierarchy() || !shown(signal->RedLight)) continue;
+        const Ahead a = ahead(cart, signal->transform().position());
+        if (a.distance <= 0 || a.distance > lookAhead || std::abs(a.aside) > besideRails) continue;
+        if (nearest < 0 || a.distance < nearest) nearest = a.distance;
+    }
+    return nearest;
+}
+
+int CareerBot::limitAhead(const GameManager& level, const TrackCart& cart) const {
+    int limit = level.CurSpeedLimit;
+    for (const auto& zone : speedZones_) {
+        if (!zone || !zone->gameObject().activeInHierarchy()) continue;
+        const Ahead a = ahead(cart, zone->transform().position());
+        if (a.distance > 0 && a.distance < lookAhead && std::abs(a.aside) < besideRails) limit = std::min(limit, zone->Limit);
+    }
+    return limit;
+}
+
+CareerBot::Ahead CareerBot::ahead(const TrackCart& cart, const Vec3& point) {
+    Vec3 heading = cart.CurrentTrack->tangentAt(cart.Distance) * (cart.Speed < 0 ? -1.0f : 1.0f);
+    heading.y = 0;
+    Vec3 offset = point - cart.transform().position();
+    offset.y = 0;
+    if (glm::length(heading) < 1e-6f) return {};
+    heading = glm::normalize(heading);
+    return {glm::dot(offset, heading), heading.x * offset.z - heading.z * offset.x};
+}
+
+void CareerBot::tapObject(const GameObject* object) {
+    if (!object || finger_.busy()) return;
+    if (const auto point = screenPoint(*object)) finger_.tap(*point);
+}
+
+std::optional<Vec2> CareerBot::screenPoint(const GameObject& object) const {
+    const auto* locator = world_.service<engine::ScreenLocator>();
+    return locator ? locator->screenPointOf(object) : std::nullopt;
+}
+
+GameObject* CareerBot::controlWired(const std::string& operation) const {
+    for (auto* control : world_.findObjectsOfType<engine::PointerActions>(true))
+        for (const auto& action : control->pointerDown)
+            if (action.operation == operation) return &control->gameObject();
+    return nullptr;
+}
+
+}  // namespace game

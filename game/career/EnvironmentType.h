@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/FieldType.h"
+
+namespace game {
+
+enum class EnvironmentType : int { Desert = 0, Jungle = 1, City = 2 };
+
+inline engine::EnumTable enumTable(EnvironmentType) {
+    static const engine::EnumEntry table[] = {{"Desert", 0}, {"Jungle", 1}, {"City", 2}};
+    return table;
+}
+
+}  // namespace game

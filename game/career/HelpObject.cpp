@@ -1,0 +1,48 @@
+#include "game/career/HelpObject.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+namespace game {
+
+namespace {
+constexpr float followUpSeconds = 3;
+constexpr float settleSeconds = 1.5f;
+}  // namespace
+
+void HelpObject::onEnable() {
+    const auto* input = world().service<engine::Input>();
+    shownInFrame_ = input ? input->frame() : -1;
+}
+
+void HelpObject::update() {
+    const auto* input = world().service<engine::Input>();
+    if (!input || !input->pointerDown() || input->frame() == shownInFrame_) return;
+    setTimeScale(1);
+    gameObject().setActive(false);
+    // The delayed call runs although the overlay is inactive by then.
+    if (NextHelp) invoke(followUpSeconds, [this] { nextHelp(); });
+}
+
+void HelpObject::nextHelp() {
+    if (!NextHelp && !pausesWithoutFollowUp()) return;
+    setTimeScale(0);
+    if (NextHelp) NextHelp->setActive(true);
+    // Game time: this waits until a tap on the follow-up has resumed the game.
+    invoke(settleSeconds, [this] { unscale(); });
+}
+
+void HelpObject::unscale() { setTimeScale(1); }
+
+void HelpObject::off() {
+    setTimeScale(1);
+    gameObject().setActive(false);
+}
+
+void HelpObject::setTimeScale(float scale) { world().time().setTimeScale(scale); }
+
+TRACKSIDE_COMPONENT(HelpObject) { describeHelpOverlay(t); }
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// A help overlay shown with the game paused: a tap anywhere resumes the game and closes it; a
+// follow-up overlay, when set, is shown 3 s of game time later with the game paused again.
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class HelpObject : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> NextHelp;
+
+    void onEnable() override;
+    void update() override;
+
+    void nextHelp();
+    void unscale();
+    // For a close button.
+    void off();
+
+protected:
+    // helpNext pauses for its follow-up even when none is set.
+    virtual bool pausesWithoutFollowUp() const { return false; }
+
+private:
+    void setTimeScale(float scale);
+
+    // The input frame the overlay was shown in: a press of that frame was meant for something else
+    // (a volume reached in the frame's physics step shows its help before the frame's updates).
+    std::int64_t shownInFrame_ = -1;
+};
+
+// The fields and operations both overlay types share, for their registrations.
+template <class T>
+void describeHelpOverlay(engine::TypeBuilder<T>& t) {
+    t.field("NextHelp", &HelpObject::NextHelp);
+    t.op("nextHelp", &HelpObject::nextHelp);
+    t.op("unscale", &HelpObject::unscale);
+    t.op("off", &HelpObject::off);
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/career/OnChnageText.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+namespace {
+constexpr float placeSeconds = 0.1f;
+constexpr float fillDelay = 0.5f;
+// Aimed past full: the image stops at 1, FillTime / 1.1 s in.
+constexpr float fillTarget = 1.1f;
+}  // namespace
+
+void OnChnageText::onEnable() {
+    marker_ = MoveUp ? MoveUp->getComponent<engine::RectTransform>() : nullptr;
+    label_ = percentageText ? percentageText->getComponent<engine::Text>() : nullptr;
+    if (marker_ && StartPoint) marker_->transform().setPosition(StartPoint->transform.position());
+
+    ontime = true;
+    setText("0 %");
+    if (FillerImage) FillerImage->setFillAmount(0);
+    auto& tweens = engine::Tweens::install(world());
+    if (marker_ && StartPoint) tweens.move(marker_->transform(), StartPoint->transform.position(), placeSeconds);
+    if (oilSound) oilSound->Play();
+    invoke(fillDelay, [this] { startFilling(); });
+}
+
+void OnChnageText::startFilling() {
+    auto& tweens = engine::Tweens::install(world());
+    if (FillerImage) tweens.fillAmount(*FillerImage, fillTarget, FillTime);
+    if (marker_ && EndPoint) tweens.move(marker_->transform(), EndPoint->transform.position(), FillTime);
+    ontime = false;
+}
+
+void OnChnageText::update() {
+    if (ontime || !FillerImage) return;
+    const float fill = FillerImage->fillAmount();
+    // Tested before the "below full" count, so a frame that jumps to full still ends the job.
+    if (fill > doneAt) {
+        setText("100 % ");
+        setText("Done ");
+        ontime = true;
+        if (oilSound) {
+            oilSound->volume = 0;
+            oilSound->Pause();
+        }
+        return;
+    }
+    setText((std::to_string(static_cast<int>(fill * 100)) + " %").c_str());
+}
+
+void OnChnageText::delay() { setText(" Done "); }
+
+void OnChnageText::setText(const char* text) {
+    if (label_) label_->text = text;
+}
+
+TRACKSIDE_COMPONENT(OnChnageText) {
+    t.field("percentageText", &OnChnageText::percentageText);
+    t.field("FillerImage", &OnChnageText::FillerImage);
+    t.field("MoveUp", &OnChnageText::MoveUp);
+    t.field("StartPoint", &OnChnageText::StartPoint);
+    t.field("EndPoint", &OnChnageText::EndPoint);
+    t.field("FillTime", &OnChnageText::FillTime);
+    t.field("oilSound", &OnChnageText::oilSound);
+    t.op("delay", &OnChnageText::delay);
+    t.rule([](const OnChnageText& o, engine::RuleReport& r) {
+        if (o.FillTime <= 0) r.fail("FillTime", "must be above 0");
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// The player's train: passes the level controller's drive factor and the brake to every cart.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class TrackCart;
+
+class TrainController : public engine::Component {
+public:
+    // Set when the turn slider is pressed; the look-around camera ignores input while it is set.
+    static inline bool mouseOverUI = false;
+
+    float Accel = 0;
+    std::vector<engine::Ref<TrackCart>> AllCarts;
+    engine::Ref<TrackCart> FirstCart;
+    bool Braking = false;
+    std::vector<engine::Ref<engine::GameObject>> PoliceHeli;
+    std::vector<engine::Ref<engine::GameObject>> ArmyHeli;
+    std::vector<engine::Ref<engine::GameObject>> FollowTargets;
+
+    void awake() override;
+    void onEnable() override;
+    void update() override;
+
+    void Brake(bool down);
+    void StopTrain();
+    void ResetTrain();
+    void StabilizeTrain();
+};
+
+}  // namespace game

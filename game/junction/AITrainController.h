@@ -1,0 +1,28 @@
+#pragma once
+// A computer-driven train: its carts ride the tracks only while it is Active.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+class Track;
+class TrackCart;
+
+class AITrainController : public engine::Component {
+public:
+    bool Active = false;
+    float Accel = 0;
+    std::vector<engine::Ref<TrackCart>> AllCarts;
+
+    void start() override;
+
+    void StartTrain();
+    void StopTrain();
+    // Puts every cart on the piece directly, without enter or leave notices.
+    void SetTrack(Track& FirstTrack);
+};
+
+}  // namespace game

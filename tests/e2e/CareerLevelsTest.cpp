@@ -1,0 +1,89 @@
+// The career levels played by the --autoplay bot through the trackside executable, and the
+// progress the end panel's Next button stores afterwards.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/RunTrackside.h"
+
+using testsupport::runTrackside;
+using testsupport::TempDir;
+
+namespace {
+
+struct CareerLevel {
+    int level;
+    // The button that goes on from the panel this level ends with: the success panel, the rate
+    // panel after level 1, the traffic offer after level 2.
+    const char* next;
+};
+
+std::vector<std::string> autoplay(const TempDir& data, int level, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args{"--headless", "--data-dir", data.str(),  "--set", "SelectedTrain=1",
+                                  "--set",      "SelectedLevel=" + std::to_string(level), "--scene", "GamePlay", "--autoplay"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+std::string stored(const TempDir& data, const std::string& key) {
+    return runTrackside({"--data-dir", data.str(), "--get", key}).output;
+}
+
+// The outcome line and the frame it names.
+struct Outcome {
+    std::string line;
+    long long frame = -1;
+};
+
+Outcome outcomeOf(const std::string& output) {
+    static const std::regex pattern(R"(CareerBot: level \d+ (completed|failed), XP -?\d+, game time [0-9.]+ s, frame (\d+))");
+    std::smatch m;
+    if (!std::regex_search(output, m, pattern)) return {};
+    return {m.str(0), std::stoll(m.str(2))};
+}
+
+class CareerLevels : public ::testing::TestWithParam<CareerLevel> {};
+
+TEST_P(CareerLevels, TheBotCompletesTheLevelAndNextStoresTheProgress) {
+    const CareerLevel c = GetParam();
+    const std::string level = std::to_string(c.level);
+
+    TempDir fresh;
+    const auto run = runTrackside(autoplay(fresh, c.level));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Outcome won = outcomeOf(run.output);
+    ASSERT_GT(won.frame, 0) << run.output;
+    EXPECT_EQ(won.line.rfind("CareerBot: level " + level + " completed, XP ", 0), 0u) << won.line;
+
+    // The same run again, with a player pressing Next on the end panel a second after the end.
+    TempDir data;
+    std::ofstream(data.path() / "next.txt") << "@f" << won.frame + 60 << " tap-object \"Canvas/" << c.next << "/Next\"\n";
+    const auto next = runTrackside(autoplay(data, c.level,
+                                            {"--set", "LevelsUnlocked=" + std::to_string(c.level + 1), "--set", "coins=250",
+                                             "--script", (data.path() / "next.txt").string()}));
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(outcomeOf(next.output).line, won.line) << "the same seed plays the level the same way";
+    EXPECT_NE(stored(data, "SelectedLevel").find("SelectedLevel = " + std::to_string(c.level + 1) + " (int)"), std::string::npos);
+    EXPECT_NE(stored(data, "LevelsUnlocked").find("LevelsUnlocked = " + std::to_string(c.level + 2) + " (int)"), std::string::npos);
+    EXPECT_NE(stored(data, "coins").find("coins = 350 (int)"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CareerLevels,
+                         ::testing::Values(CareerLevel{0, "LevelSucces"}, CareerLevel{1, "RateUsPanel"},
+                                           CareerLevel{2, "UnlockSecMPanel"}));
+
+// A stored level without an entry (a damaged save) is reported once and level 0 is played.
+TEST(CareerLevelsBadInput, AStoredLevelWithoutAnEntryPlaysLevelZero) {
+    TempDir data;
+    const auto run = runTrackside(autoplay(data, 7));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("stored level 7 has no entry (levels 0..2); playing level 0 with train 1"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(outcomeOf(run.output).line.rfind("CareerBot: level 0 completed", 0), 0u) << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "game/career/LifePopUp.h"
+#include "game/career/PanelOnCheck.h"
+#include "TracksideLevel.h"
+
+namespace tracksidetest {
+namespace {
+
+class LifeCountdown : public TracksideLevel {
+protected:
+    void SetUp() override {
+        TracksideLevel::SetUp();
+        life = &level->LifePanel->addComponent<game::LifePopUp>();
+        life->FillCircle = &level->LifePanel->addComponent<engine::Image>();
+    }
+    // One crash shown for a number of frames, then a respawn.
+    void crashFor(int frames) {
+        level->ShowLifePanel(true);
+        testsupport::stepFrames(world, frames);
+        if (level->LifePanel->activeSelf()) level->RespawnTrain();
+    }
+    game::LifePopUp* life = nullptr;
+};
+
+TEST_F(LifeCountdown, RunsOutAfter125FramesSummedOverCrashes) {
+    crashFor(50);
+    crashFor(50);
+    EXPECT_NEAR(life->FillCircle->fillAmount(), 0.8f, 1e-5);
+    EXPECT_FALSE(level->levelFailed->activeSelf());
+    level->ShowLifePanel(true);
+    testsupport::stepFrames(world, 24);
+    EXPECT_FALSE(level->levelFailed->activeSelf());
+    testsupport::stepFrames(world, 1);
+    EXPECT_TRUE(level->levelFailed->activeSelf());
+    EXPECT_TRUE(level->Once);
+    EXPECT_FLOAT_EQ(life->timer(), 1);
+}
+
+TEST_F(LifeCountdown, CountsFramesWhateverTheTimeScale) {
+    world.time().setTimeScale(0);
+    level->ShowLifePanel(true);
+    testsupport::stepFrames(world, 124);
+    EXPECT_FALSE(level->levelFailed->activeSelf());
+    testsupport::stepFrames(world, 1);
+    EXPECT_TRUE(level->levelFailed->activeSelf());
+    EXPECT_EQ(timeScale(), 1);
+}
+
+TEST_F(LifeCountdown, KeepsCallingFailWhileShownButFailsOnce) {
+    level->ShowLifePanel(true);
+    testsupport::stepFrames(world, 200);
+    EXPECT_FLOAT_EQ(life->FillCircle->fillAmount(), 1);
+    EXPECT_TRUE(level->levelFailed->activeSelf());
+    level->levelFailed->setActive(false);
+    testsupport::stepFrames(world, 5);
+    EXPECT_FALSE(level->levelFailed->activeSelf());
+}
+
+TEST_F(LifeCountdown, PanelCheckFollowsThePanel) {
+    GameObject& pause = hidden("PausePanel");
+    pause.addComponent<game::PanelOnCheck>();
+    pause.setActive(true);
+    EXPECT_TRUE(level->Panelcheck);
+    pause.setActive(false);
+    EXPECT_FALSE(level->Panelcheck);
+}
+
+}  // namespace
+}  // namespace tracksidetest
