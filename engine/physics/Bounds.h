@@ -11,7 +11,6 @@ struct Bounds {
 
     Vec3 min() const { return center - extents; }
     Vec3 max() const { return center + extents; }
-    Vec3 size() const { return extents * 2.0f; }
     bool contains(const Vec3& p) const {
         const Vec3 d = glm::abs(p - center);
         return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;

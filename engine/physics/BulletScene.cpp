@@ -208,6 +208,7 @@ void BulletScene::attach(ColliderProxy& proxy) {
     proxy.form = c.shape(pose.scale);
     proxy.shape = makeShape(proxy.form);
     proxy.placed = m;
+    proxy.scale = pose.scale;
     proxy.attached = true;
     if (proxy.body && proxy.body->dynamic && !proxy.trigger) {
         BodyState& body = *proxy.body;
@@ -363,7 +364,10 @@ void BulletScene::balanceTrees() {
     constexpr int many = 64;
     for (int set = 0; set < 2; ++set) {
         btDbvt& tree = broadphase_->m_sets[set];
-        if (changedLeaves_[set] + std::abs(tree.m_leaves - balancedLeaves_[set]) < many) continue;
+        // Insertions spoil a tree fast, moves slowly: rebuilt once each leaf moved a few times.
+        const bool grown = std::abs(tree.m_leaves - balancedLeaves_[set]) >= many;
+        const bool worn = changedLeaves_[set] >= std::max(many, 4 * tree.m_leaves);
+        if (!grown && !worn) continue;
         tree.optimizeTopDown(8);
         balancedLeaves_[set] = tree.m_leaves;
         changedLeaves_[set] = 0;
@@ -418,9 +422,11 @@ void BulletScene::syncProxy(ColliderProxy& proxy) {
     if (!proxy.attached) return;
     Collider& c = *proxy.collider;
     const Mat4 m = c.transform().localToWorld();
-    const WorldPose pose = WorldPose::of(m);
-    const ColliderShape form = c.shape(pose.scale);
-    if (c.isTrigger != proxy.trigger || form != proxy.form) {
+    // Most colliders rest: their pose is only taken apart when the matrix changed.
+    const bool moved = m != proxy.placed;
+    const WorldPose pose = moved ? WorldPose::of(m) : WorldPose{};
+    if (moved) proxy.scale = pose.scale;
+    if (c.isTrigger != proxy.trigger || c.shape(proxy.scale) != proxy.form) {
         reattach(proxy);
         return;
     }
@@ -429,8 +435,9 @@ void BulletScene::syncProxy(ColliderProxy& proxy) {
         if (proxy.object) refilter(*proxy.object);
         else if (proxy.body && proxy.body->rigid) refilter(*proxy.body->rigid);
     }
-    if (!proxy.object || m == proxy.placed) return;
+    if (!moved) return;
     proxy.placed = m;
+    if (!proxy.object) return;
     proxy.object->setWorldTransform(shapePose(c, pose));
     world_->updateSingleAabb(proxy.object.get());
     ++changedLeaves_[0];

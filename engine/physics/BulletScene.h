@@ -37,6 +37,7 @@ struct ColliderProxy {
     BodyState* body = nullptr;                  // the body it belongs to, if any
     btTransform local;                          // compound children: pose in the body's frame
     Mat4 placed{0.0f};                          // the world matrix it was last placed from
+    Vec3 scale{1, 1, 1};                        // and the world scale in it
     int layer = 0;
     bool trigger = false;
     bool attached = false;  // false until the next sync places it

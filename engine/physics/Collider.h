@@ -1,7 +1,12 @@
 #pragma once
 // Base of the 3D collider components. A collider follows its object's transform; its size scales
 // with the object's world scale. A trigger raises enter/stay/exit events instead of pushing back.
-// Colliders on an object or below one with a Rigidbody belong to that body.
+// Colliders on an object or below one with a Rigidbody belong to that body; which body is settled
+// when the collider or the body is enabled (a collider moved under another body by setParent
+// changes body when it is next enabled). The solid colliders of a dynamic body keep the place
+// relative to it they had then, and meet other colliders by the layer of the body's object.
+// A collider joins the physics world at the next step or query, so fields set right after
+// adding it count.
 
 #include <cstdint>
 

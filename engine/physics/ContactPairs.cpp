@@ -39,11 +39,4 @@ void ContactPairs::forget(std::uint32_t id) {
     std::erase_if(current_, [id](const ContactPair& p) { return p.a == id || p.b == id; });
 }
 
-bool ContactPairs::touching(std::uint32_t first, std::uint32_t second) const {
-    if (first > second) std::swap(first, second);
-    const ContactPair probe{first, second};
-    return std::binary_search(previous_.begin(), previous_.end(), probe,
-                              [](const ContactPair& x, const ContactPair& y) { return x.key() < y.key(); });
-}
-
 }  // namespace engine

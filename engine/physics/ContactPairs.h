@@ -25,8 +25,6 @@ public:
     void compare(std::vector<ContactPair>& began, std::vector<ContactPair>& stayed, std::vector<ContactPair>& ended);
     // Drops every pair of a collider that left, so no event ever names it.
     void forget(std::uint32_t id);
-    bool touching(std::uint32_t first, std::uint32_t second) const;
-    std::size_t size() const { return previous_.size(); }
 
 private:
     std::vector<ContactPair> current_, previous_;

@@ -7,6 +7,8 @@
 // worked out here for every pair, whatever the body types, since Box2D leaves out pairs of
 // non-dynamic bodies.
 //
+// Layers filter the queries; the 2D world has no collision matrix.
+//
 // Point queries: where several colliders contain the point, the first is the one that belongs to
 // a Rigidbody2D (a tile over the board cell under it), then the one nearest the camera (lowest z),
 // then the one enabled last.

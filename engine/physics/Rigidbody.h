@@ -46,7 +46,6 @@ public:
     void onDisable() override;
 
 private:
-    friend class Physics;
     friend class BulletScene;
     // A change of isKinematic takes effect before a push, so a body freed this frame moves.
     void refreshKind();

@@ -37,7 +37,6 @@ public:
     void onDisable() override;
 
 private:
-    friend class Physics2D;
     friend class Box2DScene;
     Body2DState* state_ = nullptr;  // owned by Physics2D while the body takes part
 };
