@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/ContentFiles.h"
+#include "engine/render/Materials.h"
 #include "engine/scene/ContentCheck.h"
 
 namespace app {
@@ -12,14 +14,19 @@ std::filesystem::path contentRoot(const Options& options) {
 }
 
 int runContentCheck(const std::filesystem::path& content) {
-    const engine::LoadErrors errors = engine::checkContent(content);
-    for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
-    if (!errors.empty()) {
-        std::fprintf(stderr, "content check: %zu problem%s in %s\n", errors.size(), errors.size() == 1 ? "" : "s",
+    std::vector<std::string> problems;
+    for (const auto& e : engine::checkContent(content)) problems.push_back(e.text());
+    engine::Materials materials;
+    for (auto& p : loadMaterials(materials, content)) problems.push_back(std::move(p));
+    for (auto& p : checkAppConfig(content)) problems.push_back(std::move(p));
+    for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    if (!problems.empty()) {
+        std::fprintf(stderr, "content check: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
                      content.string().c_str());
         return 2;
     }
-    std::printf("content check: all scenes and templates in %s are valid\n", content.string().c_str());
+    std::printf("content check: all scenes, templates, materials and config in %s are valid\n",
+                content.string().c_str());
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "app/Modules.h"
 
+#include "app/ContentFiles.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -11,11 +13,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Materials.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiInput.h"
 #include "game/ads/Analytics.h"
 #include "game/career/CareerBot.h"
-#include "engine/ui/UiInput.h"
 
 namespace app {
 
@@ -32,21 +33,6 @@ void installScript(engine::World& world, const std::string& file, std::vector<st
     engine::ScriptPlayer::install(world, std::move(parsed.script));
 }
 
-// content/materials.json, when the game ships one, defines the shared materials by name.
-void loadMaterials(engine::Materials& materials, const std::filesystem::path& content,
-                   std::vector<std::string>& problems) {
-    const auto file = content / "materials.json";
-    if (!std::filesystem::exists(file)) return;
-    engine::Json doc;
-    engine::LoadErrors errors;
-    if (!engine::readJsonFile(file, "materials.json", doc, errors)) {
-        for (const auto& e : errors) problems.push_back(e.text());
-        return;
-    }
-    const auto bad = materials.read(doc, "materials.json");
-    problems.insert(problems.end(), bad.begin(), bad.end());
-}
-
 }  // namespace
 
 std::vector<std::string> installModules(engine::World& world, const Options& options,
@@ -60,7 +46,7 @@ std::vector<std::string> installModules(engine::World& world, const Options& opt
     engine::Platform::install(world, std::move(platform));
     engine::Input::install(world);
     engine::UiInput::install(world);
-    loadMaterials(engine::Materials::install(world), content, problems);
+    for (auto& p : loadMaterials(engine::Materials::install(world), content)) problems.push_back(std::move(p));
     engine::RenderSettings::install(world);
     engine::Physics::install(world);
     engine::Physics2D::install(world);

@@ -1,0 +1,28 @@
+#include "app/ContentFiles.h"
+
+#include "engine/platform/AppConfig.h"
+#include "engine/render/Materials.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace app {
+
+std::vector<std::string> loadMaterials(engine::Materials& materials, const std::filesystem::path& content) {
+    const auto file = content / "materials.json";
+    if (!std::filesystem::exists(file)) return {};
+    engine::Json doc;
+    engine::LoadErrors errors;
+    if (!engine::readJsonFile(file, "materials.json", doc, errors)) {
+        std::vector<std::string> problems;
+        for (const auto& e : errors) problems.push_back(e.text());
+        return problems;
+    }
+    return materials.read(doc, "materials.json");
+}
+
+std::vector<std::string> checkAppConfig(const std::filesystem::path& content) {
+    const auto loaded = engine::AppConfig::load(content / "config" / "app.json", "config/app.json");
+    if (loaded.error.empty()) return {};
+    return {loaded.error};
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+// Content files outside scenes and templates that the runner reads at start: the shared materials
+// and the application's config. The content check reads them the same way.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Materials;
+}
+
+namespace app {
+
+// Reads content/materials.json into the registry, when the game ships one. One line per problem.
+std::vector<std::string> loadMaterials(engine::Materials& materials, const std::filesystem::path& content);
+// Checks content/config/app.json. One line per problem.
+std::vector<std::string> checkAppConfig(const std::filesystem::path& content);
+
+}  // namespace app
