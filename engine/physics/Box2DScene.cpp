@@ -279,7 +279,7 @@ Collision2D Box2DScene::describe(Collider2D& self, Collider2D& other) const {
     return hit;
 }
 
-std::vector<Collider2D*> Box2DScene::colliderAt(const Vec2& point, std::uint32_t layerMask) {
+const std::vector<b2Fixture*>& Box2DScene::fixturesIn(const b2AABB& box) {
     struct Query final : b2QueryCallback {
         std::vector<b2Fixture*>* out;
         bool ReportFixture(b2Fixture* f) override {
@@ -289,12 +289,16 @@ std::vector<Collider2D*> Box2DScene::colliderAt(const Vec2& point, std::uint32_t
     } query;
     found_.clear();
     query.out = &found_;
+    world_->QueryAABB(&query, box);
+    return found_;
+}
+
+std::vector<Collider2D*> Box2DScene::colliderAt(const Vec2& point, std::uint32_t layerMask) {
     b2AABB box;
     box.lowerBound = b2(point - Vec2(b2_linearSlop));
     box.upperBound = b2(point + Vec2(b2_linearSlop));
-    world_->QueryAABB(&query, box);
     std::vector<Collider2D*> out;
-    for (b2Fixture* f : found_) {
+    for (b2Fixture* f : fixturesIn(box)) {
         Collider2D* c = colliderOf(*f);
         if ((layerBit(c->gameObject().layer) & layerMask) && c->overlapPoint(point)) out.push_back(c);
     }

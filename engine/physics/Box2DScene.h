@@ -93,6 +93,8 @@ private:
     std::vector<Collider2DProxy*> proxiesOf(const Body2DState& body) const;
     template <class F>
     void overlapsOf(b2Fixture& trigger, F&& visit);
+    // Every fixture whose box meets this one; the list is reused by the next query.
+    const std::vector<b2Fixture*>& fixturesIn(const b2AABB& box);
 
     std::unique_ptr<b2World> world_;
     std::unordered_map<const Collider2D*, std::unique_ptr<Collider2DProxy>> proxies_;
@@ -103,17 +105,7 @@ private:
 
 template <class F>
 void Box2DScene::overlapsOf(b2Fixture& trigger, F&& visit) {
-    struct Query final : b2QueryCallback {
-        std::vector<b2Fixture*>* out;
-        bool ReportFixture(b2Fixture* f) override {
-            out->push_back(f);
-            return true;
-        }
-    } query;
-    found_.clear();
-    query.out = &found_;
-    world_->QueryAABB(&query, trigger.GetAABB(0));
-    for (b2Fixture* other : found_) {
+    for (b2Fixture* other : fixturesIn(trigger.GetAABB(0))) {
         if (other == &trigger || other->GetBody() == trigger.GetBody()) continue;
         // A pair of triggers is found from both ends; once is enough.
         if (other->IsSensor() && other < &trigger) continue;
