@@ -71,13 +71,11 @@ CareerBot::CareerBot(engine::World& world) : world_(world) {}
 
 void CareerBot::feed(engine::Input& input, std::int64_t frame) {
     frame_ = frame;
-    if (!finished_) {
-        if (GameManager* level = GameManager::instance) {
-            if (level != level_) meet(*level);
-            decide(*level);
-        } else if (exitCode_) {
-            endWhenScriptDone();
-        }
+    if (exitCode_ && !finished_) {
+        endWhenScriptDone();
+    } else if (GameManager* level = GameManager::instance; level && !finished_) {
+        if (level != level_.get()) meet(*level);
+        decide(*level);
     }
     finger_.feed(input);
 }
@@ -98,14 +96,13 @@ void CareerBot::meet(GameManager& level) {
 }
 
 void CareerBot::decide(GameManager& level) {
-    if (recordOutcome(level)) return endWhenScriptDone();
+    if (recordOutcome(level)) return;
     if (dismissOverlays() || workButtons(level)) return;
     drive(level);
 }
 
 // The level is over once it is completed or its failure sequence has run.
 bool CareerBot::recordOutcome(GameManager& level) {
-    if (exitCode_) return true;
     const bool failed = level.Once || shown(level.levelFailed);
     if (!level.IsCompleted && !failed) return false;
     exitCode_ = level.IsCompleted ? 0 : 1;
@@ -168,7 +165,6 @@ void CareerBot::drive(GameManager& level) {
     if (lastStationDone) target = 0;
 
     if (lastStationDone || (red >= 0 && red < brakeAtSignal)) {
-        holdHorn(false);
         holdBrake(true);
         // The brake works through the drive, which the brake lets rise to 0.1 at most.
         if (level.AccelSlider) level.AccelSlider->setValue(0.1f);
@@ -201,7 +197,8 @@ void CareerBot::setThrottle(GameManager& level, const TrackCart& cart, int targe
     float value = 0;
     if (targetSpeed > 0) {
         // The drive balances the cart's drag at this setting; the gap to the target trims it.
-        const float speed = float(targetSpeed) / 16.5f;
+        const float shownPerUnit = float(TrackCart::shownSpeed(100.0f)) / 100;
+        const float speed = float(targetSpeed) / shownPerUnit;
         const float force = std::max(0.1f, cart.CurrentTrack->acceleration.maxForce);
         value = speed * cart.drag / force + 0.01f * float(targetSpeed - level.TrainSpeed);
     }
@@ -209,24 +206,23 @@ void CareerBot::setThrottle(GameManager& level, const TrackCart& cart, int targe
     if (std::abs(value - level.AccelSlider->value()) > 0.005f) level.AccelSlider->setValue(value);
 }
 
-void CareerBot::holdBrake(bool hold) {
-    if (!hold) {
-        if (held_ == Held::Brake) finger_.release(), held_ = Held::Nothing;
-        return;
-    }
-    if (held_ == Held::Brake) return;
-    if (held_ == Held::Horn) finger_.release(), held_ = Held::Nothing;
-    if (finger_.busy() || !brakeButton_) return;
-    if (const auto point = screenPoint(*brakeButton_)) finger_.hold(*point), held_ = Held::Brake;
-}
+void CareerBot::holdBrake(bool hold) { holdControl(Held::Brake, brakeButton_.get(), hold); }
 
-void CareerBot::holdHorn(bool hold) {
+void CareerBot::holdHorn(bool hold) { holdControl(Held::Horn, hornButton_.get(), hold); }
+
+// One finger holds one control: pressing another lifts it first.
+void CareerBot::holdControl(Held control, const GameObject* button, bool hold) {
     if (!hold) {
-        if (held_ == Held::Horn) finger_.release(), held_ = Held::Nothing;
+        if (held_ == control) letGo();
         return;
     }
-    if (held_ != Held::Nothing || finger_.busy() || !hornButton_) return;
-    if (const auto point = screenPoint(*hornButton_)) finger_.hold(*point), held_ = Held::Horn;
+    if (held_ == control) return;
+    letGo();
+    if (finger_.busy() || !button) return;
+    if (const auto point = screenPoint(*button)) {
+        finger_.hold(*point);
+        held_ = control;
+    }
 }
 
 void CareerBot::letGo() {

@@ -26,7 +26,6 @@
 namespace engine {
 class GameObject;
 class Input;
-class ScreenLocator;
 class World;
 }  // namespace engine
 
@@ -76,6 +75,8 @@ private:
     void setThrottle(GameManager& level, const TrackCart& cart, int targetSpeed);
     void holdBrake(bool hold);
     void holdHorn(bool hold);
+    enum class Held { Nothing, Brake, Horn };
+    void holdControl(Held control, const engine::GameObject* button, bool hold);
     // Lifts the finger from a held control.
     void letGo();
     void tapObject(const engine::GameObject* object);
@@ -84,10 +85,11 @@ private:
     static Ahead ahead(const TrackCart& cart, const engine::Vec3& point);
 
     engine::World& world_;
-    GameManager* level_ = nullptr;
+    // The level being played; a new one (after a reload) is met afresh.
+    engine::Ref<GameManager> level_;
     BotFinger finger_;
     // What the finger holds down, if anything.
-    enum class Held { Nothing, Brake, Horn } held_ = Held::Nothing;
+    Held held_ = Held::Nothing;
     std::vector<engine::Ref<HelpObject>> overlays_;
     std::vector<engine::Ref<Signal>> signals_;
     std::vector<engine::Ref<SpeedZone>> speedZones_;

@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptPlayer.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Materials.h"
@@ -23,6 +25,7 @@
 #include "game/career/CareerBot.h"
 #include "game/career/GameManager.h"
 #include "game/career/Signal.h"
+#include "game/career/TurnSlider.h"
 #include "game/shell/StoredKeys.h"
 
 namespace {
@@ -41,7 +44,7 @@ struct LevelCase {
     const char* turn;
 };
 
-class ShippedLevel : public ::testing::TestWithParam<LevelCase> {
+class CareerRun : public ::testing::Test {
 protected:
     engine::MemorySettings store;
     engine::World world;
@@ -51,7 +54,8 @@ protected:
     // Frames spent standing still before a red signal.
     int heldAtRed = 0;
 
-    void play(int level) {
+    // Loads the level; the bot plays from the first frame.
+    void load(int level) {
         store.setInt(keys::SelectedLevel, level);
         store.setInt(keys::SelectedTrain, 1);
         world.setService<engine::SettingsStore>(&store);
@@ -71,16 +75,22 @@ protected:
         engine::Audio::install(world, engine::AudioBackend::Silent);
         bot = &game::CareerBot::install(world);
         ASSERT_TRUE(scenes.loadNow("GamePlay"));
+    }
+    // Plays until the bot has an outcome, or `most` frames.
+    void run(int most = frameLimit) {
         const auto signals = world.findObjectsOfType<game::Signal>(true);
-        for (frames = 0; frames < frameLimit && !bot->finished(); ++frames) {
+        for (int stop = frames + most; frames < stop && !bot->finished(); ++frames) {
             world.step(1.0f / 60);
             const auto* running = game::GameManager::instance;
             if (!running) continue;
-            if (running->Crashed && !everCrashed && getenv("SHOW_LOG")) std::printf("crash at t=%.1f\n", world.time().time);
             everCrashed = everCrashed || running->Crashed;
             const bool red = std::any_of(signals.begin(), signals.end(), [](auto* s) { return s->SignalOn; });
             if (red && running->TrainSpeed == 0 && running->GameStart) ++heldAtRed;
         }
+    }
+    void play(int level) {
+        load(level);
+        run();
     }
 
     bool logged(const std::string& text) {
@@ -91,12 +101,19 @@ protected:
         const auto& lines = world.log().lines();
         return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.text.rfind(start, 0) == 0; });
     }
+    int count(const std::string& start) {
+        const auto& lines = world.log().lines();
+        return int(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text.rfind(start, 0) == 0; }));
+    }
     void TearDown() override {
-        game::GameManager::instance = nullptr;
+        // Destroying the scene as a scene change does clears the controllers' static instances.
+        world.clearScene();
         if (HasFailure())
             for (const auto& l : world.log().lines()) std::printf("  log: %s\n", l.text.c_str());
     }
 };
+
+class ShippedLevel : public CareerRun, public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(ShippedLevel, TheBotCompletesTheLevelScoringEveryVolumeWithoutCrashing) {
     const LevelCase c = GetParam();
@@ -120,14 +137,54 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel,
                          ::testing::Values(LevelCase{0, 130, nullptr}, LevelCase{1, 130, "TakeTurn False"},
                                            LevelCase{2, 130, "TakeTurn True"}));
 
-using CrossingLevel = ShippedLevel;
+using CareerBotRun = CareerRun;
 
 // Level 1's signal turns red when the train passes the crossing train's start volume; the bot
 // waits, and passes once the crossing train has cleared it (+100, never the -50 of a jumped signal).
-TEST_F(CrossingLevel, TheBotWaitsAtTheRedSignalUntilTheCrossingTrainHasPassed) {
+TEST_F(CareerBotRun, WaitsAtTheRedSignalUntilTheCrossingTrainHasPassed) {
     play(1);
     EXPECT_GT(heldAtRed, 60);
     EXPECT_EQ(game::GameManager::instance->LevelXP, 130);
+}
+
+TEST_F(CareerBotRun, ReportsALostLevelOnceWithExitCodeOne) {
+    load(0);
+    run(600);
+    ASSERT_FALSE(bot->finished());
+    game::GameManager::instance->LevelFail();
+    run(120);
+    EXPECT_TRUE(bot->finished());
+    EXPECT_EQ(bot->exitCode(), 1);
+    EXPECT_EQ(count("CareerBot: level 0 failed, XP "), 1);
+    EXPECT_EQ(count("CareerBot: "), 1);
+}
+
+// Without the turn slider the train keeps right at level 2's switch, into the spot barricade:
+// the bot respawns at once from the life panel, well before its countdown runs out.
+TEST_F(CareerBotRun, RespawnsFromTheLifePanelAfterACrash) {
+    load(2);
+    world.destroy(*world.findObjectOfType<game::TurnSlider>(true));
+    while (!everCrashed && frames < frameLimit) run(1);
+    ASSERT_TRUE(everCrashed);
+    run(60);
+    auto* level = game::GameManager::instance;
+    EXPECT_FALSE(level->Crashed);
+    EXPECT_FALSE(level->LifePanel->activeSelf());
+    EXPECT_FALSE(level->Once);
+}
+
+// The outcome waits for an input script still to be played, so it can press the end panel's
+// buttons; the level's end is reported at once all the same.
+TEST_F(CareerBotRun, StaysUntilTheInputScriptHasPlayedOut) {
+    load(2);
+    auto parsed = engine::InputScript::parse("@f60000 tap 10 10\n", "late.txt");
+    ASSERT_TRUE(parsed.ok());
+    engine::ScriptPlayer::install(world, std::move(parsed.script));
+    while (!bot->exitCode() && frames < frameLimit) run(60);
+    run(120);
+    EXPECT_FALSE(bot->finished());
+    EXPECT_EQ(bot->exitCode(), 0);
+    EXPECT_EQ(count("CareerBot: level 2 completed"), 1);
 }
 
 }  // namespace
