@@ -36,6 +36,11 @@ int runFrames(engine::World& world, const Options& options) {
         std::fprintf(stderr, "trackside: \"%s\" did not happen within %lld frames\n", options.until.c_str(), limit);
         return 1;
     }
+    // A bot that never reached an outcome has not shown the level can be won.
+    if (options.autoplay) {
+        std::fprintf(stderr, "trackside: the bot reached no outcome within %lld frames\n", limit);
+        return 1;
+    }
     return 0;
 }
 

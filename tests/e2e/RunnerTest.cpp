@@ -15,6 +15,15 @@ TEST(Runner, HeadlessRunOfTheFirstSceneEndsCleanly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+TEST(Runner, AutoplayWithoutAnOutcomeWithinTheFramesFails) {
+    TempDir data;
+    const auto run = runTrackside({"--headless", "--scene", "GamePlay", "--autoplay", "--frames", "30", "--data-dir",
+                                   data.str(), "--set", "SelectedTrain=1", "--set", "SelectedLevel=0"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("trackside: the bot reached no outcome within 30 frames"), std::string::npos)
+        << run.output;
+}
+
 TEST(Runner, ShippedContentPassesTheCheck) {
     const auto run = runTrackside({"--check-content"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
