@@ -29,14 +29,4 @@ RunResult runTrackside(const std::vector<std::string>& args) {
     return result;
 }
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "trackside-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 }  // namespace testsupport

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchDirectory.h"
+
 namespace testsupport {
 
 struct RunResult {
@@ -14,18 +16,7 @@ struct RunResult {
 
 RunResult runTrackside(const std::vector<std::string>& args);
 
-// A fresh, empty folder removed when the object goes away.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
+// Runs get their data and content folders from here.
+using TempDir = ScratchDirectory;
 
 }  // namespace testsupport

@@ -28,6 +28,7 @@ public:
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
     std::filesystem::path operator/(const std::string& relative) const { return path_ / relative; }
 
     void write(const std::string& relative, const std::string& bytes) const {
