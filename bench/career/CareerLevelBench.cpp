@@ -10,21 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/Materials.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/scene/ContentCheck.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/settings/MemorySettings.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/UiInput.h"
 #include "game/career/CareerBot.h"
 #include "game/career/GameManager.h"
 #include "game/shell/StoredKeys.h"
+#include "support/ShippedScene.h"
 
 namespace {
 
@@ -40,24 +31,9 @@ struct CareerRun {
     long long frames = 0;
 
     explicit CareerRun(int level) {
-        const auto content = std::filesystem::path(TRACKSIDE_SOURCE_DIR) / "content";
         store.setInt(game::keys::SelectedLevel, level);
         store.setInt(game::keys::SelectedTrain, 1);
-        world.setService<engine::SettingsStore>(&store);
-        std::vector<std::string> order;
-        engine::LoadErrors errors;
-        engine::readBuildOrder(content, order, errors);
-        auto& scenes = engine::SceneManager::install(world, content, order);
-        engine::PlatformOptions platform;
-        platform.content = content;
-        engine::Platform::install(world, std::move(platform));
-        engine::Input::install(world);
-        engine::UiInput::install(world);
-        engine::Materials::install(world);
-        engine::RenderSettings::install(world);
-        engine::Physics::install(world);
-        engine::Tweens::install(world);
-        engine::Audio::install(world, engine::AudioBackend::Silent);
+        auto& scenes = testsupport::installShippedServices(world, store);
         bot = &game::CareerBot::install(world);
         scenes.loadNow("GamePlay");
     }

@@ -7,32 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptPlayer.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/Materials.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/scene/ContentCheck.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/settings/MemorySettings.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/UiInput.h"
 #include "game/career/CareerBot.h"
 #include "game/career/GameManager.h"
 #include "game/career/Signal.h"
 #include "game/career/TurnSlider.h"
 #include "game/shell/StoredKeys.h"
+#include "support/ShippedScene.h"
 
 namespace {
 
 namespace keys = game::keys;
 
-const std::filesystem::path content = std::filesystem::path(TRACKSIDE_SOURCE_DIR) / "content";
 // Ten minutes of game frames: far more than any level takes.
 constexpr int frameLimit = 60 * 60 * 10;
 
@@ -58,21 +48,7 @@ protected:
     void load(int level) {
         store.setInt(keys::SelectedLevel, level);
         store.setInt(keys::SelectedTrain, 1);
-        world.setService<engine::SettingsStore>(&store);
-        std::vector<std::string> order;
-        engine::LoadErrors errors;
-        ASSERT_TRUE(engine::readBuildOrder(content, order, errors));
-        auto& scenes = engine::SceneManager::install(world, content, order);
-        engine::PlatformOptions platform;
-        platform.content = content;
-        engine::Platform::install(world, std::move(platform));
-        engine::Input::install(world);
-        engine::UiInput::install(world);
-        engine::Materials::install(world);
-        engine::RenderSettings::install(world);
-        engine::Physics::install(world);
-        engine::Tweens::install(world);
-        engine::Audio::install(world, engine::AudioBackend::Silent);
+        auto& scenes = testsupport::installShippedServices(world, store);
         bot = &game::CareerBot::install(world);
         ASSERT_TRUE(scenes.loadNow("GamePlay"));
     }
