@@ -12,7 +12,7 @@ namespace game {
 
 void TrackManager::awake() { instance = this; }
 
-void TrackManager::onDestroy() {
+TrackManager::~TrackManager() {
     if (instance == this) instance = nullptr;
 }
 

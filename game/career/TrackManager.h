@@ -18,7 +18,8 @@ public:
     std::vector<engine::Ref<Track>> ExtraPlayerTracks;
 
     void awake() override;
-    void onDestroy() override;
+    // Cleared when the object goes, also when a world ends without running its hooks.
+    ~TrackManager() override;
 
     // Reverse turns the drive of every listed piece backward, else forward.
     void ChangeDirection(bool isReverse);
