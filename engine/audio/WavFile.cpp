@@ -9,15 +9,15 @@ namespace engine {
 
 std::optional<AudioClip> loadWavFile(const std::filesystem::path& file, const std::string& clipName,
                                      std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &wavFormat, &data, &length)) {
         error = SDL_GetError();
         return std::nullopt;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 1, wavFormat.freq) < 0) {
         error = SDL_GetError();
         SDL_FreeWAV(data);
         return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<AudioClip> loadWavFile(const std::filesystem::path& file, const st
     const std::size_t bytes = cvt.needed ? std::size_t(cvt.len_cvt) : length;
     AudioClip clip;
     clip.name = clipName;
-    clip.sampleRate = spec.freq;
+    clip.sampleRate = wavFormat.freq;
     clip.samples.resize(bytes / sizeof(std::int16_t));
     std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(std::int16_t));
     return clip;
