@@ -37,8 +37,6 @@ struct CareerRun {
         bot = &game::CareerBot::install(world);
         scenes.loadNow("GamePlay");
     }
-    // Destroying the scene as a scene change does clears the controllers' static instances.
-    ~CareerRun() { world.clearScene(); }
 
     void step() {
         world.step(kFrame);

@@ -82,8 +82,6 @@ protected:
         return int(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text.rfind(start, 0) == 0; }));
     }
     void TearDown() override {
-        // Destroying the scene as a scene change does clears the controllers' static instances.
-        world.clearScene();
         if (HasFailure())
             for (const auto& l : world.log().lines()) std::printf("  log: %s\n", l.text.c_str());
     }
