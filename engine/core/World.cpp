@@ -295,16 +295,20 @@ void collectTagged(const GameObject& o, std::string_view tag, std::vector<GameOb
 }  // namespace
 
 GameObject* World::find(std::string_view nameOrPath) const {
-    if (const auto slash = nameOrPath.find('/'); slash != std::string_view::npos) {
-        const std::string_view first = nameOrPath.substr(0, slash);
-        for (const auto& root : roots_)
-            if (root->name == first && root->activeInHierarchy_)
-                if (GameObject* hit = root->findChild(nameOrPath.substr(slash + 1)); hit && hit->activeInHierarchy_)
-                    return hit;
-        return nullptr;
-    }
+    if (nameOrPath.find('/') != std::string_view::npos) return findPath(nameOrPath);
     for (const auto& root : roots_)
         if (GameObject* hit = findActive(*root, nameOrPath)) return hit;
+    return nullptr;
+}
+
+GameObject* World::findPath(std::string_view path, bool includeInactive) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (const auto& root : roots_) {
+        if (root->name != rootName || !(includeInactive || root->activeInHierarchy_)) continue;
+        GameObject* hit = slash == std::string_view::npos ? root.get() : root->findChild(path.substr(slash + 1));
+        if (hit && (includeInactive || hit->activeInHierarchy_)) return hit;
+    }
     return nullptr;
 }
 

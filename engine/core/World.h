@@ -48,6 +48,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     // Active objects only. A name containing '/' is a path from a root.
     GameObject* find(std::string_view nameOrPath) const;
+    // A path from a root ("Canvas/Controls/Brake"; a bare name is a root), active objects only
+    // unless includeInactive.
+    GameObject* findPath(std::string_view path, bool includeInactive = false) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     template <class T>

@@ -14,24 +14,13 @@ ScriptPlayer& ScriptPlayer::install(World& world, InputScript script) {
 
 ScriptPlayer::ScriptPlayer(World& world, InputScript script) : world_(world), script_(std::move(script)) {}
 
-GameObject* ScriptPlayer::findByPath(const World& world, std::string_view path) {
-    const std::size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    for (const auto& root : world.roots()) {
-        if (root->name != rootName) continue;
-        if (slash == std::string_view::npos) return root.get();
-        if (GameObject* hit = root->findChild(path.substr(slash + 1))) return hit;
-    }
-    return nullptr;
-}
-
 std::vector<ScriptError> ScriptPlayer::validate(World& world, std::string_view scene) const {
     std::vector<ScriptError> errors;
     const auto& steps = script_.steps();
     for (std::size_t i = next_; i < steps.size(); ++i) {
         const ScriptStep& step = steps[i];
         if (step.objectPath.empty() || (!step.scene.empty() && step.scene != scene)) continue;
-        if (!findByPath(world, step.objectPath))
+        if (!world.findPath(step.objectPath, true))
             errors.push_back({script_.source(), step.line,
                               "there is no object \"" + step.objectPath + "\"" +
                                   (scene.empty() ? std::string() : " in scene \"" + std::string(scene) + "\"")});
@@ -46,7 +35,7 @@ void ScriptPlayer::feed(Input& input, std::int64_t frame) {
         InputEvent event = step.event;
         if (!step.objectPath.empty()) {
             // Objects are looked up when their step plays: the scene may have changed since validation.
-            const GameObject* target = findByPath(world_, step.objectPath);
+            const GameObject* target = world_.findPath(step.objectPath, true);
             const ScreenLocator* locator = world_.service<ScreenLocator>();
             const auto point = target && locator ? locator->screenPointOf(*target) : std::nullopt;
             if (!point) {

@@ -30,9 +30,6 @@ public:
 
     void feed(Input& input, std::int64_t frame) override;
 
-    // An object by path from a root ("Canvas/Controls/Brake"), inactive ones included.
-    static GameObject* findByPath(const World& world, std::string_view path);
-
 private:
     World& world_;
     InputScript script_;

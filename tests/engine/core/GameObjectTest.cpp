@@ -55,6 +55,24 @@ TEST_F(FindObjects, ByNameOrPathAmongActiveObjectsOnly) {
     for (const auto& [query, expected] : cases) EXPECT_EQ(pathOf(world.find(query)), expected) << query;
 }
 
+TEST_F(FindObjects, ByPathFromARootWithOrWithoutInactiveObjects) {
+    struct Case {
+        const char* path;
+        const char* active;
+        const char* any;
+    };
+    const Case cases[] = {
+        {"Station/Shed/Lamp", "(none)", "Station/Shed/Lamp"},
+        {"Depot", "(none)", "Depot"},
+        {"Station/Platform", "Station/Platform", "Station/Platform"},
+        {"Platform", "(none)", "(none)"},  // a bare name is a root, not a search
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pathOf(world.findPath(c.path)), c.active) << c.path;
+        EXPECT_EQ(pathOf(world.findPath(c.path, true)), c.any) << c.path;
+    }
+}
+
 TEST_F(FindObjects, ByTagAmongActiveObjectsOnly) {
     const std::pair<const char*, const char*> cases[] = {
         {"Station", "Station"},  // the inactive Depot comes first and is passed over
