@@ -1,5 +1,9 @@
 # Module helpers: each module is an object library, so every component type in it links into
 # the executables (types register themselves by name from static initialisers).
+#
+# The module graph is declared once, here and in the top CMakeLists.txt, and checked: a module uses
+# only modules declared before it (so the graph has no circle), every folder it names has sources,
+# and its includes name exactly the modules it declares (cmake/ModuleGraph.cmake, also a test).
 
 # Our own code builds with warnings as errors; third-party headers come in as system includes.
 function(trackside_warnings target)
@@ -11,30 +15,53 @@ function(trackside_warnings target)
 endfunction()
 
 set(TRACKSIDE_MODULES "" CACHE INTERNAL "")
+set_property(GLOBAL PROPERTY TRACKSIDE_DECLARED "")
+set_property(GLOBAL PROPERTY TRACKSIDE_BINARIES "")
 # For working on one module while another is mid-change: -DTRACKSIDE_SKIP_MODULES="engine_ui;engine_audio".
 set(TRACKSIDE_SKIP_MODULES "" CACHE STRING "Modules left out of this build directory")
 
 # trackside_module(name [DIRS folders...] [DEPS modules...] [LIBS libraries...])
 # The folder defaults to the name with the first '_' as '/': engine_physics -> engine/physics.
+# DEPS are the modules whose headers this one includes, each declared before it.
 function(trackside_module name)
   cmake_parse_arguments(M "" "" "DIRS;DEPS;LIBS" ${ARGN})
   if(NOT M_DIRS)
     string(REPLACE "_" "/" dir ${name})
     set(M_DIRS ${dir})
   endif()
+  get_property(declared GLOBAL PROPERTY TRACKSIDE_DECLARED)
+  if(name IN_LIST declared)
+    message(FATAL_ERROR "module ${name} is declared twice")
+  endif()
+  foreach(dep ${M_DEPS})
+    if(NOT dep IN_LIST declared)
+      message(FATAL_ERROR "module ${name} uses ${dep}, which is not a module declared before it")
+    endif()
+  endforeach()
   set(sources "")
   foreach(dir ${M_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    if(NOT found)
+      message(FATAL_ERROR "module ${name}: ${dir}/ has no sources; declare the module once it has")
+    endif()
+    get_property(owner GLOBAL PROPERTY TRACKSIDE_FOLDER_${dir})
+    if(owner)
+      message(FATAL_ERROR "module ${name}: ${dir}/ already belongs to ${owner}")
+    endif()
+    set_property(GLOBAL PROPERTY TRACKSIDE_FOLDER_${dir} ${name})
     list(APPEND sources ${found})
   endforeach()
   set_property(GLOBAL PROPERTY TRACKSIDE_DEPS_${name} ${M_DEPS})
-  if(NOT sources OR name IN_LIST TRACKSIDE_SKIP_MODULES)
+  set_property(GLOBAL PROPERTY TRACKSIDE_DIRS_${name} ${M_DIRS})
+  set_property(GLOBAL APPEND PROPERTY TRACKSIDE_DECLARED ${name})
+  if(name IN_LIST TRACKSIDE_SKIP_MODULES)
     return()
   endif()
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PUBLIC GLM_FORCE_XYZW_ONLY TRACKSIDE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   foreach(dep ${M_DEPS})
+    # A skipped module is no target; what uses it is left to the one working on it.
     if(TARGET ${dep})
       target_link_libraries(${name} PUBLIC ${dep})
     endif()
@@ -44,6 +71,12 @@ function(trackside_module name)
   endif()
   trackside_warnings(${name})
   set(TRACKSIDE_MODULES ${TRACKSIDE_MODULES} ${name} CACHE INTERNAL "")
+endfunction()
+
+# The module owning a folder such as engine/time, or "" when no module does.
+function(trackside_module_of out folder)
+  get_property(owner GLOBAL PROPERTY TRACKSIDE_FOLDER_${folder})
+  set(${out} "${owner}" PARENT_SCOPE)
 endfunction()
 
 # The module and everything it uses, each once.
@@ -70,4 +103,37 @@ function(trackside_link target)
       target_link_libraries(${target} PRIVATE ${m})
     endif()
   endforeach()
+endfunction()
+
+# Records a binary built from the sources under dirs and linked with the given modules (and what
+# they use): its includes may name only those.
+function(trackside_binary_uses target dirs)
+  trackside_closure(all ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY TRACKSIDE_BINARIES ${target})
+  set_property(GLOBAL PROPERTY TRACKSIDE_DIRS_${target} ${dirs})
+  set_property(GLOBAL PROPERTY TRACKSIDE_LINKS_${target} ${all})
+endfunction()
+
+# Writes the declared graph for cmake/ModuleGraph.cmake, checks it now and adds the check as a test.
+function(trackside_check_module_graph)
+  set(graph ${CMAKE_BINARY_DIR}/ModuleGraph.txt)
+  get_property(modules GLOBAL PROPERTY TRACKSIDE_DECLARED)
+  get_property(binaries GLOBAL PROPERTY TRACKSIDE_BINARIES)
+  set(text "set(GRAPH_SOURCE_DIR \"${CMAKE_SOURCE_DIR}\")\nset(GRAPH_MODULES ${modules})\nset(GRAPH_BINARIES ${binaries})\n")
+  foreach(m ${modules})
+    get_property(dirs GLOBAL PROPERTY TRACKSIDE_DIRS_${m})
+    get_property(deps GLOBAL PROPERTY TRACKSIDE_DEPS_${m})
+    string(APPEND text "set(GRAPH_DIRS_${m} ${dirs})\nset(GRAPH_DEPS_${m} ${deps})\n")
+  endforeach()
+  foreach(b ${binaries})
+    get_property(dirs GLOBAL PROPERTY TRACKSIDE_DIRS_${b})
+    get_property(links GLOBAL PROPERTY TRACKSIDE_LINKS_${b})
+    string(APPEND text "set(GRAPH_DIRS_${b} ${dirs})\nset(GRAPH_LINKS_${b} ${links})\n")
+  endforeach()
+  file(WRITE ${graph} "${text}")
+  include(${CMAKE_SOURCE_DIR}/cmake/ModuleGraph.cmake)
+  trackside_check_includes(${graph})
+  if(TRACKSIDE_TESTS)
+    add_test(NAME module_graph COMMAND ${CMAKE_COMMAND} -DGRAPH=${graph} -P ${CMAKE_SOURCE_DIR}/cmake/ModuleGraph.cmake)
+  endif()
 endfunction()

@@ -7,8 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/tween/EulerTween.h"
 #include "engine/tween/ValueTween.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -157,40 +155,16 @@ PathTween& Tweens::movePath(Transform& transform, std::vector<Vec3> points, floa
     return add<PathTween>(transform.gameObject(), std::move(points), duration, orientation);
 }
 
-// ---- UI ----
+// ---- A value of a component ----
 
-Tween& Tweens::anchorPos(RectTransform& rect, const Vec2& to, float duration) {
-    Ref<RectTransform> r = &rect;
-    return value<Vec2>(
-        &rect, &rect.gameObject(), [r] { return r->anchoredPosition; },
-        [r](const Vec2& v) { r->setAnchoredPosition(v); }, to, duration);
+Tween& Tweens::to(Component& target, std::function<float()> get, std::function<void(const float&)> set,
+                  float end, float duration) {
+    return value<float>(&target, &target.gameObject(), std::move(get), std::move(set), end, duration);
 }
 
-Tween& Tweens::anchorPosX(RectTransform& rect, float to, float duration) {
-    Ref<RectTransform> r = &rect;
-    return value<float>(
-        &rect, &rect.gameObject(), [r] { return r->anchoredPosition.x; },
-        [r](const float& v) { r->setAnchoredPosition({v, r->anchoredPosition.y}); }, to, duration);
-}
-
-Tween& Tweens::anchorPosY(RectTransform& rect, float to, float duration) {
-    Ref<RectTransform> r = &rect;
-    return value<float>(
-        &rect, &rect.gameObject(), [r] { return r->anchoredPosition.y; },
-        [r](const float& v) { r->setAnchoredPosition({r->anchoredPosition.x, v}); }, to, duration);
-}
-
-Tween& Tweens::fillAmount(Image& image, float to, float duration) {
-    Ref<Image> i = &image;
-    // The tween carries its own unclamped value: reading the clamped fill back would stall a tween past 1.
-    auto carried = std::make_shared<float>(image.fillAmount());
-    return value<float>(
-        &image, &image.gameObject(), [carried] { return *carried; },
-        [i, carried](const float& v) {
-            *carried = v;
-            i->setFillAmount(v);
-        },
-        to, duration);
+Tween& Tweens::to(Component& target, std::function<Vec2()> get, std::function<void(const Vec2&)> set,
+                  Vec2 end, float duration) {
+    return value<Vec2>(&target, &target.gameObject(), std::move(get), std::move(set), end, duration);
 }
 
 // ---- Any value ----

@@ -23,8 +23,7 @@ class World;
 class Object;
 class GameObject;
 class Transform;
-class RectTransform;
-class Image;
+class Component;
 
 class Tweens final : public System {
 public:
@@ -62,12 +61,12 @@ public:
     PathTween& movePath(Transform& transform, std::vector<Vec3> points, float duration,
                         PathOrientation orientation = PathOrientation::Keep);
 
-    // ---- UI: the target is the component ----
-    Tween& anchorPos(RectTransform& rect, const Vec2& to, float duration);
-    Tween& anchorPosX(RectTransform& rect, float to, float duration);
-    Tween& anchorPosY(RectTransform& rect, float to, float duration);
-    // The image clamps what it is given to 0..1, so a tween towards 1.1 is full before its end.
-    Tween& fillAmount(Image& image, float to, float duration);
+    // ---- A value of a component (engine/ui/UiTweens.h builds on these): killed with the component
+    // and with its object ----
+    Tween& to(Component& target, std::function<float()> get, std::function<void(const float&)> set, float end,
+              float duration);
+    Tween& to(Component& target, std::function<Vec2()> get, std::function<void(const Vec2&)> set, Vec2 end,
+              float duration);
 
     // ---- Any value through a getter and a setter; an optional target for kill and lifetime ----
     Tween& to(std::function<float()> get, std::function<void(const float&)> set, float end, float duration,

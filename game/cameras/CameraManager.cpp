@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/path/CameraPathAnimator.h"
-#include "game/career/GameManager.h"
+#include "game/cameras/FilmedLevel.h"
 
 namespace game {
 
@@ -54,8 +54,8 @@ void CameraManager::listenToFlights() {
 
 void CameraManager::start() {
     listenToFlights();
-    GameManager* level = GameManager::instance;
-    if ((level && level->Show_FullControls) || ShowControls) {
+    FilmedLevel* level = FilmedLevel::instance;
+    if ((level && level->showsFullControls()) || ShowControls) {
         if (level) level->ShowFullUI();
     } else {
         FirstPickupAnim();
@@ -67,7 +67,7 @@ CameraManager::~CameraManager() {
 }
 
 void CameraManager::hideControls() {
-    if (GameManager::instance) setActive(GameManager::instance->UIControlls, false);
+    if (FilmedLevel::instance) FilmedLevel::instance->hideControls();
 }
 
 void CameraManager::hideFlights() {
@@ -108,12 +108,12 @@ void CameraManager::PassengerCamOn() {
 void CameraManager::StartGameCamera() {
     hideFlights();
     if (!Cameras.empty()) setActive(Cameras.back(), false);
-    if (GameManager::instance) GameManager::instance->CurCamera = 0;
+    if (FilmedLevel::instance) FilmedLevel::instance->setCurrentCamera(0);
     SetCamera();
 }
 
 int CameraManager::selectedCamera() {
-    const int current = GameManager::instance ? GameManager::instance->CurCamera : 0;
+    const int current = FilmedLevel::instance ? FilmedLevel::instance->currentCamera() : 0;
     if (Cameras.empty() || (current >= 0 && current < int(Cameras.size()))) return current;
     log().error(describe() + ": no camera " + std::to_string(current) + " among " + std::to_string(Cameras.size()) +
                 " cameras; showing camera 0");
@@ -123,7 +123,7 @@ int CameraManager::selectedCamera() {
 void CameraManager::SetCamera() {
     const int current = selectedCamera();
     for (std::size_t i = 0; i < Cameras.size(); ++i) setActive(Cameras[i], int(i) == current);
-    if (GameManager::instance) GameManager::instance->GameStart = true;
+    if (FilmedLevel::instance) FilmedLevel::instance->cameraShown();
 }
 
 void CameraManager::HideAllCameras() {
@@ -131,7 +131,7 @@ void CameraManager::HideAllCameras() {
 }
 
 void CameraManager::CameraActionFinished() {
-    if (GameManager::instance) GameManager::instance->CameraActionFinished();
+    if (FilmedLevel::instance) FilmedLevel::instance->CameraActionFinished();
 }
 
 TRACKSIDE_COMPONENT(CameraManager) {

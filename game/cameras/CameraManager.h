@@ -1,7 +1,7 @@
 #pragma once
 // The driving level's camera rig: the gameplay cameras the player cycles through, the passenger
-// camera and the three scripted flights (opening, pickup, drop-off). The level controller
-// (GameManager) drives it; the rig hands control back to it when a flight ends.
+// camera and the three scripted flights (opening, pickup, drop-off). The level controller drives
+// it; the rig hands control back to it (FilmedLevel) when a flight ends.
 //
 // The rig listens to the end of each of its flights itself: scene data need not (and must not)
 // wire the flights' OnPathEnd to CameraActionFinished as well, or the level would hear it twice.

@@ -3,8 +3,8 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/cameras/FixedJoint.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void DummyPosition::attach(engine::Rigidbody& body) {
     test = true;
     transform().setPosition(Target->transform.position());
     body.isKinematic = false;
-    if (auto* joint = Target->getComponent<FixedJoint>()) {
+    if (auto* joint = Target->getComponent<engine::FixedJoint>()) {
         joint->connect(body);
     } else {
         log().error(describe() + ": target " + Target->path() + " has no FixedJoint to attach to");

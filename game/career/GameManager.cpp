@@ -3,22 +3,23 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/ComponentType.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Action.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/tween/Tweens.h"
-#include "engine/platform/Platform.h"
+#include "engine/ui/UiTweens.h"
 #include "game/ads/Analytics.h"
 #include "game/cameras/CameraManager.h"
 #include "game/cameras/OrbitCamera.h"
@@ -58,6 +59,7 @@ std::string range(int first, int last) { return std::to_string(first) + ".." + s
 
 void GameManager::awake() {
     instance = this;
+    FilmedLevel::instance = this;
     if (auto* screen = world().service<engine::Screen>()) screen->sleepTimeout = engine::SleepTimeout::NeverSleep;
     engine::SettingsStore* settings = store();
     if (isTestMode) {
@@ -130,6 +132,7 @@ void GameManager::start() {
 
 GameManager::~GameManager() {
     if (instance == this) instance = nullptr;
+    if (FilmedLevel::instance == this) FilmedLevel::instance = nullptr;
 }
 
 void GameManager::showObjective() {
@@ -165,6 +168,10 @@ void GameManager::JustOff() {
 }
 
 // ---- Hand-over of the controls ----
+
+void GameManager::hideControls() {
+    setActive(UIControlls, false);
+}
 
 void GameManager::ShowFullUI() {
     invoke(0.0f, [this] { DelayStart(); });
@@ -228,7 +235,7 @@ engine::Coroutine GameManager::popUp(std::string text, bool ispossitive) {
     if (auto* rect = label.getComponent<engine::RectTransform>()) {
         rect->setAnchoredPosition({0, 0});
         label.setActive(true);
-        if (tweens) tweens->anchorPosY(*rect, 500, 1.0f).setEase(engine::Ease::OutBack);
+        if (tweens) engine::tweenAnchorPosY(*tweens, *rect, 500, 1.0f).setEase(engine::Ease::OutBack);
     } else {
         label.setActive(true);
     }

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/time/Coroutine.h"
+#include "game/cameras/FilmedLevel.h"
 #include "game/career/CutScene.h"
 #include "game/career/EnvironmentType.h"
 #include "game/career/PassengerType.h"
@@ -29,7 +30,7 @@ class TrainController;
 class ObjectiveDisplay;
 class LevelController;
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public FilmedLevel {
 public:
     static inline GameManager* instance = nullptr;
 
@@ -134,8 +135,8 @@ public:
     void StabilizeTrain();
     void RespawnPop();
     void neutral();
-    void ShowFullUI();
-    void CameraActionFinished();
+    void ShowFullUI() override;
+    void CameraActionFinished() override;
     void SliderValueChange();
     void HornButton(bool play);
     void BrakeSound(bool play);
@@ -174,6 +175,13 @@ public:
     engine::GameObject* playerTrain() const;
     LevelController* levelController() const;
     void setTimeScale(float scale);
+
+    // ---- What the camera rig reads and sets ----
+    bool showsFullControls() const override { return Show_FullControls; }
+    void hideControls() override;
+    int currentCamera() const override { return CurCamera; }
+    void setCurrentCamera(int camera) override { CurCamera = camera; }
+    void cameraShown() override { GameStart = true; }
 
 private:
     engine::SettingsStore* store() const;

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ void OnChnageText::onEnable() {
 
 void OnChnageText::startFilling() {
     auto& tweens = engine::Tweens::install(world());
-    if (FillerImage) tweens.fillAmount(*FillerImage, fillTarget, FillTime);
+    if (FillerImage) engine::tweenFillAmount(tweens, *FillerImage, fillTarget, FillTime);
     if (marker_ && EndPoint) tweens.move(marker_->transform(), EndPoint->transform.position(), FillTime);
     ontime = false;
 }

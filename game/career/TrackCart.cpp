@@ -9,12 +9,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/career/ComputerTrain.h"
 #include "game/career/GameManager.h"
 #include "game/career/RailPoint.h"
 #include "game/career/Track.h"
 #include "game/career/TrackManager.h"
 #include "game/career/TrainController.h"
-#include "game/junction/AITrainController.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void TrackCart::putOn(Track& track) {
 }
 
 const std::vector<engine::Ref<TrackCart>>* TrackCart::trainCarts() const {
-    if (isAITrain) return AITrainCont ? &AITrainCont->AllCarts : nullptr;
+    if (isAITrain) return AITrainCont ? &AITrainCont->carts() : nullptr;
     return TrainCont ? &TrainCont->AllCarts : nullptr;
 }
 
@@ -66,12 +66,12 @@ bool TrackCart::sameTrain(const TrackCart& other) const {
 }
 
 float TrackCart::driveFactor() const {
-    if (isAITrain) return AITrainCont->Accel * (cartReversed ? -1.0f : 1.0f);
+    if (isAITrain) return AITrainCont->drive() * (cartReversed ? -1.0f : 1.0f);
     return TrainCont ? TrainCont->Accel : 0.0f;
 }
 
 void TrackCart::fixedUpdate() {
-    if (isAITrain && (!AITrainCont || !AITrainCont->Active)) return;
+    if (isAITrain && (!AITrainCont || !AITrainCont->running())) return;
     if (leader() != this) return;
     GameManager* level = GameManager::instance;
     if (level && !isAITrain && TrainCont) level->TrainSpeed = shownSpeed(Speed);

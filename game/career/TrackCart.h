@@ -13,12 +13,12 @@ namespace game {
 
 class Track;
 class TrainController;
-class AITrainController;
+class ComputerTrain;
 
 class TrackCart : public engine::Component {
 public:
     bool isAITrain = false;
-    engine::Ref<AITrainController> AITrainCont;
+    engine::Ref<ComputerTrain> AITrainCont;
     engine::Ref<TrainController> TrainCont;
     bool isFirstCart = false;
     // The cart runs against its piece's direction (computer trains entering from the far end).

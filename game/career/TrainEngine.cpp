@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/cameras/TrainCameras.h"
 #include "game/career/CharEnabler.h"
+#include "game/career/ComputerTrainTrigger.h"
 #include "game/career/GameManager.h"
 #include "game/career/Signal.h"
 #include "game/career/SignalXPTrigger.h"
@@ -20,7 +21,6 @@
 #include "game/career/TrackCart.h"
 #include "game/career/TrainController.h"
 #include "game/career/TurnTrigger.h"
-#include "game/junction/AITrigger.h"
 
 namespace game {
 
@@ -159,8 +159,8 @@ bool TrainEngine::resetVolume(const GameObject& volume, GameManager& level) {
 }
 
 bool TrainEngine::carriedVolume(GameObject& volume, GameManager& level) {
-    if (auto* starter = volume.getComponent<AITrigger>()) {
-        if (starter->TriggerType != TriggerType::StartTrigger) return true;
+    if (auto* starter = volume.getComponent<ComputerTrainTrigger>()) {
+        if (!starter->startsTrain()) return true;
         starter->StartAITrain();
         volume.setActive(false);
         if (level.SelLevel != levelWithoutSignalNote) level.ShowtextPop("SIGNAL APPROACING", true);

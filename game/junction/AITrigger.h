@@ -1,8 +1,8 @@
 #pragma once
 // A trackside volume that starts or stops a computer train and switches the signal it guards.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/career/ComputerTrainTrigger.h"
 #include "game/junction/TriggerType.h"
 
 namespace engine {
@@ -13,14 +13,15 @@ namespace game {
 
 class Signal;
 
-class AITrigger : public engine::Component {
+class AITrigger : public ComputerTrainTrigger {
 public:
     engine::Ref<engine::GameObject> AITrain;
     game::TriggerType TriggerType = game::TriggerType::StartTrigger;
     engine::Ref<Signal> SignalObj;
     bool NoSignal = false;
 
-    void StartAITrain();
+    bool startsTrain() const override { return TriggerType == game::TriggerType::StartTrigger; }
+    void StartAITrain() override;
     void StopTrain();
     void EnableSignal(bool show);
 };

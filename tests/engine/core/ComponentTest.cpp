@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "HookRecorder.h"
-#include "ScriptedComponent.h"
 #include "engine/core/World.h"
+#include "support/ScriptedComponent.h"
 #include "support/StepFrames.h"
 
 using namespace engine;
 using coretest::HookRecorder;
 using coretest::Journal;
-using coretest::ScriptedComponent;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testsupport::ScriptedComponent;
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "HookRecorder.h"
-#include "ScriptedComponent.h"
 #include "engine/core/World.h"
+#include "support/ScriptedComponent.h"
 
 using namespace engine;
 using coretest::HookRecorder;
 using coretest::Journal;
-using coretest::ScriptedComponent;
 using testing::ElementsAre;
+using testsupport::ScriptedComponent;
 
 namespace {
 

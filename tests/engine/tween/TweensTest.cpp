@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "support/StepFrames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "support/StepFrames.h"
 
 using namespace engine;
 using testsupport::stepFrames;
 
 namespace {
+
+// A component with one value to tween.
+struct Gauge : Component {
+    float level = 1;
+};
 
 class TweenWorld : public testing::Test {
 protected:
@@ -86,17 +89,18 @@ TEST_F(TweenWorld, CompletionCallbackRunsOnceAfterTheFinalValue) {
 
 TEST_F(TweenWorld, KillByObjectEndsItsTweensAndThoseOfItsComponentsOnly) {
     GameObject& other = world.create("Other");
-    auto& image = box.addComponent<Image>();
+    auto& gauge = box.addComponent<Gauge>();
     int completed = 0;
     tweens.localMoveX(box.transform, 10, 1).onComplete([&] { ++completed; });
-    tweens.fillAmount(image, 0, 1);
+    tweens.to(
+        gauge, [&] { return gauge.level; }, [&](const float& v) { gauge.level = v; }, 0.0f, 1);
     tweens.localMoveX(other.transform, 10, 1);
     stepFrames(world, 30);
     EXPECT_EQ(tweens.kill(box), 2);
     const float stoppedAt = x();
     stepFrames(world, 60);
     EXPECT_EQ(x(), stoppedAt);
-    EXPECT_NEAR(image.fillAmount(), 0.5f, 1e-3f);
+    EXPECT_NEAR(gauge.level, 0.5f, 1e-3f);
     EXPECT_EQ(completed, 0);
     EXPECT_NEAR(other.transform.localPosition.x, 10, 1e-5f);
 }
@@ -205,19 +209,6 @@ TEST_F(TweenWorld, SnappedShakeKeepsToWholeUnits) {
         const Vec3 p = box.transform.localPosition;
         EXPECT_EQ(p, glm::round(p));
     }
-}
-
-TEST_F(TweenWorld, UiTweensMoveTheAnchorAndFillTheImage) {
-    auto& rect = box.addComponent<RectTransform>();
-    auto& image = box.addComponent<Image>();
-    image.setFillAmount(0);
-    tweens.anchorPosY(rect, 500, 1);
-    tweens.fillAmount(image, 1.5f, 1);
-    stepFrames(world, 30);
-    EXPECT_NEAR(rect.anchoredPosition.y, 250, 1e-2f);
-    EXPECT_NEAR(image.fillAmount(), 0.75f, 1e-3f);
-    stepFrames(world, 30);
-    EXPECT_EQ(image.fillAmount(), 1);
 }
 
 TEST_F(TweenWorld, ATweenMadeDuringAFrameFirstMovesOnTheNext) {

@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/FixedJoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/cameras/FixedJoint.h"
 #include "support/ReadComponent.h"
 #include "support/StepFrames.h"
 
@@ -60,7 +60,7 @@ TEST_F(Follower, WithoutARigidBodyFollowsTheTargetEveryFrame) {
 }
 
 TEST_F(Follower, WithDummySetOnlyFollowsAndNeverTouchesTheBodyOrTheJoint) {
-    auto& joint = target.addComponent<game::FixedJoint>();
+    auto& joint = target.addComponent<engine::FixedJoint>();
     engine::Rigidbody& rb = body(true);
     dummy->Dummy = true;
     dummyObject.setActive(true);
@@ -72,7 +72,7 @@ TEST_F(Follower, WithDummySetOnlyFollowsAndNeverTouchesTheBodyOrTheJoint) {
 }
 
 TEST_F(Follower, WithARigidBodyAttachesOnceThroughTheTargetsJointAndRidesWithIt) {
-    auto& joint = target.addComponent<game::FixedJoint>();
+    auto& joint = target.addComponent<engine::FixedJoint>();
     engine::Rigidbody& rb = body(true);
     dummyObject.setActive(true);
     drive(1, {0, 0, 0});

@@ -1,4 +1,4 @@
-#include "game/cameras/FixedJoint.h"
+#include "engine/physics/FixedJoint.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ protected:
         welded.transform.setPosition({2, 5, 0});
         welded.addComponent<engine::SphereCollider>();
         body = &welded.addComponent<engine::Rigidbody>();
-        joint = &anchor.addComponent<game::FixedJoint>();
+        joint = &anchor.addComponent<engine::FixedJoint>();
     }
     void steps(int n) { testsupport::stepFrames(world, n, engine::Time::fixedDeltaTime); }
     // Where the welded body belongs for the anchor's present pose: 2 units along the anchor's right.
@@ -31,7 +31,7 @@ protected:
     engine::GameObject& anchor = world.create("Anchor");
     engine::GameObject& welded = world.create("Welded");
     engine::Rigidbody* body = nullptr;
-    game::FixedJoint* joint = nullptr;
+    engine::FixedJoint* joint = nullptr;
 };
 
 TEST_F(Weld, AnUnconnectedBodyFallsFreely) {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ScriptedComponent.h"
 #include "engine/core/World.h"
+#include "support/ScriptedComponent.h"
 #include "support/StepFrames.h"
 
 using namespace engine;
-using coretest::ScriptedComponent;
+using testsupport::ScriptedComponent;
 
 namespace {
 
@@ -40,9 +40,12 @@ TEST(Time, DeltaTimeIsTheCappedFrameTimeTimesTheScale) {
     };
     const float cap = Time::maxFrameTime;
     const Case cases[] = {
-        {1.0f / 60, 1, 1.0f / 60, 1.0f / 60}, {1.0f / 60, 0.5f, 1.0f / 120, 1.0f / 60},
-        {1.0f / 60, 0, 0, 1.0f / 60},         {1.0f / 60, 0.001f, 1.0f / 60000, 1.0f / 60},
-        {1.0f, 1, cap, cap},                  {1.0f, 2, 2 * cap, cap},
+        {1.0f / 60, 1, 1.0f / 60, 1.0f / 60},
+        {1.0f / 60, 0.5f, 1.0f / 120, 1.0f / 60},
+        {1.0f / 60, 0, 0, 1.0f / 60},
+        {1.0f / 60, 0.001f, 1.0f / 60000, 1.0f / 60},
+        {1.0f, 1, cap, cap},
+        {1.0f, 2, 2 * cap, cap},
         {cap, 1, cap, cap},
     };
     for (const Case& c : cases) {
@@ -94,7 +97,8 @@ TEST(Time, ZeroScaleStopsFixedStepsScaledWaitsAndDelayedCallsButNotRealTimeWaits
     world.step(1.0f / 60);
     int scaledCalls = 0, realCalls = 0, scaledWaits = 0, realWaits = 0;
     counter.invoke(0.25f, [&] { ++scaledCalls; });
-    counter.invoke(0.25f, [&] { ++realCalls; }, TimeMode::Real);
+    counter.invoke(
+        0.25f, [&] { ++realCalls; }, TimeMode::Real);
     counter.startCoroutine(countAfter(seconds(0.25), scaledWaits));
     counter.startCoroutine(countAfter(realSeconds(0.25), realWaits));
     const int stepsBeforePause = counter.steps;

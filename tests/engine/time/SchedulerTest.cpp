@@ -40,8 +40,8 @@ TEST_F(DelayedCalls, RunOnceTheirDelayHasPassed) {
 }
 
 TEST_F(DelayedCalls, SeveralPendingAllRunInDueOrderThenCallOrder) {
-    const std::pair<float, const char*> scheduled[] = {{0.25f, "third"}, {0.125f, "second"}, {0.25f, "fourth"},
-                                                       {0, "first"},     {0.3f, "fifth"}};
+    const std::pair<float, const char*> scheduled[] = {
+        {0.25f, "third"}, {0.125f, "second"}, {0.25f, "fourth"}, {0, "first"}, {0.3f, "fifth"}};
     for (const auto& [delay, name] : scheduled) caller.invoke(delay, [this, name] { calls.push_back(name); });
     world.step(0.3f);
     EXPECT_THAT(calls, ElementsAre("first", "second", "third", "fourth", "fifth"));
@@ -83,15 +83,12 @@ TEST_P(DelayedCallOwner, DecidesWhetherThePendingCallRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fates, DelayedCallOwner,
-    testing::Values(OwnerFate{"Untouched", [](World&, GameObject&, Caller&) {}, true},
-                    OwnerFate{"ObjectDeactivated", [](World&, GameObject& o, Caller&) { o.setActive(false); },
-                              true},
-                    OwnerFate{"ComponentDisabled", [](World&, GameObject&, Caller& c) { c.setEnabled(false); },
-                              true},
-                    OwnerFate{"ObjectDestroyed", [](World& w, GameObject& o, Caller&) { w.destroy(o); }, false},
-                    OwnerFate{"ComponentDestroyed", [](World& w, GameObject&, Caller& c) { w.destroy(c); },
-                              false},
-                    OwnerFate{"SceneCleared", [](World& w, GameObject&, Caller&) { w.clearScene(); }, false},
-                    OwnerFate{"InvokesCancelled", [](World&, GameObject&, Caller& c) { c.cancelInvokes(); },
-                              false}),
+    testing::Values(
+        OwnerFate{"Untouched", [](World&, GameObject&, Caller&) {}, true},
+        OwnerFate{"ObjectDeactivated", [](World&, GameObject& o, Caller&) { o.setActive(false); }, true},
+        OwnerFate{"ComponentDisabled", [](World&, GameObject&, Caller& c) { c.setEnabled(false); }, true},
+        OwnerFate{"ObjectDestroyed", [](World& w, GameObject& o, Caller&) { w.destroy(o); }, false},
+        OwnerFate{"ComponentDestroyed", [](World& w, GameObject&, Caller& c) { w.destroy(c); }, false},
+        OwnerFate{"SceneCleared", [](World& w, GameObject&, Caller&) { w.clearScene(); }, false},
+        OwnerFate{"InvokesCancelled", [](World&, GameObject&, Caller& c) { c.cancelInvokes(); }, false}),
     [](const testing::TestParamInfo<OwnerFate>& test) { return std::string(test.param.what); });

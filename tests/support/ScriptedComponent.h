@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 
-namespace coretest {
+namespace testsupport {
 
 class ScriptedComponent : public engine::Component {
 public:
@@ -24,4 +24,4 @@ private:
     }
 };
 
-}  // namespace coretest
+}  // namespace testsupport

@@ -159,21 +159,23 @@ INSTANTIATE_TEST_SUITE_P(
                          o.setActive(false);
                          o.setActive(true);
                      },
-                      1, false},
+                     1, false},
         Interruption{"ParentDeactivated",
                      [](World& w, GameObject& o, Runner&, CoroutineHandle) {
                          o.setParent(&w.create("Parent"));
                          o.parent()->setActive(false);
                      },
-                      1, false},
+                     1, false},
         Interruption{"ComponentDisabled",
                      [](World&, GameObject&, Runner& r, CoroutineHandle) { r.setEnabled(false); }, 1, false},
-        Interruption{"ObjectDestroyed", [](World& w, GameObject& o, Runner&, CoroutineHandle) { w.destroy(o); },
-                     2, false},  // destroyed at the end of the frame, so it still ticks in that one
-        Interruption{"Stopped",
-                     [](World&, GameObject&, Runner& r, CoroutineHandle h) { r.stopCoroutine(h); }, 1, false},
+        Interruption{"ObjectDestroyed",
+                     [](World& w, GameObject& o, Runner&, CoroutineHandle) { w.destroy(o); }, 2,
+                     false},  // destroyed at the end of the frame, so it still ticks in that one
+        Interruption{"Stopped", [](World&, GameObject&, Runner& r, CoroutineHandle h) { r.stopCoroutine(h); },
+                     1, false},
         Interruption{"AllStopped",
-                     [](World&, GameObject&, Runner& r, CoroutineHandle) { r.stopAllCoroutines(); }, 1, false}),
+                     [](World&, GameObject&, Runner& r, CoroutineHandle) { r.stopAllCoroutines(); }, 1,
+                     false}),
     [](const testing::TestParamInfo<Interruption>& test) { return std::string(test.param.what); });
 
 namespace {
@@ -184,7 +186,8 @@ struct SelfStop {
 };
 
 // Acts on itself between two waits; the rest of that stretch still runs, nothing after the next wait.
-Coroutine stopItself(Runner& runner, const SelfStop& stop, const CoroutineHandle& self, int& before, int& after) {
+Coroutine stopItself(Runner& runner, const SelfStop& stop, const CoroutineHandle& self, int& before,
+                     int& after) {
     co_await nextFrame();
     stop.apply(runner, self);
     ++before;
@@ -212,8 +215,9 @@ TEST_P(CoroutineStoppingItself, FinishesItsStretchAndNeverResumes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, CoroutineStoppingItself,
-    testing::Values(SelfStop{"DeactivatesItsObject", [](Runner& r, CoroutineHandle) { r.gameObject().setActive(false); }},
-                    SelfStop{"DestroysItsObject", [](Runner& r, CoroutineHandle) { r.world().destroy(r.gameObject()); }},
-                    SelfStop{"StopsItsHandle", [](Runner& r, CoroutineHandle self) { r.stopCoroutine(self); }},
-                    SelfStop{"StopsAll", [](Runner& r, CoroutineHandle) { r.stopAllCoroutines(); }}),
+    testing::Values(
+        SelfStop{"DeactivatesItsObject", [](Runner& r, CoroutineHandle) { r.gameObject().setActive(false); }},
+        SelfStop{"DestroysItsObject", [](Runner& r, CoroutineHandle) { r.world().destroy(r.gameObject()); }},
+        SelfStop{"StopsItsHandle", [](Runner& r, CoroutineHandle self) { r.stopCoroutine(self); }},
+        SelfStop{"StopsAll", [](Runner& r, CoroutineHandle) { r.stopAllCoroutines(); }}),
     [](const testing::TestParamInfo<SelfStop>& test) { return std::string(test.param.what); });

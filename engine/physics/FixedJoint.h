@@ -13,33 +13,31 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+
 class Rigidbody;
-}
 
-namespace game {
-
-class FixedJoint : public engine::Component {
+class FixedJoint : public Component {
 public:
-    engine::Ref<engine::Rigidbody> connectedBody;
+    Ref<Rigidbody> connectedBody;
 
     // Welds the body to this object at the pose it has now.
-    void connect(engine::Rigidbody& body);
+    void connect(Rigidbody& body);
 
     void fixedUpdate() override;
     void lateUpdate() override;
 
 private:
-    void capture(engine::Rigidbody& body);
+    void capture(Rigidbody& body);
     // Puts the connected body at its welded pose; null when there is none.
-    engine::Rigidbody* hold();
+    Rigidbody* hold();
     // This object's own body's velocity, else how far it moved since the last step.
-    engine::Vec3 anchorVelocity(const engine::Vec3& position) const;
+    Vec3 anchorVelocity(const Vec3& position) const;
 
     // The body the relative pose below belongs to; differs from connectedBody when scene data set it.
-    engine::Ref<engine::Rigidbody> held_;
-    engine::Vec3 offset_{0, 0, 0};
-    engine::Quat turn_{1, 0, 0, 0};
-    engine::Vec3 lastAnchor_{0, 0, 0};
+    Ref<Rigidbody> held_;
+    Vec3 offset_{0, 0, 0};
+    Quat turn_{1, 0, 0, 0};
+    Vec3 lastAnchor_{0, 0, 0};
 };
 
-}  // namespace game
+}  // namespace engine

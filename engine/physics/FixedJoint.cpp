@@ -1,0 +1,56 @@
+#include "engine/physics/FixedJoint.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+void FixedJoint::connect(Rigidbody& body) {
+    connectedBody = &body;
+    capture(body);
+}
+
+void FixedJoint::capture(Rigidbody& body) {
+    const Transform& anchor = transform();
+    const Transform& welded = body.transform();
+    const Quat inverse = glm::inverse(anchor.rotation());
+    offset_ = inverse * (welded.position() - anchor.position());
+    turn_ = inverse * welded.rotation();
+    lastAnchor_ = anchor.position();
+    held_ = &body;
+}
+
+Vec3 FixedJoint::anchorVelocity(const Vec3& position) const {
+    if (const auto* own = gameObject().getComponent<Rigidbody>()) return own->velocity();
+    return (position - lastAnchor_) / Time::fixedDeltaTime;
+}
+
+Rigidbody* FixedJoint::hold() {
+    Rigidbody* body = connectedBody.get();
+    if (!body) return nullptr;
+    if (held_.get() != body) capture(*body);
+    const Transform& anchor = transform();
+    body->movePosition(anchor.position() + anchor.rotation() * offset_);
+    body->moveRotation(anchor.rotation() * turn_);
+    return body;
+}
+
+void FixedJoint::fixedUpdate() {
+    Rigidbody* body = hold();
+    if (!body) return;
+    const Vec3 position = transform().position();
+    if (!body->isKinematic) body->setVelocity(anchorVelocity(position));
+    lastAnchor_ = position;
+}
+
+void FixedJoint::lateUpdate() {
+    hold();
+}
+
+TRACKSIDE_COMPONENT(FixedJoint) {
+    t.field("connectedBody", &FixedJoint::connectedBody);
+}
+
+}  // namespace engine

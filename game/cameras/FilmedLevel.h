@@ -1,0 +1,28 @@
+#pragma once
+// What the camera rig needs of the level it films. The level controller implements it and holds
+// `instance` while it lives, so the rig does not depend on the level's module.
+
+namespace game {
+
+class FilmedLevel {
+public:
+    static inline FilmedLevel* instance = nullptr;
+
+    // The level starts with its full controls: the rig skips its opening flight.
+    virtual bool showsFullControls() const = 0;
+    virtual void ShowFullUI() = 0;
+    // Hides the driving controls while a flight plays.
+    virtual void hideControls() = 0;
+    // The driving camera the player chose (0..4).
+    virtual int currentCamera() const = 0;
+    virtual void setCurrentCamera(int camera) = 0;
+    // A driving camera is on: the level is under way.
+    virtual void cameraShown() = 0;
+    // A flight ended: the rig hands control back.
+    virtual void CameraActionFinished() = 0;
+
+protected:
+    ~FilmedLevel() = default;
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+# A declared graph that the sources beside it break in each way the check knows.
+set(GRAPH_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(GRAPH_MODULES engine_a engine_b engine_d)
+set(GRAPH_BINARIES "")
+set(GRAPH_DIRS_engine_a engine/a)
+set(GRAPH_DEPS_engine_a engine_d)
+set(GRAPH_DIRS_engine_b engine/b)
+set(GRAPH_DEPS_engine_b "")
+set(GRAPH_DIRS_engine_d engine/d)
+set(GRAPH_DEPS_engine_d "")
