@@ -1,5 +1,7 @@
 #include "engine/physics/Box2DScene.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -329,6 +331,79 @@ std::optional<RaycastHit2D> Box2DScene::raycast(const Vec2& origin, const Vec2& 
     world_->RayCast(&nearest, b2(origin), b2(to));
     if (nearest.hit) nearest.hit->distance = nearest.fraction * length;
     return nearest.hit;
+}
+
+// ---------------------------------------------------------------- driving a body
+
+namespace {
+// Angles are degrees in the engine and radians in Box2D.
+constexpr float radiansPerDegree = glm::pi<float>() / 180;
+
+// The Box2D body, when it is dynamic.
+b2Body* pushable(Body2DState& body) {
+    Box2DScene::refresh(body);
+    return body.type == RigidbodyType2D::Dynamic ? body.b2 : nullptr;
+}
+}  // namespace
+
+Vec2 Box2DScene::velocity(const Body2DState& body) {
+    return vec(body.b2->GetLinearVelocity());
+}
+
+void Box2DScene::setVelocity(Body2DState& body, const Vec2& v) {
+    body.b2->SetLinearVelocity(b2(v));
+}
+
+float Box2DScene::angularVelocity(const Body2DState& body) {
+    return body.b2->GetAngularVelocity() / radiansPerDegree;
+}
+
+void Box2DScene::setAngularVelocity(Body2DState& body, float degreesPerSecond) {
+    body.b2->SetAngularVelocity(degreesPerSecond * radiansPerDegree);
+}
+
+void Box2DScene::addForce(Body2DState& body, const Vec2& force, ForceMode2D mode) {
+    b2Body* b = pushable(body);
+    if (!b) return;
+    if (mode == ForceMode2D::Force)
+        b->ApplyForceToCenter(b2(force), true);
+    else
+        b->ApplyLinearImpulseToCenter(b2(force), true);
+}
+
+void Box2DScene::addTorque(Body2DState& body, float torque, ForceMode2D mode) {
+    b2Body* b = pushable(body);
+    if (!b) return;
+    if (mode == ForceMode2D::Force)
+        b->ApplyTorque(torque * radiansPerDegree, true);
+    else
+        b->ApplyAngularImpulse(torque * radiansPerDegree, true);
+}
+
+// ---------------------------------------------------------------- touches
+
+template <class F>
+void Box2DScene::overlapsOf(b2Fixture& trigger, F&& visit) {
+    for (b2Fixture* other : fixturesIn(trigger.GetAABB(0))) {
+        if (other == &trigger || other->GetBody() == trigger.GetBody()) continue;
+        // A pair of triggers is found from both ends; once is enough.
+        if (other->IsSensor() && other < &trigger) continue;
+        if (b2TestOverlap(trigger.GetShape(), 0, other->GetShape(), 0, trigger.GetBody()->GetTransform(),
+                          other->GetBody()->GetTransform()))
+            visit(*other);
+    }
+}
+
+void Box2DScene::visitTouches(TouchVisitor visit, void* context) {
+    for (Collider2DProxy* p : order_) {
+        if (!p->fixture || !p->form.trigger) continue;
+        overlapsOf(*p->fixture,
+                   [&](b2Fixture& other) { visit(context, *p->collider, *colliderOf(other), true); });
+    }
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
+        visit(context, *colliderOf(*c->GetFixtureA()), *colliderOf(*c->GetFixtureB()), false);
+    }
 }
 
 }  // namespace engine

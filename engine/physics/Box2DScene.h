@@ -4,19 +4,24 @@
 // reports solid contacts (it never pairs two non-dynamic bodies); trigger overlaps are tested
 // here, pair by pair, for every body type.
 
-#include <box2d/box2d.h>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/physics/ColliderShape2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/ForceMode2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/RigidbodyType2D.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+struct b2AABB;
 
 namespace engine {
 
@@ -71,7 +76,11 @@ public:
     void step(float dt, const Vec2& gravity);
     // Every pair touching after the step: triggers tested here, solid contacts from Box2D.
     template <class F>
-    void forEachTouch(F&& visit);
+    void forEachTouch(F&& visit) {
+        visitTouches([](void* f, Collider2D& a, Collider2D& b,
+                        bool trigger) { (*static_cast<std::remove_reference_t<F>*>(f))(a, b, trigger); },
+                     &visit);
+    }
     Collision2D describe(Collider2D& self, Collider2D& other) const;
 
     std::vector<Collider2D*> colliderAt(const Vec2& point, std::uint32_t layerMask);
@@ -82,7 +91,18 @@ public:
     // Brings a body's type and mass in line with its fields now, not at the next step.
     static void refresh(Body2DState& body);
 
+    // ---- Driving a body (Rigidbody2D's calls); angles in degrees ----
+    static Vec2 velocity(const Body2DState& body);
+    static void setVelocity(Body2DState& body, const Vec2& v);
+    static float angularVelocity(const Body2DState& body);
+    static void setAngularVelocity(Body2DState& body, float degreesPerSecond);
+    // Pushes act on dynamic bodies only; a body made dynamic this frame can be pushed at once.
+    static void addForce(Body2DState& body, const Vec2& force, ForceMode2D mode);
+    static void addTorque(Body2DState& body, float torque, ForceMode2D mode);
+
 private:
+    using TouchVisitor = void (*)(void* context, Collider2D& a, Collider2D& b, bool trigger);
+    void visitTouches(TouchVisitor visit, void* context);
     void attach(Collider2DProxy& proxy);
     void detach(Collider2DProxy& proxy);
     FixtureForm formOf(const Collider2D& collider, const Body2DState* body) const;
@@ -102,29 +122,5 @@ private:
     std::vector<std::unique_ptr<Body2DState>> bodies_;
     std::vector<b2Fixture*> found_;
 };
-
-template <class F>
-void Box2DScene::overlapsOf(b2Fixture& trigger, F&& visit) {
-    for (b2Fixture* other : fixturesIn(trigger.GetAABB(0))) {
-        if (other == &trigger || other->GetBody() == trigger.GetBody()) continue;
-        // A pair of triggers is found from both ends; once is enough.
-        if (other->IsSensor() && other < &trigger) continue;
-        if (b2TestOverlap(trigger.GetShape(), 0, other->GetShape(), 0, trigger.GetBody()->GetTransform(),
-                          other->GetBody()->GetTransform()))
-            visit(*other);
-    }
-}
-
-template <class F>
-void Box2DScene::forEachTouch(F&& visit) {
-    for (Collider2DProxy* p : order_) {
-        if (!p->fixture || !p->form.trigger) continue;
-        overlapsOf(*p->fixture, [&](b2Fixture& other) { visit(*p->collider, *colliderOf(other), true); });
-    }
-    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
-        visit(*colliderOf(*c->GetFixtureA()), *colliderOf(*c->GetFixtureB()), false);
-    }
-}
 
 }  // namespace engine

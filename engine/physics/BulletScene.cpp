@@ -1,7 +1,10 @@
 #include "engine/physics/BulletScene.h"
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -24,6 +27,17 @@ Vec3 vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion bt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 Quat quat(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 btTransform bt(const Vec3& p, const Quat& q) { return btTransform(bt(q), bt(p)); }
+// Exact both ways: the matrix holds Bullet's basis and origin as they are.
+Mat4 mat(const btTransform& t) {
+    Mat4 m;
+    t.getOpenGLMatrix(glm::value_ptr(m));
+    return m;
+}
+btTransform bt(const Mat4& m) {
+    btTransform t;
+    t.setFromOpenGLMatrix(glm::value_ptr(m));
+    return t;
+}
 
 std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& s) {
     switch (s.kind) {
@@ -100,7 +114,9 @@ BulletScene::BulletScene()
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     // Only what moved gets new bounds (sync does it), not every object every step.
     world_->setForceUpdateAllAabbs(false);
-    probe_.setCollisionShape(&probeShape_);
+    probeShape_ = std::make_unique<btSphereShape>(1.0f);
+    probe_ = std::make_unique<btCollisionObject>();
+    probe_->setCollisionShape(probeShape_.get());
 }
 
 BulletScene::~BulletScene() = default;
@@ -212,7 +228,7 @@ void BulletScene::attach(ColliderProxy& proxy) {
     proxy.attached = true;
     if (proxy.body && proxy.body->dynamic && !proxy.trigger) {
         BodyState& body = *proxy.body;
-        proxy.local = bt(body.position, body.rotation).inverse() * shapePose(c, pose);
+        proxy.local = mat(bt(body.position, body.rotation).inverse() * shapePose(c, pose));
         body.children.push_back(&proxy);
         rebuildCompound(body);
         return;
@@ -259,7 +275,7 @@ void BulletScene::rebuildCompound(BodyState& body) {
     btCompoundShape& compound = *body.compound;
     const bool hadChildren = compound.getNumChildShapes() > 0;
     while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-    for (ColliderProxy* child : body.children) compound.addChildShape(child->local, child->shape.get());
+    for (ColliderProxy* child : body.children) compound.addChildShape(bt(child->local), child->shape.get());
     // Child numbers in old contacts no longer hold.
     if (hadChildren) forgetPairs(*body.rigid);
     updateMass(body);
@@ -347,6 +363,72 @@ void BulletScene::refreshKind(Rigidbody& r) {
     unbuild(*body);
     build(*body);
     r.setVelocity(v);
+}
+
+bool BulletScene::kindOutdated(const BodyState& body) {
+    return !body.built || body.dynamic == body.body->isKinematic;
+}
+
+// ---------------------------------------------------------------- driving a body
+
+bool BulletScene::simulated(const BodyState& body) {
+    return body.rigid != nullptr;
+}
+
+Vec3 BulletScene::velocity(const BodyState& body) {
+    return body.rigid ? vec(body.rigid->getLinearVelocity()) : body.measuredVelocity;
+}
+
+void BulletScene::setVelocity(BodyState& body, const Vec3& v) {
+    if (!body.rigid) return;
+    body.rigid->setLinearVelocity(bt(v));
+    body.rigid->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+Vec3 BulletScene::angularVelocity(const BodyState& body) {
+    return body.rigid ? vec(body.rigid->getAngularVelocity()) : Vec3(0);
+}
+
+void BulletScene::setAngularVelocity(BodyState& body, const Vec3& w) {
+    if (!body.rigid) return;
+    body.rigid->setAngularVelocity(bt(w));
+    body.rigid->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void BulletScene::addForce(BodyState& body, const Vec3& force, ForceMode mode, float mass) {
+    if (!body.rigid) return;
+    btRigidBody& rigid = *body.rigid;
+    const float m = std::max(mass, 1e-4f);
+    switch (mode) {
+        case ForceMode::Force:
+            rigid.applyCentralForce(bt(force));
+            break;
+        case ForceMode::Acceleration:
+            rigid.applyCentralForce(bt(force * m));
+            break;
+        case ForceMode::Impulse:
+            rigid.setLinearVelocity(rigid.getLinearVelocity() + bt(force / m));
+            break;
+        case ForceMode::VelocityChange:
+            rigid.setLinearVelocity(rigid.getLinearVelocity() + bt(force));
+            break;
+    }
+    rigid.forceActivationState(DISABLE_DEACTIVATION);
+}
+
+Vec3 BulletScene::centreOfMass(const BodyState& body) {
+    return body.rigid ? vec(body.rigid->getCenterOfMassPosition()) : body.position;
+}
+
+void BulletScene::sleep(BodyState& body) {
+    if (!body.rigid) return;
+    body.rigid->setLinearVelocity(btVector3(0, 0, 0));
+    body.rigid->setAngularVelocity(btVector3(0, 0, 0));
+    body.rigid->forceActivationState(ISLAND_SLEEPING);
+}
+
+bool BulletScene::isSleeping(const BodyState& body) {
+    return body.rigid && body.rigid->getActivationState() == ISLAND_SLEEPING;
 }
 
 void BulletScene::flush() {
@@ -575,15 +657,35 @@ std::vector<RaycastHit> BulletScene::raycast(const Vec3& origin, const Vec3& dir
 std::vector<Collider*> BulletScene::overlapSphere(const Vec3& centre, float radius, std::uint32_t layerMask,
                                                   QueryTriggers triggers) {
     if (!(radius > 0)) return {};
-    probeShape_.setUnscaledRadius(radius);
-    probe_.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(centre)));
-    SphereCollector collector(*this, probe_, layerMask, triggers);
-    world_->contactTest(&probe_, collector);
+    probeShape_->setUnscaledRadius(radius);
+    probe_->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(centre)));
+    SphereCollector collector(*this, *probe_, layerMask, triggers);
+    world_->contactTest(probe_.get(), collector);
     std::vector<Collider*> out;
     for (ColliderProxy* p : order_)
         if (std::find(collector.found.begin(), collector.found.end(), p->collider) != collector.found.end())
             out.push_back(p->collider);
     return out;
+}
+
+void BulletScene::visitTouches(TouchVisitor visit, void* context) const {
+    constexpr float solidSlop = 0.01f;  // resting contacts hover about zero
+    btDispatcher& dispatcher = *world_->getDispatcher();
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject& a = *m->getBody0();
+        const btCollisionObject& b = *m->getBody1();
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            Collider* ca = colliderOf(a, p.m_index0);
+            Collider* cb = colliderOf(b, p.m_index1);
+            if (!ca || !cb) continue;
+            const bool trigger = side(a).trigger || side(b).trigger;
+            if (p.getDistance() <= (trigger ? 0.0f : solidSlop))
+                visit(context, *ca, *cb, trigger, static_cast<const void*>(m));
+        }
+    }
 }
 
 }  // namespace engine

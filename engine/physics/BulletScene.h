@@ -8,20 +8,30 @@
 // solid colliders when neither belongs to a dynamic body (nothing would push). Everything else is
 // tested by Bullet whatever the body types, so triggers see kinematic and unmoving colliders too.
 
-#include <btBulletDynamicsCommon.h>
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/ForceMode.h"
 #include "engine/physics/QueryTriggers.h"
 #include "engine/physics/RaycastHit.h"
+
+class btCollisionShape;
+class btCollisionObject;
+class btCompoundShape;
+class btRigidBody;
+class btSphereShape;
+class btDefaultCollisionConfiguration;
+class btDbvtBroadphase;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
 
 namespace engine {
 
@@ -35,7 +45,7 @@ struct ColliderProxy {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // null for a child of a dynamic body's compound
     BodyState* body = nullptr;                  // the body it belongs to, if any
-    btTransform local;                          // compound children: pose in the body's frame
+    Mat4 local{1.0f};                           // compound children: pose in the body's frame
     Mat4 placed{0.0f};                          // the world matrix it was last placed from
     Vec3 scale{1, 1, 1};                        // and the world scale in it
     int layer = 0;
@@ -72,6 +82,21 @@ public:
     void remove(Rigidbody& body);
     // Makes a new body, or one whose isKinematic changed, now rather than at the next sync.
     void refreshKind(Rigidbody& body);
+    // Whether the body must be made (again) before it is driven: new, or its isKinematic changed.
+    static bool kindOutdated(const BodyState& body);
+
+    // ---- Driving a body (Rigidbody's calls); a body Bullet does not simulate ignores them ----
+    // Simulated: dynamic and made.
+    static bool simulated(const BodyState& body);
+    static Vec3 velocity(const BodyState& body);
+    static void setVelocity(BodyState& body, const Vec3& v);
+    static Vec3 angularVelocity(const BodyState& body);
+    static void setAngularVelocity(BodyState& body, const Vec3& w);
+    // mass: the body's field, which reaches Bullet only at the next step.
+    static void addForce(BodyState& body, const Vec3& force, ForceMode mode, float mass);
+    static Vec3 centreOfMass(const BodyState& body);
+    static void sleep(BodyState& body);
+    static bool isSleeping(const BodyState& body);
     bool empty() const { return proxies_.empty() && bodies_.empty(); }
     // Makes what joined since the last sync.
     void flush();
@@ -85,7 +110,13 @@ public:
     void step(float dt, const Vec3& gravity);
     // Every pair of colliders touching after the step, with the manifold that says so.
     template <class F>
-    void forEachTouch(F&& visit) const;
+    void forEachTouch(F&& visit) const {
+        visitTouches(
+            [](void* f, Collider& a, Collider& b, bool trigger, const void* manifold) {
+                (*static_cast<std::remove_reference_t<F>*>(f))(a, b, trigger, manifold);
+            },
+            &visit);
+    }
     // The other side of a new contact, as self sees it; velocities from before the step's pushes.
     Collision describe(Collider& self, Collider& other, const void* manifold) const;
 
@@ -110,6 +141,9 @@ public:
     Collider* colliderOf(const btCollisionObject& object, int childIndex) const;
 
 private:
+    using TouchVisitor = void (*)(void* context, Collider& a, Collider& b, bool trigger,
+                                  const void* manifold);
+    void visitTouches(TouchVisitor visit, void* context) const;
     void attach(ColliderProxy& proxy);
     void detach(ColliderProxy& proxy);
     void reattach(ColliderProxy& proxy);
@@ -146,28 +180,8 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
     std::array<std::uint32_t, 32> masks_;  // per layer: the layers it meets
-    btSphereShape probeShape_{1};
-    btCollisionObject probe_;
+    std::unique_ptr<btSphereShape> probeShape_;
+    std::unique_ptr<btCollisionObject> probe_;
 };
-
-template <class F>
-void BulletScene::forEachTouch(F&& visit) const {
-    constexpr float solidSlop = 0.01f;  // resting contacts hover about zero
-    btDispatcher& dispatcher = *world_->getDispatcher();
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        const btCollisionObject& a = *m->getBody0();
-        const btCollisionObject& b = *m->getBody1();
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const btManifoldPoint& p = m->getContactPoint(j);
-            Collider* ca = colliderOf(a, p.m_index0);
-            Collider* cb = colliderOf(b, p.m_index1);
-            if (!ca || !cb) continue;
-            const bool trigger = side(a).trigger || side(b).trigger;
-            if (p.getDistance() <= (trigger ? 0.0f : solidSlop)) visit(*ca, *cb, trigger, static_cast<const void*>(m));
-        }
-    }
-}
 
 }  // namespace engine

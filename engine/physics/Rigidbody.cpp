@@ -1,7 +1,5 @@
 #include "engine/physics/Rigidbody.h"
 
-#include <algorithm>
-
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
 #include "engine/physics/BulletScene.h"
@@ -23,11 +21,6 @@ TRACKSIDE_COMPONENT(Rigidbody) {
     });
 }
 
-namespace {
-btVector3 bt(const Vec3& v) { return {v.x, v.y, v.z}; }
-Vec3 vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-}  // namespace
-
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other),
       mass(other.mass),
@@ -44,51 +37,37 @@ void Rigidbody::onDisable() {
 }
 
 Vec3 Rigidbody::velocity() const {
-    if (!state_) return Vec3(0);
-    return state_->rigid ? vec(state_->rigid->getLinearVelocity()) : state_->measuredVelocity;
+    return state_ ? BulletScene::velocity(*state_) : Vec3(0);
 }
 
 void Rigidbody::setVelocity(const Vec3& v) {
     refreshKind();
-    if (!state_ || !state_->rigid) return;
-    state_->rigid->setLinearVelocity(bt(v));
-    state_->rigid->forceActivationState(DISABLE_DEACTIVATION);
+    if (state_) BulletScene::setVelocity(*state_, v);
 }
 
 Vec3 Rigidbody::angularVelocity() const {
-    return state_ && state_->rigid ? vec(state_->rigid->getAngularVelocity()) : Vec3(0);
+    return state_ ? BulletScene::angularVelocity(*state_) : Vec3(0);
 }
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
     refreshKind();
-    if (!state_ || !state_->rigid) return;
-    state_->rigid->setAngularVelocity(bt(w));
-    state_->rigid->forceActivationState(DISABLE_DEACTIVATION);
+    if (state_) BulletScene::setAngularVelocity(*state_, w);
 }
 
 void Rigidbody::refreshKind() {
-    if (state_ && (!state_->built || state_->dynamic == isKinematic)) world().service<Physics>()->refresh(*this);
+    if (state_ && BulletScene::kindOutdated(*state_)) world().service<Physics>()->refresh(*this);
 }
 
 void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
     refreshKind();
-    if (!state_ || !state_->rigid) return;
-    btRigidBody& rigid = *state_->rigid;
     // The field, not Bullet's copy: a mass set this frame reaches Bullet at the next step.
-    const float m = std::max(mass, 1e-4f);
-    switch (mode) {
-        case ForceMode::Force: rigid.applyCentralForce(bt(force)); break;
-        case ForceMode::Acceleration: rigid.applyCentralForce(bt(force * m)); break;
-        case ForceMode::Impulse: rigid.setLinearVelocity(rigid.getLinearVelocity() + bt(force / m)); break;
-        case ForceMode::VelocityChange: rigid.setLinearVelocity(rigid.getLinearVelocity() + bt(force)); break;
-    }
-    rigid.forceActivationState(DISABLE_DEACTIVATION);
+    if (state_) BulletScene::addForce(*state_, force, mode, mass);
 }
 
 void Rigidbody::addExplosionForce(float force, const Vec3& position, float radius, float upwards) {
     refreshKind();
-    if (!state_ || !state_->rigid || !(radius > 0)) return;
-    const Vec3 at = vec(state_->rigid->getCenterOfMassPosition());
+    if (!state_ || !BulletScene::simulated(*state_) || !(radius > 0)) return;
+    const Vec3 at = BulletScene::centreOfMass(*state_);
     const float distance = glm::length(at - position);
     if (distance > radius) return;
     Vec3 away = at - (position - Vec3(0, upwards, 0));
@@ -98,7 +77,7 @@ void Rigidbody::addExplosionForce(float force, const Vec3& position, float radiu
 
 void Rigidbody::movePosition(const Vec3& position) {
     refreshKind();
-    if (state_ && !state_->rigid)
+    if (state_ && !BulletScene::simulated(*state_))
         state_->targetPosition = position;
     else
         transform().setPosition(position);
@@ -106,7 +85,7 @@ void Rigidbody::movePosition(const Vec3& position) {
 
 void Rigidbody::moveRotation(const Quat& rotation) {
     refreshKind();
-    if (state_ && !state_->rigid)
+    if (state_ && !BulletScene::simulated(*state_))
         state_->targetRotation = rotation;
     else
         transform().setRotation(rotation);
@@ -114,14 +93,11 @@ void Rigidbody::moveRotation(const Quat& rotation) {
 
 void Rigidbody::sleep() {
     refreshKind();
-    if (!state_ || !state_->rigid) return;
-    state_->rigid->setLinearVelocity(btVector3(0, 0, 0));
-    state_->rigid->setAngularVelocity(btVector3(0, 0, 0));
-    state_->rigid->forceActivationState(ISLAND_SLEEPING);
+    if (state_) BulletScene::sleep(*state_);
 }
 
 bool Rigidbody::isSleeping() const {
-    return state_ && state_->rigid && state_->rigid->getActivationState() == ISLAND_SLEEPING;
+    return state_ && BulletScene::isSleeping(*state_);
 }
 
 }  // namespace engine

@@ -21,11 +21,6 @@ TRACKSIDE_COMPONENT(Rigidbody2D) {
     });
 }
 
-namespace {
-// Angles are degrees here and radians in Box2D.
-constexpr float toRadians = glm::pi<float>() / 180;
-}  // namespace
-
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
     : Component(other),
       bodyType(other.bodyType),
@@ -42,46 +37,27 @@ void Rigidbody2D::onDisable() {
 }
 
 Vec2 Rigidbody2D::velocity() const {
-    if (!state_) return Vec2(0);
-    const b2Vec2 v = state_->b2->GetLinearVelocity();
-    return {v.x, v.y};
+    return state_ ? Box2DScene::velocity(*state_) : Vec2(0);
 }
 
 void Rigidbody2D::setVelocity(const Vec2& v) {
-    if (state_) state_->b2->SetLinearVelocity({v.x, v.y});
+    if (state_) Box2DScene::setVelocity(*state_, v);
 }
 
-float Rigidbody2D::angularVelocity() const { return state_ ? state_->b2->GetAngularVelocity() / toRadians : 0; }
+float Rigidbody2D::angularVelocity() const {
+    return state_ ? Box2DScene::angularVelocity(*state_) : 0;
+}
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
-    if (state_) state_->b2->SetAngularVelocity(degreesPerSecond * toRadians);
+    if (state_) Box2DScene::setAngularVelocity(*state_, degreesPerSecond);
 }
-
-namespace {
-// The Box2D body, when it is dynamic: a body made dynamic this frame can be pushed at once.
-b2Body* pushable(Body2DState* state) {
-    if (!state) return nullptr;
-    Box2DScene::refresh(*state);
-    return state->type == RigidbodyType2D::Dynamic ? state->b2 : nullptr;
-}
-}  // namespace
 
 void Rigidbody2D::addForce(const Vec2& force, ForceMode2D mode) {
-    b2Body* b = pushable(state_);
-    if (!b) return;
-    if (mode == ForceMode2D::Force)
-        b->ApplyForceToCenter({force.x, force.y}, true);
-    else
-        b->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+    if (state_) Box2DScene::addForce(*state_, force, mode);
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
-    b2Body* b = pushable(state_);
-    if (!b) return;
-    if (mode == ForceMode2D::Force)
-        b->ApplyTorque(torque * toRadians, true);
-    else
-        b->ApplyAngularImpulse(torque * toRadians, true);
+    if (state_) Box2DScene::addTorque(*state_, torque, mode);
 }
 
 }  // namespace engine
