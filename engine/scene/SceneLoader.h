@@ -49,6 +49,8 @@ public:
 
 private:
     friend class SceneBuilder;
+    // Names come from content and command lines: a relative path inside the content folder.
+    static bool safeName(const std::string& name);
     LoadedScene loadSceneJson(const Json& doc, const std::string& file);
 
     std::filesystem::path root_;
