@@ -64,8 +64,10 @@ std::unique_ptr<GameObject> SceneBuilder::build(const Json& node, const std::str
         return nullptr;
     }
     ++depth_;
-    auto object = node.contains("template") ? buildTemplateInstance(node, scope) : nullptr;
-    if (!node.contains("template")) {
+    std::unique_ptr<GameObject> object;
+    if (node.contains("template")) {
+        object = buildTemplateInstance(node, scope);
+    } else {
         for (const auto& [key, value] : node.items())
             if (!isOneOf(key, kNodeKeys)) fail("." + key, "unknown member of an object node");
         object = std::make_unique<GameObject>("GameObject");
