@@ -59,6 +59,13 @@ std::vector<std::string> installModules(engine::World& world, const Options& opt
     if (!options.script.empty()) installScript(world, options.script, problems);
     if (!options.replay.empty()) installScript(world, options.replay, problems);
     if (!options.record.empty()) {
+        // The recording replaces its file at the first frame: it must not be the script being played.
+        std::error_code ec;
+        if (!options.script.empty() && std::filesystem::equivalent(options.script, options.record, ec)) {
+            problems.push_back("--record \"" + options.record +
+                               "\" names the script being played (--script \"" + options.script + "\")");
+            return problems;
+        }
         std::string error;
         if (!engine::InputRecorder::install(world, options.record, error)) problems.push_back(error);
     }

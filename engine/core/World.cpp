@@ -6,6 +6,7 @@
 namespace engine {
 
 World::World() {
+    time_.setLog(&log_);
     scheduler_.setErrorSink([this](const void* owner, const std::string& what) {
         reportError(static_cast<const Component*>(owner), what);
     });
@@ -132,10 +133,12 @@ void World::destroy(Component& component) {
 }
 
 void World::clearScene() {
-    std::vector<GameObject*> doomed;
+    // Held by reference: a hook of one doomed root may move another under it, freeing it early.
+    std::vector<Ref<GameObject>> doomed;
     for (auto& root : roots_)
-        if (!root->persistent_) doomed.push_back(root.get());
-    for (GameObject* o : doomed) destroyNow(*o);
+        if (!root->persistent_) doomed.emplace_back(root.get());
+    for (auto& ref : doomed)
+        if (GameObject* o = ref.get()) destroyNow(*o);
 }
 
 void World::destroyComponentNow(Component& c) {
@@ -151,16 +154,23 @@ void World::destroyComponentNow(Component& c) {
 
 void World::destroyNow(GameObject& object) {
     if (object.activeInHierarchy_) deactivateTree(object);
-    std::vector<GameObject*> subtree;
-    std::vector<GameObject*> stack{&object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        subtree.push_back(o);
-        for (auto& child : o->children_) stack.push_back(child.get());
+    // onDestroy may add components to the tree or move objects into it: walk it again until a pass
+    // finds nothing left to destroy, so no live component is freed with it.
+    std::vector<GameObject*> stack;
+    for (bool found = true; found;) {
+        found = false;
+        stack.assign(1, &object);
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            for (std::size_t i = 0; i < o->components_.size(); ++i) {
+                if (o->components_[i]->destroyed_) continue;
+                destroyComponentNow(*o->components_[i]);
+                found = true;
+            }
+            for (auto& child : o->children_) stack.push_back(child.get());
+        }
     }
-    for (GameObject* o : subtree)
-        for (auto& c : o->components_) destroyComponentNow(*c);
     // The hook lists must not hold the components about to be freed.
     std::erase_if(updateList_, [](Component* c) { return c->destroyed_; });
     std::erase_if(lateUpdateList_, [](Component* c) { return c->destroyed_; });
@@ -340,6 +350,11 @@ void World::runHook(std::vector<Component*>& list, F&& call) {
     }
 }
 
+void World::runSystems(void (System::*stage)()) {
+    // Indexed: a stage may install a system (a scene load whose colliders install physics).
+    for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i]->*stage)();
+}
+
 void World::runStarts() {
     auto pending = std::move(pendingStarts_);
     pendingStarts_.clear();
@@ -365,7 +380,7 @@ void World::step(float frameSeconds) {
     time_.smoothDeltaTime = time_.frameCount == 1 ? scaled : time_.smoothDeltaTime * 0.8f + scaled * 0.2f;
 
     // 1. input
-    for (System* s : systems_) s->beginFrame();
+    runSystems(&System::beginFrame);
 
     // 2. fixed steps of scaled time; what came live since the last frame starts first, so that
     // its first fixed steps are not skipped (start always precedes a component's frame hooks)
@@ -376,7 +391,7 @@ void World::step(float frameSeconds) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         time_.deltaTime = Time::fixedDeltaTime;
         runHook(fixedUpdateList_, [&](Component& c) { guarded(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
-        for (System* s : systems_) s->fixedStep();
+        runSystems(&System::fixedStep);
     }
     if (time_.timeScale() == 0) fixedAccumulator_ = 0;
 
@@ -385,19 +400,19 @@ void World::step(float frameSeconds) {
     time_.time += scaled;
     runStarts();
     runHook(updateList_, [&](Component& c) { guarded(c, "update", [&] { c.update(); }); });
-    for (System* s : systems_) s->afterUpdate();
+    runSystems(&System::afterUpdate);
     scheduler_.run(time_);
 
     // 4. late update
     runHook(lateUpdateList_, [&](Component& c) { guarded(c, "lateUpdate", [&] { c.lateUpdate(); }); });
-    for (System* s : systems_) s->afterLateUpdate();
+    runSystems(&System::afterLateUpdate);
 
     // 5. deferred destroys, then scene loads
     flushDestroys();
-    for (System* s : systems_) s->endFrame();
+    runSystems(&System::endFrame);
 
     // 6. render
-    for (System* s : systems_) s->render();
+    runSystems(&System::render);
 }
 
 }  // namespace engine

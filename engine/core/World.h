@@ -109,6 +109,7 @@ private:
     void destroyComponentNow(Component& c);
     void flushDestroys();
     void runStarts();
+    void runSystems(void (System::*stage)());
     template <class F>
     void runHook(std::vector<Component*>& list, F&& call);
     template <class F>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/input/InputSource.h"
@@ -44,6 +45,15 @@ void Input::inject(const InputEvent& event) {
                            std::to_string(mouseButtonCount - 1) + ")");
         return;
     }
+    // A point no screen holds (a locator's projection gone wrong, a bot's arithmetic) is dropped
+    // rather than applied and recorded: a recording must replay.
+    const Vec2& p = event.position;
+    if (!(std::fabs(p.x) <= kMaxInputCoordinate && std::fabs(p.y) <= kMaxInputCoordinate)) {
+        world_.log().error("Input: dropped an event at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                           "), beyond +-" + std::to_string(static_cast<int>(kMaxInputCoordinate)) +
+                           " pixels");
+        return;
+    }
     queue_.push_back(event);
 }
 
@@ -53,12 +63,13 @@ void Input::removeSource(InputSource& source) { std::erase(sources_, &source); }
 
 void Input::beginFrame() {
     frame_ = world_.time().frameCount;
-    for (InputSource* source : std::vector<InputSource*>(sources_)) source->feed(*this, frame_);
+    // Indexed: a source or a listener may add others.
+    for (std::size_t i = 0; i < sources_.size(); ++i) sources_[i]->feed(*this, frame_);
     startFrame();
     while (!queue_.empty() && apply(queue_.front())) {
         const InputEvent event = queue_.front();
         queue_.pop_front();
-        for (auto& listener : listeners_) listener(frame_, event);
+        for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i](frame_, event);
     }
     finishFrame();
 }

@@ -16,6 +16,10 @@ enum class InputEventKind {
     Scroll,
 };
 
+// Points (and scroll amounts) input may carry, in pixels either way: far beyond any screen, and far
+// from what would overflow when points are subtracted or interpolated.
+inline constexpr float kMaxInputCoordinate = 100000.0f;
+
 struct InputEvent {
     InputEventKind kind = InputEventKind::PointerMove;
     // Pixels from the bottom-left corner; for Scroll, the wheel movement (y up).

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
-#include <sstream>
 
 namespace engine {
 
@@ -56,15 +56,19 @@ std::optional<float> toNumber(const std::string& text) {
     float value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
 
+// An integer beyond 64 bits reads as the largest (or smallest) one, for the caller's bounds to refuse.
 std::optional<long long> toInteger(const std::string& text) {
     long long value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
+    if (ptr != end || text.empty()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range)
+        return text[0] == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    if (ec != std::errc()) return std::nullopt;
     return value;
 }
 
@@ -118,6 +122,9 @@ private:
         for (float* target : into) {
             auto v = toNumber(arg(i));
             if (!v) return "expected a number, got \"" + arg(i) + "\"";
+            if (!(std::fabs(*v) <= kMaxInputCoordinate))
+                return "expected at most " + std::to_string(static_cast<int>(kMaxInputCoordinate)) +
+                       " pixels either way, got \"" + arg(i) + "\"";
             *target = *v;
             ++i;
         }
@@ -175,6 +182,9 @@ private:
             auto n = option.rfind("frames=", 0) == 0 ? toInteger(option.substr(7)) : std::nullopt;
             if (!n) return usage(form);
             if (*n < 1) return "frames must be 1 or more";
+            if (*n > kMaxDragFrames)
+                return "a drag lasts at most " + std::to_string(kMaxDragFrames) + " frames, got " +
+                       option.substr(7);
             frames = *n;
         }
         emit(0, {InputEventKind::PointerPress, from});
@@ -285,7 +295,12 @@ ParsedScript InputScript::parse(std::string_view text, std::string source) {
             continue;
         }
         if (*frame < 1) {
-            fail(lineNumber, "frames count from 1, got " + std::to_string(*frame));
+            fail(lineNumber, "frames count from 1, got " + head.substr(2));
+            continue;
+        }
+        if (*frame > kMaxScriptFrame) {
+            fail(lineNumber,
+                 "frames go up to " + std::to_string(kMaxScriptFrame) + ", got " + head.substr(2));
             continue;
         }
         if (*frame < lastFrame) {
@@ -304,8 +319,15 @@ ParsedScript InputScript::parse(std::string_view text, std::string source) {
             fail(lineNumber, why);
             continue;
         }
-        result.script.steps_.insert(result.script.steps_.end(), steps.begin(), steps.end());
+        if (result.script.steps_.size() + steps.size() > kMaxScriptEvents) {
+            fail(lineNumber,
+                 "the script holds more than " + std::to_string(kMaxScriptEvents) + " input events");
+            break;
+        }
+        result.script.steps_.insert(result.script.steps_.end(), std::make_move_iterator(steps.begin()),
+                                    std::make_move_iterator(steps.end()));
     }
+    if (!result.ok()) return result;
     // Taps and drags reach into later frames: order by frame, keeping line order within a frame.
     std::stable_sort(result.script.steps_.begin(), result.script.steps_.end(),
                      [](const ScriptStep& a, const ScriptStep& b) { return a.frame < b.frame; });
@@ -313,16 +335,28 @@ ParsedScript InputScript::parse(std::string_view text, std::string source) {
 }
 
 ParsedScript InputScript::load(const std::filesystem::path& file) {
+    ParsedScript result;
+    result.script.source_ = file.string();
+    auto refuse = [&](std::string reason) {
+        result.errors.push_back({file.string(), 0, std::move(reason)});
+        return std::move(result);
+    };
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status)) return refuse("cannot read the script file");
+    if (!std::filesystem::is_regular_file(status)) return refuse("the script is not a regular file");
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        ParsedScript result;
-        result.script.source_ = file.string();
-        result.errors.push_back({file.string(), 0, "cannot read the script file"});
-        return result;
+    if (!in) return refuse("cannot read the script file");
+    // Read in pieces up to the cap: the size a file reports is not always what it holds.
+    std::string text;
+    char piece[1 << 16];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        text.append(piece, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes)
+            return refuse("the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB");
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    if (in.bad()) return refuse("cannot read the script file");
+    return parse(text, file.string());
 }
 
 std::string InputScript::formatLine(std::int64_t frame, const InputEvent& e) {

@@ -5,6 +5,7 @@
 // parsed before the run starts; every bad line is reported with its number and what is wrong.
 // The format is described for players and testers in docs/input-scripts.md.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,14 @@
 #include "engine/input/InputEvent.h"
 
 namespace engine {
+
+// What a script may hold. Frames up to a billion (six months at 60 a second) leave room for every
+// event a line reaches into later frames; a drag lasts at most a minute; the file and the events it
+// expands to are capped so that no file (not even /dev/zero behind a link) can exhaust memory.
+inline constexpr std::int64_t kMaxScriptFrame = 1'000'000'000;
+inline constexpr std::int64_t kMaxDragFrames = 3600;
+inline constexpr std::size_t kMaxScriptBytes = 32u << 20;
+inline constexpr std::size_t kMaxScriptEvents = 1'000'000;
 
 struct ScriptError {
     std::string source;

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 
@@ -27,8 +28,9 @@ AppConfig::Loaded AppConfig::load(const std::filesystem::path& file, const std::
 }
 
 AppConfig::Loaded AppConfig::parse(std::string_view text, const std::string& fileLabel) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return failed(fileLabel, "", "is not valid JSON");
+    Json doc;
+    if (const auto problem = parseJson(text, doc))
+        return failed(fileLabel, problem->path, problem->path.empty() ? "is not valid JSON" : problem->rule);
     if (!doc.is_object()) return failed(fileLabel, "$", "must be an object");
 
     Loaded out;

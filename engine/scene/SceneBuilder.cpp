@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/JsonReader.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -36,44 +37,68 @@ Prefab SceneBuilder::prefab(const std::string& path, const std::string& name) {
     return p;
 }
 
-std::unique_ptr<GameObject> SceneBuilder::buildNode(const Json& node, const std::string& path,
+SceneBuilder::PathPart::PathPart(std::string& path, std::size_t index) : path_(path), size_(path.size()) {
+    path += '[';
+    path += std::to_string(index);
+    path += ']';
+}
+
+void SceneBuilder::fail(std::string_view member, const std::string& rule) {
+    error(path_ + std::string(member), rule);
+}
+
+std::unique_ptr<GameObject> SceneBuilder::buildNode(const Json& node, std::string path,
                                                     const std::string& scope) {
+    path_ = std::move(path);
+    return build(node, scope);
+}
+
+std::unique_ptr<GameObject> SceneBuilder::build(const Json& node, const std::string& scope) {
     if (!node.is_object()) {
-        error(path, "expected an object node, got " + fields::jsonKind(node));
+        fail("", "expected an object node, got " + fields::jsonKind(node));
         return nullptr;
     }
-    if (node.contains("template")) return buildTemplateInstance(node, path, scope);
-    for (const auto& [key, value] : node.items())
-        if (!isOneOf(key, kNodeKeys)) error(path + "." + key, "unknown member of an object node");
-
-    auto object = std::make_unique<GameObject>("GameObject");
-    registerId(node, *object, path, scope);
-    readObjectProperties(node, *object, path, false);
-    const std::string outerScope = std::exchange(currentScope_, scope);
-    if (node.contains("components")) readComponents(node["components"], *object, path + ".components", false);
-    currentScope_ = outerScope;
-    if (node.contains("children")) readChildren(node["children"], *object, path + ".children", scope);
+    if (depth_ >= kMaxJsonDepth) {
+        fail("",
+             "objects and template instances nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return nullptr;
+    }
+    ++depth_;
+    std::unique_ptr<GameObject> object;
+    if (node.contains("template")) {
+        object = buildTemplateInstance(node, scope);
+    } else {
+        for (const auto& [key, value] : node.items())
+            if (!isOneOf(key, kNodeKeys)) fail("." + key, "unknown member of an object node");
+        object = std::make_unique<GameObject>("GameObject");
+        readNode(node, *object, scope, false);
+    }
+    --depth_;
     return object;
 }
 
-std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node, const std::string& path,
-                                                                const std::string& scope) {
+std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node, const std::string& scope) {
     for (const auto& [key, value] : node.items())
-        if (!isOneOf(key, kInstanceKeys)) error(path + "." + key, "unknown member of a template instance");
+        if (!isOneOf(key, kInstanceKeys)) fail("." + key, "unknown member of a template instance");
     if (!node["template"].is_string()) {
-        error(path + ".template", "expected a template name");
+        fail(".template", "expected a template name");
         return nullptr;
     }
     const std::string name = node["template"].get<std::string>();
+    // As for template fields: only names of files under templates/ (no absolute paths, no "..").
+    if (!SceneLoader::safeName(name)) {
+        fail(".template", "\"" + name + "\" is not a template name (a path under templates/ without \"..\")");
+        return nullptr;
+    }
     if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end()) {
-        error(path + ".template", "template \"" + name + "\" includes itself");
+        fail(".template", "template \"" + name + "\" includes itself");
         return nullptr;
     }
     Json content;
     LoadErrors readErrors;
     const auto file = loader_.templatePath(name);
     if (!readJsonFile(file, "templates/" + name + ".json", content, readErrors)) {
-        error(path + ".template", "template \"" + name + "\" could not be read");
+        fail(".template", "template \"" + name + "\" could not be read");
         errors_.insert(errors_.end(), readErrors.begin(), readErrors.end());
         return nullptr;
     }
@@ -83,87 +108,95 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node
     const std::string innerScope = scope + instanceId + "/";
 
     const std::string outerFile = std::exchange(file_, "templates/" + name + ".json");
+    std::string outerPath = std::exchange(path_, "$");
     templateStack_.push_back(name);
-    auto object = buildNode(content, "$", innerScope);
+    auto object = build(content, innerScope);
     templateStack_.pop_back();
+    path_ = std::move(outerPath);
     file_ = outerFile;
-    if (!object) return nullptr;
-
-    registerId(node, *object, path, scope);
-    readObjectProperties(node, *object, path, true);
-    const std::string outerScope = std::exchange(currentScope_, scope);
-    if (node.contains("components")) readComponents(node["components"], *object, path + ".components", true);
-    currentScope_ = outerScope;
-    if (node.contains("children")) readChildren(node["children"], *object, path + ".children", scope);
+    if (object) readNode(node, *object, scope, true);
     return object;
 }
 
-void SceneBuilder::registerId(const Json& node, GameObject& object, const std::string& path,
-                              const std::string& scope) {
-    if (!node.contains("id")) return;
-    if (!node["id"].is_string() || node["id"].get<std::string>().empty()) {
-        error(path + ".id", "expected a non-empty string");
-        return;
-    }
-    const std::string id = node["id"].get<std::string>();
-    if (id.find_first_of("#:/") != std::string::npos) {
-        error(path + ".id", "ids may not contain '#', ':' or '/'");
-        return;
-    }
-    if (!ids_.emplace(scope + id, &object).second) error(path + ".id", "duplicate id \"" + id + "\"");
+void SceneBuilder::readNode(const Json& node, GameObject& object, const std::string& scope, bool instance) {
+    registerId(node, object, scope);
+    readObjectProperties(node, object, instance);
+    const std::string outerScope = std::exchange(currentScope_, scope);
+    if (node.contains("components")) readComponents(node["components"], object, instance);
+    currentScope_ = outerScope;
+    if (node.contains("children")) readChildren(node["children"], object, scope);
 }
 
-void SceneBuilder::readObjectProperties(const Json& node, GameObject& object, const std::string& path,
-                                        bool instance) {
+void SceneBuilder::registerId(const Json& node, GameObject& object, const std::string& scope) {
+    if (!node.contains("id")) return;
+    if (!node["id"].is_string() || node["id"].get<std::string>().empty())
+        return fail(".id", "expected a non-empty string");
+    const std::string id = node["id"].get<std::string>();
+    if (id.find_first_of("#:/") != std::string::npos)
+        return fail(".id", "ids may not contain '#', ':' or '/'");
+    if (!ids_.emplace(scope + id, &object).second) fail(".id", "duplicate id \"" + id + "\"");
+}
+
+void SceneBuilder::readObjectProperties(const Json& node, GameObject& object, bool instance) {
     auto expect = [&](const char* key, bool ok, const char* what) {
-        if (!ok) error(path + "." + key, std::string("expected ") + what);
+        if (!ok) fail(std::string(".") + key, std::string("expected ") + what);
         return ok;
     };
     if (node.contains("name") && expect("name", node["name"].is_string(), "a string"))
         object.name = node["name"].get<std::string>();
     else if (!instance && !node.contains("name"))
-        error(path, "an object node needs a name");
-    if (node.contains("tag") && expect("tag", node["tag"].is_string(), "a string")) object.tag = node["tag"].get<std::string>();
-    if (node.contains("layer") && expect("layer", node["layer"].is_number_integer(), "an integer layer 0..31")) {
-        const int layer = node["layer"].get<int>();
-        if (expect("layer", layer >= 0 && layer <= 31, "an integer layer 0..31")) object.layer = layer;
+        fail("", "an object node needs a name");
+    if (node.contains("tag") && expect("tag", node["tag"].is_string(), "a string"))
+        object.tag = node["tag"].get<std::string>();
+    if (node.contains("layer") &&
+        expect("layer", node["layer"].is_number_integer(), "an integer layer 0..31")) {
+        const auto layer = node["layer"].get<long long>();
+        if (expect("layer", layer >= 0 && layer <= 31, "an integer layer 0..31"))
+            object.layer = static_cast<int>(layer);
     }
     if (node.contains("active") && expect("active", node["active"].is_boolean(), "true or false"))
         object.setActive(node["active"].get<bool>());
-    if (node.contains("transform")) readTransform(node["transform"], object, path + ".transform");
-}
-
-void SceneBuilder::readTransform(const Json& in, GameObject& object, const std::string& path) {
-    if (!in.is_object()) return error(path, "expected an object with position, rotation, scale");
-    for (const auto& [key, value] : in.items()) {
-        const std::string at = path + "." + key;
-        if (key == "position") fieldType<Vec3>().read(value, &object.transform.localPosition, *this, at);
-        else if (key == "rotation") fieldType<Quat>().read(value, &object.transform.localRotation, *this, at);
-        else if (key == "scale") fieldType<Vec3>().read(value, &object.transform.localScale, *this, at);
-        else error(at, "unknown member of a transform (position, rotation, scale)");
+    if (node.contains("transform")) {
+        PathPart at(path_, ".transform");
+        readTransform(node["transform"], object);
     }
 }
 
-void SceneBuilder::readComponents(const Json& list, GameObject& object, const std::string& path,
-                                  bool overrideExisting) {
-    if (!list.is_array()) return error(path, "expected an array of components");
+void SceneBuilder::readTransform(const Json& in, GameObject& object) {
+    if (!in.is_object()) return fail("", "expected an object with position, rotation, scale");
+    for (const auto& [key, value] : in.items()) {
+        PathPart at(path_, "." + key);
+        if (key == "position")
+            fieldType<Vec3>().read(value, &object.transform.localPosition, *this, path_);
+        else if (key == "rotation")
+            fieldType<Quat>().read(value, &object.transform.localRotation, *this, path_);
+        else if (key == "scale")
+            fieldType<Vec3>().read(value, &object.transform.localScale, *this, path_);
+        else
+            fail("", "unknown member of a transform (position, rotation, scale)");
+    }
+}
+
+void SceneBuilder::readComponents(const Json& list, GameObject& object, bool overrideExisting) {
+    PathPart components(path_, ".components");
+    if (!list.is_array()) return fail("", "expected an array of components");
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& entry = list[i];
-        const std::string at = path + "[" + std::to_string(i) + "]";
+        PathPart at(path_, i);
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-            error(at, "a component needs a \"type\"");
+            fail("", "a component needs a \"type\"");
             continue;
         }
         const std::string typeName = entry["type"].get<std::string>();
         const ComponentType* type = ComponentRegistry::global().find(typeName);
         if (!type) {
-            error(at + ".type", "unknown component type \"" + typeName + "\"");
+            fail(".type", "unknown component type \"" + typeName + "\"");
             continue;
         }
         Component* target = overrideExisting ? object.getComponent(typeName) : nullptr;
         if (!target) {
             if (!type->create) {
-                error(at + ".type", "component type \"" + typeName + "\" cannot be created from scene data");
+                fail(".type", "component type \"" + typeName + "\" cannot be created from scene data");
                 continue;
             }
             target = &object.addComponent(type->create());
@@ -172,18 +205,19 @@ void SceneBuilder::readComponents(const Json& list, GameObject& object, const st
             if (entry["enabled"].is_boolean())
                 target->setEnabled(entry["enabled"].get<bool>());
             else
-                error(at + ".enabled", "expected true or false");
+                fail(".enabled", "expected true or false");
         }
-        readFields(type->fields, entry, target, *this, at, kComponentReserved);
-        built_.push_back({target, file_, at});
+        readFields(type->fields, entry, target, *this, path_, kComponentReserved);
+        built_.push_back({target, file_, path_});
     }
 }
 
-void SceneBuilder::readChildren(const Json& list, GameObject& object, const std::string& path,
-                                const std::string& scope) {
-    if (!list.is_array()) return error(path, "expected an array of object nodes");
+void SceneBuilder::readChildren(const Json& list, GameObject& object, const std::string& scope) {
+    PathPart children(path_, ".children");
+    if (!list.is_array()) return fail("", "expected an array of object nodes");
     for (std::size_t i = 0; i < list.size(); ++i) {
-        auto child = buildNode(list[i], path + "[" + std::to_string(i) + "]", scope);
+        PathPart at(path_, i);
+        auto child = build(list[i], scope);
         if (!child) continue;
         object.attachChild(std::move(child));
     }

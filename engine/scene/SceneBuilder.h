@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/FieldType.h"
@@ -18,8 +19,9 @@ class SceneBuilder final : public ReadContext {
 public:
     SceneBuilder(SceneLoader& loader, std::string file, LoadErrors& errors);
 
-    // Builds one node (and its subtree) in the given id scope ("" at the top, "inst/" inside an instance).
-    std::unique_ptr<GameObject> buildNode(const Json& node, const std::string& path, const std::string& scope);
+    // Builds one node (and its subtree) found at `path`, in the given id scope ("" at the top,
+    // "inst/" inside an instance).
+    std::unique_ptr<GameObject> buildNode(const Json& node, std::string path, const std::string& scope);
     // Binds every deferred reference, then checks each component type's rules. Call once, after building.
     void finish();
 
@@ -37,17 +39,40 @@ private:
         std::string file, path;
     };
 
-    std::unique_ptr<GameObject> buildTemplateInstance(const Json& node, const std::string& path,
-                                                      const std::string& scope);
-    void readObjectProperties(const Json& node, GameObject& object, const std::string& path, bool instance);
-    void readTransform(const Json& in, GameObject& object, const std::string& path);
-    void readComponents(const Json& list, GameObject& object, const std::string& path, bool overrideExisting);
-    void readChildren(const Json& list, GameObject& object, const std::string& path, const std::string& scope);
-    void registerId(const Json& node, GameObject& object, const std::string& path, const std::string& scope);
+    // The JSON path of what is being read is one string, grown on the way down and cut back on
+    // the way up, so a deep tree costs no copy of it per level.
+    class PathPart {
+    public:
+        PathPart(std::string& path, std::string_view part) : path_(path), size_(path.size()) { path += part; }
+        PathPart(std::string& path, std::size_t index);
+        ~PathPart() { path_.resize(size_); }
+        PathPart(const PathPart&) = delete;
+        PathPart& operator=(const PathPart&) = delete;
+
+    private:
+        std::string& path_;
+        std::size_t size_;
+    };
+
+    // An error at the current path, or at one of its members.
+    void fail(std::string_view member, const std::string& rule);
+    std::unique_ptr<GameObject> build(const Json& node, const std::string& scope);
+    std::unique_ptr<GameObject> buildTemplateInstance(const Json& node, const std::string& scope);
+    // What an object node and a template instance both hold; an instance's entries override the
+    // template root's.
+    void readNode(const Json& node, GameObject& object, const std::string& scope, bool instance);
+    void readObjectProperties(const Json& node, GameObject& object, bool instance);
+    void readTransform(const Json& in, GameObject& object);
+    void readComponents(const Json& list, GameObject& object, bool overrideExisting);
+    void readChildren(const Json& list, GameObject& object, const std::string& scope);
+    void registerId(const Json& node, GameObject& object, const std::string& scope);
     void resolve(Pending& p);
 
     SceneLoader& loader_;
     std::string file_;
+    std::string path_;
+    // Objects being built, template instances included; deeper than the limit is an error.
+    int depth_ = 0;
     std::string currentScope_;
     LoadErrors& errors_;
     std::map<std::string, GameObject*> ids_;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonReader.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace engine {
@@ -15,10 +16,8 @@ bool readJsonFile(const std::filesystem::path& file, const std::string& display,
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        out = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        errors.push_back({display, "", std::string("not valid JSON: ") + e.what()});
+    if (auto problem = parseJson(text.str(), out)) {
+        errors.push_back({display, std::move(problem->path), std::move(problem->rule)});
         return false;
     }
     return true;
@@ -34,16 +33,13 @@ std::filesystem::path SceneLoader::templatePath(const std::string& name) const {
     return root_ / "templates" / (name + ".json");
 }
 
-namespace {
-// Names come from content and command lines: keep them inside the content folder.
-bool safeName(const std::string& name) {
+bool SceneLoader::safeName(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
     std::stringstream parts(name);
     for (std::string part; std::getline(parts, part, '/');)
         if (part.empty() || part == "." || part == "..") return false;
     return true;
 }
-}  // namespace
 
 LoadedScene SceneLoader::loadScene(const std::string& name) {
     LoadedScene scene;
@@ -60,10 +56,8 @@ LoadedScene SceneLoader::loadScene(const std::string& name) {
 LoadedScene SceneLoader::loadSceneText(const std::string& text, const std::string& file) {
     LoadedScene scene;
     Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        scene.errors.push_back({file, "", std::string("not valid JSON: ") + e.what()});
+    if (auto problem = parseJson(text, doc)) {
+        scene.errors.push_back({file, std::move(problem->path), std::move(problem->rule)});
         return scene;
     }
     return loadSceneJson(doc, file);
@@ -96,6 +90,13 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
     LoadErrors found;
     if (!safeName(name)) {
         found.push_back({display, "", "not a valid template name"});
+    } else if (loadingPrefabs_.size() >= kMaxJsonDepth) {
+        // Each template a template field names is loaded inside the one naming it.
+        found.push_back(
+            {display, "",
+             "templates name templates more than " + std::to_string(kMaxJsonDepth) + " levels deep"});
+        errors.insert(errors.end(), found.begin(), found.end());
+        return {};
     } else if (loadingPrefabs_.count(name)) {
         found.push_back({display, "", "template refers to itself"});
         errors.insert(errors.end(), found.begin(), found.end());

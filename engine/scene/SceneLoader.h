@@ -10,6 +10,8 @@
 //   or: { "template": "name", "id", ... } — the template's tree in place; "name", "tag", "layer",
 //       "active" and "transform" replace the template root's, "components" entries override the fields
 //       of the root's component of that type (or add one), "children" are added.
+// Limits (see JsonReader.h): 64 levels of JSON per file, 64 levels of objects (template instances
+// included), numbers that fit a float. Template names are relative paths under templates/.
 // References: "#id" (an object) or "#id:Type" (a component on it). Ids inside a template instance
 // are its own; from outside they are reached as "#instanceId/innerId".
 
@@ -49,6 +51,8 @@ public:
 
 private:
     friend class SceneBuilder;
+    // Names come from content and command lines: a relative path inside the content folder.
+    static bool safeName(const std::string& name);
     LoadedScene loadSceneJson(const Json& doc, const std::string& file);
 
     std::filesystem::path root_;

@@ -65,13 +65,18 @@ bool SceneManager::activate(const std::string& name, LoadedScene scene) {
     world_.clearScene();
     active_ = name;
     for (auto& root : scene.roots) world_.adopt(std::move(root));
-    for (auto& listener : listeners_) listener(name);
+    // Indexed: a listener may add listeners.
+    for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i](name);
     return true;
 }
 
 void SceneManager::endFrame() {
     // Loading is done here, one stage per frame, so every run takes the same number of frames.
-    for (auto& load : async_) {
+    // Indexed, each load held by its own pointer: a scene activated here may start another load from
+    // awake (a loading screen does), which grows async_ and waits for the next frame.
+    const std::size_t count = async_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<AsyncLoad> load = async_[i];
         if (load->done_ || load->failed_) continue;
         if (load->progress_ < 0.9f) {
             load->loaded_ = loader_.loadScene(load->scene_);

@@ -33,30 +33,34 @@ CoroutineHandle Scheduler::start(const void* owner, std::shared_ptr<Life> life, 
                                  Coroutine coroutine) {
     Routine r{nextRoutine_++, owner, std::move(life), coroutine.release()};
     if (!r.handle) return {};
-    if (!resume(r, now)) return {};
+    if (!resume(r.handle, r.id, r.owner)) return {};
+    r.resumeFrame = now.frameCount;
     arm(r, now);
     routines_.push_back(std::move(r));
     return {routines_.back().id};
 }
 
+bool Scheduler::onStack(std::uint64_t id) const {
+    return std::any_of(stack_.begin(), stack_.end(), [&](const OnStack& s) { return s.id == id; });
+}
+
 void Scheduler::kill(Routine& r) {
-    // A coroutine cannot be destroyed while it runs; it is ended when it next suspends.
-    if (r.id == runningId_) {
-        killRunning_ = true;
-        return;
-    }
+    // A coroutine whose code is running is flagged (by the caller) and ended when that code returns.
+    if (onStack(r.id)) return;
     r.handle.destroy();
     r.handle = {};
 }
 
 void Scheduler::stop(CoroutineHandle handle) {
-    if (handle.id == runningId_) killRunning_ = true;
+    for (auto& s : stack_)
+        if (s.id == handle.id) s.stopped = true;
     for (auto& r : routines_)
         if (r.id == handle.id && r.handle) kill(r);
 }
 
 void Scheduler::stopAll(const void* owner) {
-    if (owner == runningOwner_) killRunning_ = true;
+    for (auto& s : stack_)
+        if (s.owner == owner) s.stopped = true;
     for (auto& r : routines_)
         if (r.owner == owner && r.handle) kill(r);
 }
@@ -70,30 +74,25 @@ std::size_t Scheduler::runningCoroutines() const {
     return std::count_if(routines_.begin(), routines_.end(), [](const Routine& r) { return bool(r.handle); });
 }
 
-bool Scheduler::resume(Routine& r, const Time& now) {
-    const auto outerId = std::exchange(runningId_, r.id);
-    const auto outerOwner = std::exchange(runningOwner_, r.owner);
-    const bool outerKill = std::exchange(killRunning_, false);
-    r.handle.resume();
-    const bool killed = std::exchange(killRunning_, outerKill);
-    runningId_ = outerId;
-    runningOwner_ = outerOwner;
-    auto& promise = r.handle.promise();
+bool Scheduler::resume(Coroutine::Handle handle, std::uint64_t id, const void* owner) {
+    stack_.push_back({id, owner, false});
+    handle.resume();
+    const bool stopped = stack_.back().stopped;
+    stack_.pop_back();
+    auto& promise = handle.promise();
     if (promise.error) {
         try {
             std::rethrow_exception(promise.error);
         } catch (const std::exception& e) {
-            report(r.owner, std::string("coroutine failed: ") + e.what());
+            report(owner, std::string("coroutine failed: ") + e.what());
         } catch (...) {
-            report(r.owner, "coroutine failed");
+            report(owner, "coroutine failed");
         }
     }
-    if (killed || r.handle.done()) {
-        r.handle.destroy();
-        r.handle = {};
+    if (stopped || handle.done()) {
+        handle.destroy();
         return false;
     }
-    r.resumeFrame = now.frameCount;
     return true;
 }
 
@@ -103,15 +102,34 @@ void Scheduler::arm(Routine& r, const Time& now) {
     r.due = (r.realTime ? now.unscaledTime : now.time) + w.seconds;
 }
 
-bool Scheduler::due(const Routine& r, const Time& now) const {
+bool Scheduler::due(const Routine& r, const Time& now, bool& stopped) {
     // A coroutine never resumes in the frame in which it suspended.
     if (r.resumeFrame >= now.frameCount) return false;
     const Wait& w = r.handle.promise().wait;
     switch (w.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::ScaledSeconds: return now.time >= r.due;
-        case WaitKind::RealSeconds: return now.unscaledTime >= r.due;
-        case WaitKind::Until: return !w.until || w.until();
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::ScaledSeconds:
+            return now.time >= r.due;
+        case WaitKind::RealSeconds:
+            return now.unscaledTime >= r.due;
+        case WaitKind::Until: {
+            if (!w.until) return true;
+            stack_.push_back({r.id, r.owner, false});
+            bool holds = false;
+            try {
+                holds = w.until();
+            } catch (const std::exception& e) {
+                report(r.owner, std::string("coroutine wait failed: ") + e.what());
+                stack_.back().stopped = true;
+            } catch (...) {
+                report(r.owner, "coroutine wait failed");
+                stack_.back().stopped = true;
+            }
+            stopped = stack_.back().stopped;
+            stack_.pop_back();
+            return holds && !stopped;
+        }
     }
     return true;
 }
@@ -140,29 +158,26 @@ void Scheduler::run(const Time& now) {
         }
     }
 
-    // Coroutines started during this pass are appended and wait for the next frame.
+    // Coroutines started during this pass are appended and wait for the next frame. Indexed, and
+    // the slot read again after each call: what a coroutine runs may grow routines_.
     const std::size_t count = routines_.size();
     for (std::size_t k = 0; k < count; ++k) {
-        Routine& r = routines_[k];
-        if (!r.handle) continue;
-        if (!r.life || !r.life->alive) {
-            r.handle.destroy();
-            r.handle = {};
+        if (!routines_[k].handle) continue;
+        bool stopped = !routines_[k].life || !routines_[k].life->alive;
+        const bool ready = !stopped && due(routines_[k], now, stopped);
+        if (stopped) {
+            routines_[k].handle.destroy();
+            routines_[k].handle = {};
             continue;
         }
-        if (!due(r, now)) continue;
-        // resume() may start new routines and grow the vector: work on a copy of the slot's identity.
-        const std::uint64_t id = r.id;
-        Coroutine::Handle h = r.handle;
-        Routine local = r;
-        if (!resume(local, now)) {
-            for (auto& rr : routines_)
-                if (rr.id == id) rr.handle = {};
+        if (!ready) continue;
+        const Routine& r = routines_[k];
+        if (!resume(r.handle, r.id, r.owner)) {
+            routines_[k].handle = {};
             continue;
         }
-        arm(local, now);
-        for (auto& rr : routines_)
-            if (rr.id == id && rr.handle == h) rr = local;
+        routines_[k].resumeFrame = now.frameCount;
+        arm(routines_[k], now);
     }
     std::erase_if(routines_, [](const Routine& r) { return !r.handle; });
 }

@@ -59,11 +59,23 @@ private:
         std::int64_t resumeFrame = 0;
     };
 
-    // Resumes r; returns false when it finished or failed (its frame is then destroyed).
-    bool resume(Routine& r, const Time& now);
+    // A coroutine whose code is running right now (resumed, or its wait being checked), innermost
+    // last. A coroutine may start another that stops the first, so every one of them can be stopped:
+    // stopping only flags it, and its frame is destroyed once its code has returned.
+    struct OnStack {
+        std::uint64_t id;
+        const void* owner;
+        bool stopped = false;
+    };
+
+    // Resumes the coroutine; returns false when it finished, failed or was stopped (its frame is
+    // then destroyed). Takes no Routine reference: what it runs may grow routines_.
+    bool resume(Coroutine::Handle handle, std::uint64_t id, const void* owner);
     void arm(Routine& r, const Time& now);
-    bool due(const Routine& r, const Time& now) const;
+    // May run a waitUntil predicate, which is the coroutine's own code; false when it was stopped.
+    bool due(const Routine& r, const Time& now, bool& stopped);
     void kill(Routine& r);
+    bool onStack(std::uint64_t id) const;
     void report(const void* owner, const std::string& what);
 
     std::vector<Invoke> invokes_;
@@ -71,10 +83,7 @@ private:
     std::uint64_t nextSeq_ = 1;
     std::uint64_t nextRoutine_ = 1;
     ErrorSink errorSink_;
-    // The coroutine being resumed right now, which stop() may only flag.
-    std::uint64_t runningId_ = 0;
-    const void* runningOwner_ = nullptr;
-    bool killRunning_ = false;
+    std::vector<OnStack> stack_;
 };
 
 }  // namespace engine

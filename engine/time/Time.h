@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 // Delayed calls and waits count scaled game time unless they ask for real time.
@@ -25,11 +27,18 @@ struct Time {
     double realtimeSinceStartup = 0;
     std::int64_t frameCount = 0;
 
+    static constexpr float maxTimeScale = 100;
+
     float timeScale() const { return timeScale_; }
-    void setTimeScale(float scale) { timeScale_ = std::max(0.0f, scale); }
+    // Clamped to 0..maxTimeScale (an infinite scale would never end a frame's fixed steps); a
+    // value that is not a number keeps the current scale. Anything out of range is logged.
+    void setTimeScale(float scale);
+    // Where rejected time scales are reported; the world sets its log.
+    void setLog(Log* log) { log_ = log; }
 
 private:
     float timeScale_ = 1;
+    Log* log_ = nullptr;
 };
 
 }  // namespace engine

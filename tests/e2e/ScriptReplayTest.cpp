@@ -82,9 +82,15 @@ TEST_F(ScriptedMenu, ABadScriptOrRecordingStopsTheRunBeforeItsFirstFrame) {
         {"--script", "@f1 tap-object Canvas/Play\n@f2 tap-object Canvas/Stop\n",
          ":2: there is no object \"Canvas/Stop\" in scene \"Menu\""},
         {"--script", "@f1 tap-object Canvas/Play\n\n@f3 wiggle 4\n", ":3: unknown command \"wiggle\""},
-        {"--replay", "# input recorded by trackside\n@f1 press 340 360\n@f2 releas\n", ":3: unknown command \"releas\""},
+        {"--replay", "# input recorded by trackside\n@f1 press 340 360\n@f2 releas\n",
+         ":3: unknown command \"releas\""},
         {"--replay", "@f4 press 1 1\n@f2 release\n", ":2: frame 2 comes before frame 4 of line 1"},
         {"--script", nullptr, ": cannot read the script file"},
+        {"--script", "@f1 tap 3.4e38 360\n", ":1: expected at most 100000 pixels either way, got \"3.4e38\""},
+        {"--script", "@f9223372036854775807 tap 1 1\n",
+         ":1: frames go up to 1000000000, got 9223372036854775807"},
+        {"--script", "@f1 drag 0 0 9 9 frames=200000000\n",
+         ":1: a drag lasts at most 3600 frames, got 200000000"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -97,6 +103,44 @@ TEST_F(ScriptedMenu, ABadScriptOrRecordingStopsTheRunBeforeItsFirstFrame) {
         // The good first step never ran: nothing was pressed.
         EXPECT_EQ(stored(data, "Skybox"), "Skybox: missing\n") << file;
     }
+}
+
+TEST_F(ScriptedMenu, AFolderOrADeviceIsNoScript) {
+    for (const char* option : {"--script", "--replay"}) {
+        for (const std::string& file : {files.str(), std::string("/dev/zero")}) {
+            TempDir data;
+            const auto result = run(data, {"--frames", "5", option, file});
+            EXPECT_EQ(result.exitCode, 2) << option << " " << file << "\n" << result.output;
+            EXPECT_NE(result.output.find(file + ": the script is not a regular file"), std::string::npos)
+                << result.output;
+        }
+    }
+}
+
+TEST_F(ScriptedMenu, ARunStoppedByItsScriptLeavesTheEarlierRecordingAsItWas) {
+    const std::string recording = write("session.txt", "@f10 press 340 360\n@f11 release\n");
+    TempDir data;
+    const auto result = run(data, {"--frames", "30", "--script",
+                                   write("bad.txt", "@f1 tap-object Canvas/Stop\n"), "--record", recording});
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    std::ifstream in(recording);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "@f10 press 340 360\n@f11 release\n");
+}
+
+TEST_F(ScriptedMenu, ARecordingNamingTheScriptItPlaysIsRefused) {
+    const std::string script = write("play.txt", "@f10 tap-object \"Canvas/Play\"\n");
+    const std::string sameFile = (files.path() / "." / "play.txt").string();
+    TempDir data;
+    const auto result = run(data, {"--frames", "30", "--script", script, "--record", sameFile});
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_NE(result.output.find("--record \"" + sameFile + "\" names the script being played"),
+              std::string::npos)
+        << result.output;
+    std::ifstream in(script);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "@f10 tap-object \"Canvas/Play\"\n");
+    EXPECT_EQ(stored(data, "Skybox"), "Skybox: missing\n");
 }
 
 TEST_F(ScriptedMenu, ARecordingThatCannotBeWrittenStopsTheRun) {

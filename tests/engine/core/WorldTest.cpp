@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <stdexcept>
 
 #include "HookRecorder.h"
@@ -166,3 +167,80 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase(name, ' ');
         return name + (test.param.standardException ? "" : "NonStandard");
     });
+
+// ---------------------------------------------------------------- hooks that change what is being walked
+
+namespace {
+
+// A hook that changes what the world is walking: enough additions to make a vector reallocate.
+class GrowsInOnDestroy : public Component {
+public:
+    void onDestroy() override {
+        for (int i = 0; i < 8; ++i) gameObject().addComponent<HookRecorder>(journal, "late");
+    }
+    Journal journal;
+};
+
+class MovesInOnDestroy : public Component {
+public:
+    GameObject* other = nullptr;
+    void onDestroy() override { other->setParent(&gameObject()); }
+};
+
+class InstallsSystems : public System {
+public:
+    explicit InstallsSystems(World& world) : world_(world) {}
+    void endFrame() override {
+        if (installed_.empty())
+            for (int i = 0; i < 8; ++i) world_.addSystem(installed_.emplace_back(journal));
+    }
+    Journal journal;
+    std::deque<RecordingSystem> installed_;
+
+private:
+    World& world_;
+};
+
+}  // namespace
+
+TEST(WorldHooksChangingTheWalk, OnDestroyAddingComponentsToItsOwnObject) {
+    for (const bool byClear : {false, true}) {
+        World world;
+        GameObject& doomed = world.create("Doomed");
+        doomed.addComponent<GrowsInOnDestroy>();
+        world.step(Time::fixedDeltaTime);
+        if (byClear)
+            world.clearScene();
+        else
+            world.destroy(doomed);
+        world.step(Time::fixedDeltaTime);
+        EXPECT_TRUE(world.roots().empty()) << byClear;
+        EXPECT_EQ(world.log().errorCount(), 0u);
+    }
+}
+
+TEST(WorldHooksChangingTheWalk, OnDestroyMovingAnotherRootIntoTheDoomedTree) {
+    World world;
+    Journal journal;
+    GameObject& first = world.create("First");
+    GameObject& second = world.create("Second");
+    first.addComponent<MovesInOnDestroy>().other = &second;
+    second.addComponent<HookRecorder>(journal, "second");
+    world.step(Time::fixedDeltaTime);
+    world.clearScene();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "second.onDestroy"), journal.end());
+    journal.clear();
+    world.step(Time::fixedDeltaTime);
+    EXPECT_TRUE(world.roots().empty());
+    EXPECT_TRUE(journal.empty()) << testing::PrintToString(journal);
+}
+
+TEST(WorldHooksChangingTheWalk, ASystemStageInstallingSystems) {
+    World world;
+    InstallsSystems installer(world);
+    world.addSystem(installer);
+    world.step(Time::fixedDeltaTime);
+    world.step(Time::fixedDeltaTime);
+    ASSERT_EQ(installer.installed_.size(), 8u);
+    EXPECT_EQ(std::count(installer.journal.begin(), installer.journal.end(), "system.beginFrame"), 8);
+}

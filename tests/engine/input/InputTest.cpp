@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/World.h"
 #include "support/StepFrames.h"
 
@@ -16,6 +18,30 @@ protected:
     World world;
     Input& input;
 };
+
+TEST_F(InputFrames, PointsNoScreenHoldsAreDroppedAndLoggedNotApplied) {
+    int heard = 0;
+    input.addListener([&](std::int64_t, const InputEvent&) { ++heard; });
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vec2 points[] = {
+        {inf, 0}, {0, -inf}, {3.4e38f, 1}, {std::numeric_limits<float>::quiet_NaN(), 1}, {-100001, 0}};
+    for (const Vec2& p : points) {
+        input.pressPointer(p);
+        input.beginTouch(3, p);
+        input.scroll(p);
+    }
+    stepFrames(world, 1);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_EQ(input.mouseScrollDelta(), Vec2(0, 0));
+    EXPECT_EQ(world.log().errorCount(), 3 * std::size(points));
+    EXPECT_TRUE(world.log().contains("Input: dropped an event at (inf, 0.000000), beyond +-100000 pixels"));
+
+    input.pressPointer({-100000, 100000});
+    stepFrames(world, 1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(input.pointerPosition(), Vec2(-100000, 100000));
+}
 
 TEST_F(InputFrames, PointerEdgesLastOneFrameAndMouseButtonZeroMirrorsThePointer) {
     input.pressPointer({100, 200});

@@ -41,6 +41,8 @@ TEST(AppConfig, BadFileIsNamedWithFieldAndRule) {
     const Case cases[] = {
         {"{ not json", "config/app.json: is not valid JSON"},
         {"[]", "config/app.json: $: must be an object"},
+        {R"({"applicationIdentifier": "a.b", "urls": {"rateUs": 1e400}})",
+         "config/app.json: $.urls.rateUs: number out of range: 1e400"},
         {R"({"urls": {}})", "config/app.json: $.applicationIdentifier: must be a non-empty string"},
         {R"({"applicationIdentifier": "a.b"})", "config/app.json: $.urls: must be an object"},
         {R"({"applicationIdentifier": "a.b", "urls": {"rateUs": "http://example.com"}})",

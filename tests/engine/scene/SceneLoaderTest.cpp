@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "SceneFixtures.h"
 #include "engine/core/World.h"
 
@@ -139,7 +141,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "could not be read"},
         BadScene{"template escaping content",
                  R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "level": "../secret" } ] } ] })",
-                 "$.objects[0].components[0].level", "could not be loaded"}),
+                 "$.objects[0].components[0].level", "could not be loaded"},
+        BadScene{"instance of a template outside templates",
+                 R"({ "objects": [ { "name": "A" }, { "template": "../scenes/Other" } ] })",
+                 "$.objects[1].template", "\"../scenes/Other\" is not a template name"},
+        BadScene{"instance of a template by absolute path",
+                 R"({ "objects": [ { "template": "/etc/hostname" } ] })", "$.objects[0].template",
+                 "\"/etc/hostname\" is not a template name"},
+        BadScene{
+            "number too large for a double",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "speed": 1e400 } ] } ] })",
+            "$.objects[0].components[0].speed", "number out of range: 1e400"},
+        BadScene{"number too small for a double",
+                 R"({ "objects": [ { "name": "A", "transform": { "position": [0, -1e400, 0] } } ] })",
+                 "$.objects[0].transform.position[1]", "number out of range: -1e400"},
+        BadScene{
+            "number too large for a float",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "legs": [ { "seconds": 1e39 } ], "names": ["x"] } ] } ] })",
+            "$.objects[0].components[0].legs[0].seconds", "number out of range: 1e39"},
+        BadScene{
+            "integer beyond 64 bits",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "count": 18446744073709551615 } ] } ] })",
+            "$.objects[0].components[0].count", "integer out of range"},
+        BadScene{"layer beyond an int", R"({ "objects": [ { "name": "A", "layer": 4294967296 } ] })",
+                 "$.objects[0].layer", "layer 0..31"}),
     [](const testing::TestParamInfo<BadScene>& param) {
         std::string name = param.param.what;
         for (char& c : name)
@@ -193,4 +218,61 @@ TEST(SceneLoader, TemplateThatIncludesItselfIsRejected) {
     LoadedScene scene = loader.loadSceneText(R"({ "objects": [ { "template": "Loop" } ] })", "loop.json");
     ASSERT_FALSE(scene.ok());
     EXPECT_NE(allErrors(scene.errors).find("includes itself"), std::string::npos) << allErrors(scene.errors);
+}
+
+namespace {
+
+// A scene whose first object has `depth` levels of children.
+std::string nestedChildren(int depth) {
+    std::string text = R"({ "objects": [ )";
+    for (int i = 0; i < depth; ++i) text += R"({ "name": "N", "children": [ )";
+    for (int i = 0; i < depth; ++i) text += "] }";
+    return text + "] }";
+}
+
+}  // namespace
+
+TEST(SceneLoader, NestingBeyondTheLimitIsAnErrorNotACrash) {
+    ScratchContent content;
+    SceneLoader loader(content.root());
+    // 31 levels of children is 64 levels of JSON, the most a file may hold.
+    EXPECT_TRUE(loader.loadSceneText(nestedChildren(31), "deep.json").ok());
+    for (const int depth : {32, 10000}) {
+        const LoadedScene scene = loader.loadSceneText(nestedChildren(depth), "deep.json");
+        ASSERT_EQ(scene.errors.size(), 1u) << depth;
+        EXPECT_EQ(scene.errors[0].rule, "nested deeper than 64 levels") << depth;
+        std::string path = "$.objects[0]";
+        for (int i = 1; i < 32; ++i) path += ".children[0]";
+        EXPECT_EQ(scene.errors[0].path, path) << depth;
+    }
+}
+
+TEST(SceneLoader, TemplatesNestingBeyondTheLimitAreAnErrorNotACrash) {
+    struct Case {
+        const char* what;
+        const char* link;  // how template i names template i + 1
+        const char* rule;
+    };
+    const Case cases[] = {
+        {"instances inside instances", R"("children": [ { "template": "T%d" } ])",
+         "objects and template instances nest deeper than 64 levels"},
+        {"template fields naming templates", R"("components": [ { "type": "TestRoute", "level": "T%d" } ])",
+         "templates name templates more than 64 levels deep"},
+    };
+    for (const Case& c : cases) {
+        ScratchContent content;
+        for (int i = 0; i < 200; ++i) {
+            char link[128];
+            std::snprintf(link, sizeof link, c.link, i + 1);
+            content.write("templates/T" + std::to_string(i) + ".json",
+                          R"({ "name": "T", )" + std::string(link) + " }");
+        }
+        content.write("templates/T200.json", R"({ "name": "Last" })");
+        SceneLoader loader(content.root());
+        const LoadedScene scene =
+            loader.loadSceneText(R"({ "objects": [ { "template": "T0" } ] })", "chain.json");
+        ASSERT_FALSE(scene.ok()) << c.what;
+        EXPECT_NE(allErrors(scene.errors).find(c.rule), std::string::npos) << c.what << ":\n"
+                                                                           << allErrors(scene.errors);
+    }
 }

@@ -13,13 +13,28 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
+// What a loading screen does: starts loading the next scene as soon as it is awake.
+class LoadsNextScene : public Component {
+public:
+    std::string next;
+    std::shared_ptr<AsyncLoad> load;
+    void awake() override { load = world().service<SceneManager>()->loadSceneAsync(next); }
+};
+
+TRACKSIDE_COMPONENT(LoadsNextScene) {
+    t.field("next", &LoadsNextScene::next);
+}
+
 class SceneManagerTest : public testing::Test {
 protected:
     void SetUp() override {
         content.write("scenes/Menu.json", R"({ "objects": [ { "name": "MenuRoot" } ] })");
         content.write("scenes/Play.json", R"({ "objects": [ { "name": "PlayRoot" } ] })");
+        content.write(
+            "scenes/Loading.json",
+            R"({ "objects": [ { "name": "LoadingRoot", "components": [ { "type": "LoadsNextScene", "next": "Play" } ] } ] })");
         content.write("scenes/Broken.json", R"({ "objects": [ { "name": "X", "components": [ { "type": "Nope" } ] } ] })");
-        scenes = &SceneManager::install(world, content.root(), {"Menu", "Play", "Broken"});
+        scenes = &SceneManager::install(world, content.root(), {"Menu", "Play", "Broken", "Loading"});
         ASSERT_TRUE(scenes->loadNow("Menu"));
     }
     ScratchContent content;
@@ -65,6 +80,19 @@ TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) 
     EXPECT_NE(world.find("PlayRoot"), nullptr);
 }
 
+TEST_F(SceneManagerTest, ASceneActivatedByAnAsyncLoadMayStartTheNextOneFromAwake) {
+    auto first = scenes->loadSceneAsync("Loading");
+    for (int i = 0; i < 2; ++i) world.step(kFrame);
+    ASSERT_TRUE(first->isDone());
+    EXPECT_EQ(scenes->activeScene(), "Loading");
+    auto* loader = world.find("LoadingRoot")->getComponent<LoadsNextScene>();
+    ASSERT_TRUE(loader && loader->load);
+    const auto next = loader->load;
+    for (int i = 0; i < 2; ++i) world.step(kFrame);
+    EXPECT_TRUE(next->isDone());
+    EXPECT_EQ(scenes->activeScene(), "Play");
+}
+
 TEST_F(SceneManagerTest, PersistentObjectsSurviveALoad) {
     GameObject& keeper = world.create("Keeper");
     world.keepAcrossLoads(keeper);
@@ -88,6 +116,16 @@ TEST_F(SceneManagerTest, UnknownSceneNameIsRefused) {
     EXPECT_TRUE(world.log().contains("scene \"Elsewhere\" is not in the build order"));
 }
 
+namespace {
+
+std::vector<std::string> checkedTexts(const ScratchContent& content) {
+    std::vector<std::string> texts;
+    for (const auto& e : checkContent(content.root())) texts.push_back(e.text());
+    return texts;
+}
+
+}  // namespace
+
 TEST(ContentCheck, ReportsEveryBrokenSceneAndTemplateOnce) {
     ScratchContent content;
     content.write("build.json", R"({ "scenes": [ "Good", "Missing", "Bad", "Bad" ] })");
@@ -95,13 +133,22 @@ TEST(ContentCheck, ReportsEveryBrokenSceneAndTemplateOnce) {
     content.write("scenes/Bad.json", R"({ "objects": [ { "template": "Shared" }, { "name": 3 } ] })");
     content.write("templates/Shared.json", R"({ "name": "Shared" })");
     content.write("templates/parts/Odd.json", R"({ "name": "Odd", "layer": -1 })");
-    const LoadErrors errors = checkContent(content.root());
-    std::vector<std::string> texts;
-    for (const auto& e : errors) texts.push_back(e.text());
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "build.json: $.scenes[3]: scene \"Bad\" is listed twice",
-                         "scenes/Missing.json: cannot open " + (content.root() / "scenes/Missing.json").string(),
-                         "scenes/Bad.json: $.objects[1].name: expected a string",
-                         "templates/parts/Odd.json: $.layer: expected an integer layer 0..31",
-                     }));
+    EXPECT_EQ(checkedTexts(content),
+              (std::vector<std::string>{
+                  "build.json: $.scenes[3]: scene \"Bad\" is listed twice",
+                  "scenes/Missing.json: cannot open " + (content.root() / "scenes/Missing.json").string(),
+                  "scenes/Bad.json: $.objects[1].name: expected a string",
+                  "templates/parts/Odd.json: $.layer: expected an integer layer 0..31",
+              }));
+}
+
+TEST(ContentCheck, NumbersThatDoNotFitAreReportedWithFileAndPath) {
+    ScratchContent content;
+    content.write("build.json", R"({ "scenes": [ "Good", 1e400 ] })");
+    content.write("scenes/Good.json", R"({ "objects": [ { "name": "Good" } ] })");
+    content.write("templates/Huge.json", R"({ "name": "Huge", "layer": -1e400 })");
+    EXPECT_EQ(checkedTexts(content), (std::vector<std::string>{
+                                         "build.json: $.scenes[1]: number out of range: 1e400",
+                                         "templates/Huge.json: $.layer: number out of range: -1e400",
+                                     }));
 }

@@ -221,3 +221,68 @@ INSTANTIATE_TEST_SUITE_P(
         SelfStop{"StopsItsHandle", [](Runner& r, CoroutineHandle self) { r.stopCoroutine(self); }},
         SelfStop{"StopsAll", [](Runner& r, CoroutineHandle) { r.stopAllCoroutines(); }}),
     [](const testing::TestParamInfo<SelfStop>& test) { return std::string(test.param.what); });
+
+namespace {
+
+struct NestedStop {
+    const char* what;
+    bool laterStretch;  // false: the outer coroutine is still in the stretch startCoroutine runs
+    bool innerOnOwner;  // false: the inner coroutine belongs to a component of another object
+};
+
+Coroutine deactivate(GameObject& object) {
+    object.setActive(false);
+    co_await nextFrame();
+}
+
+// Starts a coroutine that deactivates this coroutine's own object, then waits once more.
+Coroutine startDeactivator(Runner& host, GameObject& owner, bool laterStretch, int& after) {
+    if (laterStretch) co_await nextFrame();
+    host.startCoroutine(deactivate(owner));
+    co_await nextFrame();
+    ++after;
+}
+
+class NestedCoroutineStop : public testing::TestWithParam<NestedStop> {};
+
+}  // namespace
+
+TEST_P(NestedCoroutineStop, StopsTheOuterCoroutineOnceItsCodeReturns) {
+    World world;
+    GameObject& owner = world.create("Owner");
+    auto& runner = owner.addComponent<Runner>();
+    auto& other = world.create("Other").addComponent<Runner>();
+    int after = 0;
+    runner.startCoroutine(
+        startDeactivator(GetParam().innerOnOwner ? runner : other, owner, GetParam().laterStretch, after));
+    testsupport::stepFrames(world, 4, kFrame);
+
+    EXPECT_FALSE(owner.activeSelf());
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(world.scheduler().runningCoroutines(), 0u);
+    EXPECT_EQ(world.log().errorCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NestedCoroutineStop,
+                         testing::Values(NestedStop{"FirstStretchInnerOnOwner", false, true},
+                                         NestedStop{"FirstStretchInnerElsewhere", false, false},
+                                         NestedStop{"LaterStretchInnerOnOwner", true, true},
+                                         NestedStop{"LaterStretchInnerElsewhere", true, false}),
+                         [](const testing::TestParamInfo<NestedStop>& test) {
+                             return std::string(test.param.what);
+                         });
+
+TEST(Coroutine, AWaitUntilPredicateMayDeactivateItsOwnObject) {
+    World world;
+    GameObject& owner = world.create("Owner");
+    auto& runner = owner.addComponent<Runner>();
+    std::int64_t resumedAt = -1;
+    runner.startCoroutine(noteResumeFrame(waitUntil([&] {
+                                              owner.setActive(false);
+                                              return true;
+                                          }),
+                                          world, resumedAt));
+    testsupport::stepFrames(world, 3, kFrame);
+    EXPECT_EQ(resumedAt, -1);
+    EXPECT_EQ(world.scheduler().runningCoroutines(), 0u);
+}

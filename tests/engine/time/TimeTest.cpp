@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/World.h"
 #include "support/ScriptedComponent.h"
 #include "support/StepFrames.h"
@@ -89,6 +91,37 @@ TEST(Time, NegativeTimeScaleReadsAsZero) {
     Time time;
     time.setTimeScale(-2);
     EXPECT_EQ(time.timeScale(), 0);
+}
+
+TEST(Time, TimeScalesOutsideZeroToAHundredAreClampedAndLogged) {
+    struct Case {
+        float scale;
+        float expected;      // from a scale of 2
+        const char* logged;  // null: nothing logged
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {0.5f, 0.5f, nullptr},
+        {100, 100, nullptr},
+        {0, 0, nullptr},
+        {-1, 0, "Time: time scale -1 is outside 0..100; using 0"},
+        {250, 100, "Time: time scale 250 is outside 0..100; using 100"},
+        {inf, 100, "Time: time scale inf is outside 0..100; using 100"},
+        {-inf, 0, "Time: time scale -inf is outside 0..100; using 0"},
+        {std::numeric_limits<float>::quiet_NaN(), 2, "Time: time scale nan is outside 0..100; using 2"},
+    };
+    for (const Case& c : cases) {
+        World world;
+        world.time().setTimeScale(2);
+        world.time().setTimeScale(c.scale);
+        EXPECT_EQ(world.time().timeScale(), c.expected) << c.scale;
+        EXPECT_EQ(world.log().errorCount(), c.logged ? 1u : 0u) << c.scale;
+        if (c.logged) {
+            EXPECT_TRUE(world.log().contains(c.logged)) << testing::PrintToString(world.log().texts());
+        }
+        // Even the largest scale ends a frame.
+        world.step(Time::maxFrameTime);
+    }
 }
 
 TEST(Time, ZeroScaleStopsFixedStepsScaledWaitsAndDelayedCallsButNotRealTimeWaits) {

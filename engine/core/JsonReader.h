@@ -1,0 +1,26 @@
+#pragma once
+// Parses JSON from content files without throwing. Syntax errors are reported as the parser words
+// them (line and column); a number beyond what the engine's numbers hold (a float beyond 3.4e38,
+// an integer beyond 64 bits) and nesting deeper than kMaxJsonDepth are reported with the JSON path
+// of the offending value. Parsing is iterative, so a hostile file cannot overflow the stack here.
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+inline constexpr int kMaxJsonDepth = 64;
+
+struct JsonProblem {
+    std::string path;  // "" for a syntax error
+    std::string rule;
+};
+
+// Fills `out` and returns nothing when the text is good content JSON.
+std::optional<JsonProblem> parseJson(std::string_view text, Json& out);
+
+}  // namespace engine
