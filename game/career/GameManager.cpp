@@ -86,15 +86,22 @@ void GameManager::checkSelection() {
     const bool levelOk = (isTestMode && !SpawnLevel) || (SelLevel >= 0 && SelLevel < levelCount);
     const bool trainOk = SelTrain >= 1 && SelTrain <= trainCount;
     if (levelOk && trainOk) return;
+    // Each value falls back on its own: a train never chosen must not cost the player the level.
     const std::string source = isTestMode ? "test" : "stored";
-    std::string what;
-    if (!levelOk) what = source + " level " + std::to_string(SelLevel) + " has no entry (levels " + range(0, levelCount - 1) + ")";
-    if (!trainOk)
-        what += (what.empty() ? "" : " and ") + source + " train " + std::to_string(SelTrain) + " has no entry (trains " +
-                range(1, trainCount) + ")";
-    log().error(gameObject().path() + ": " + what + "; playing level 0 with train 1");
-    SelLevel = 0;
-    SelTrain = 1;
+    std::string what, playing;
+    if (!levelOk) {
+        what = source + " level " + std::to_string(SelLevel) + " has no entry (levels " +
+               range(0, levelCount - 1) + ")";
+        playing = "level 0";
+        SelLevel = 0;
+    }
+    if (!trainOk) {
+        what += (what.empty() ? "" : " and ") + source + " train " + std::to_string(SelTrain) +
+                " has no entry (trains " + range(1, trainCount) + ")";
+        playing += playing.empty() ? "train 1" : " with train 1";
+        SelTrain = 1;
+    }
+    log().error(gameObject().path() + ": " + what + "; playing " + playing);
 }
 
 void GameManager::start() {
@@ -384,6 +391,9 @@ void GameManager::ShowDoorOpenButton() {
 }
 
 void GameManager::OpenDoorAtStation() {
+    // The button works once: another tap would send the passengers out again and restart the
+    // drop-off shot.
+    setActive(OpenDoorAtStationButton, false);
     if (trainController) trainController->StopTrain();
     invoke(0.5f, [this] { DummyDoorOpen(); });
     sendToTrain("StepOut");
@@ -440,8 +450,9 @@ void GameManager::StabilizeTrain() {
 // ---- End of the level ----
 
 void GameManager::LevelComplete() {
-    // The end-of-line trigger and the final stop can both end the level; it ends once.
-    if (IsCompleted) return;
+    // The end-of-line trigger and the final stop can both end the level; it ends once, and a
+    // level already lost is not won afterwards.
+    if (IsCompleted || Once) return;
     IsCompleted = true;
     setActive(TrainsParent, false);
     setActive(LevelObj, false);
@@ -459,7 +470,8 @@ void GameManager::LevelComplete() {
 }
 
 void GameManager::LevelFail() {
-    if (Once) return;
+    // Runs once, and never over a level won (the life countdown keeps calling it once run out).
+    if (Once || IsCompleted) return;
     Once = true;
     setActive(TrainsParent, false);
     setActive(LevelObj, false);
@@ -486,9 +498,9 @@ void GameManager::WashTrainCity() {
     for (auto& heli : Helis) setActive(heli, false);
 }
 
+// Named after the level being played, which differs from the stored one after a fallback.
 void GameManager::sendLevelEvent(const char* outcome) {
-    const int stored = store() ? store()->getInt(keys::SelectedLevel) : 0;
-    sendAnalyticsEvent(world(), "M1_LS" + std::to_string(stored) + outcome);
+    sendAnalyticsEvent(world(), "M1_LS" + std::to_string(SelLevel) + outcome);
 }
 
 // ---- Pause, restart and leaving ----
@@ -527,11 +539,12 @@ void GameManager::Home() {
 void GameManager::Next() {
     setTimeScale(1);
     if (engine::SettingsStore* settings = store()) {
-        const int level = addInt(*settings, keys::SelectedLevel, 1);
+        // The level after the one played: a stored level that fell back to 0 goes on to 1.
+        const int level = SelLevel + 1;
+        settings->setInt(keys::SelectedLevel, level > lastLevel ? 0 : level);
         const int unlocked = addInt(*settings, keys::LevelsUnlocked, 1);
         addInt(*settings, keys::Coins, 100);
         if (unlocked > lastLevel) settings->setInt(keys::LevelsUnlocked, lastLevel);
-        if (level > lastLevel) settings->setInt(keys::SelectedLevel, 0);
     }
     if (auto* scenes = world().service<engine::SceneManager>()) scenes->loadScene("GamePlay");
 }

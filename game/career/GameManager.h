@@ -177,7 +177,7 @@ public:
 
 private:
     engine::SettingsStore* store() const;
-    // A stored level or train without an entry plays level 0 with train 1.
+    // A stored level without an entry plays level 0, a train without one train 1, each on its own.
     void checkSelection();
     void sendLevelEvent(const char* outcome);
     void showObjective();
