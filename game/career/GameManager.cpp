@@ -1,6 +1,7 @@
 #include "game/career/GameManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/ComponentType.h"
@@ -214,8 +215,10 @@ void GameManager::update() {
         if (tim <= 0) SpeedIndi = false;
     }
     if (fillerRace) fillerRace->setFillAmount(accelerator());
-    setText(SpeedText, std::to_string(TrainSpeed));
-    setText(SpeedText2, std::to_string(TrainSpeed));
+    // A speedometer reads the same rolling either way.
+    const std::string speed = std::to_string(std::abs(TrainSpeed));
+    setText(SpeedText, speed);
+    setText(SpeedText2, speed);
 }
 
 // ---- Pop-ups and XP ----

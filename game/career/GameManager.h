@@ -95,6 +95,7 @@ public:
     PassengerType CurrentPassengers = PassengerType::None;
     bool FollowHeli = false, PoliceHeli = false, LuggageTrainChk = false, OilTrainChk = false,
          Show_FullControls = false;
+    // The first cart's speed, signed: negative while the train rolls backwards.
     int TrainSpeed = 0;
     int CurSpeedLimit = 60;
     int LevelXP = 0;

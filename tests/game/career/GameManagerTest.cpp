@@ -344,11 +344,14 @@ TEST_F(CareerLevel, BrakeHoldsTheSliderAtMostAtOneTenthAndClearsTheSpeedSignAfte
     EXPECT_FALSE(level.SpeedIndi);
 }
 
-TEST_F(CareerLevel, SpeedShownIsTheTrainSpeed) {
+TEST_F(CareerLevel, SpeedShownIsTheTrainSpeedEitherWay) {
     GameManager& level = start(0);
-    level.TrainSpeed = 57;
-    stepFrames(world, 1);
-    EXPECT_EQ(level.SpeedText->text, "57");
+    for (const int speed : {57, -57}) {
+        level.TrainSpeed = speed;
+        stepFrames(world, 1);
+        EXPECT_EQ(level.SpeedText->text, "57") << speed;
+        EXPECT_EQ(level.TrainSpeed, speed) << "the level keeps the sign";
+    }
 }
 
 TEST_F(CareerLevel, AddXPNeverGoesBelowZero) {
