@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerActions.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/career/GameManager.h"
 #include "game/career/HelpObject.h"
@@ -47,6 +48,15 @@ constexpr float approachSlope = 2.5f;
 // The turn slider is dragged this far and held for this many frames.
 constexpr float turnDrag = 120;
 constexpr int turnFrames = 15;
+// The accelerator is dragged only when it is this far off the setting wanted, so the finger is
+// free most of the time for the horn, the brake and the turn slider.
+constexpr float throttleSlack = 0.02f;
+// The most the brake lets the accelerator give, and so what the brake works with.
+constexpr float brakeThrottle = 0.1f;
+// The press lands this far inside the slider; a drag to either end goes this far past it, so the
+// end is met exactly.
+constexpr float sliderInset = 2;
+constexpr float pastTheEnd = 0.05f;
 
 bool shown(const engine::Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
 
@@ -165,9 +175,14 @@ void CareerBot::drive(GameManager& level) {
     if (lastStationDone) target = 0;
 
     if (lastStationDone || (red >= 0 && red < brakeAtSignal)) {
+        // The brake works through the drive, which it holds at 0.1 at most: a lower setting is
+        // raised to that first.
+        if (held_ != Held::Brake && level.accelerator() < brakeThrottle - 0.005f) {
+            letGo();
+            dragAccelerator(level, brakeThrottle);
+            return;
+        }
         holdBrake(true);
-        // The brake works through the drive, which the brake lets rise to 0.1 at most.
-        if (level.AccelSlider) level.AccelSlider->setValue(0.1f);
         return;
     }
     holdBrake(false);
@@ -203,7 +218,43 @@ void CareerBot::setThrottle(GameManager& level, const TrackCart& cart, int targe
         value = speed * cart.drag / force + 0.01f * float(targetSpeed - level.TrainSpeed);
     }
     value = std::clamp(value, 0.0f, 1.0f);
-    if (std::abs(value - level.AccelSlider->value()) > 0.005f) level.AccelSlider->setValue(value);
+    // A finger on the horn keeps the setting until it lifts.
+    const bool atAnEnd = value == 0 || value == 1;
+    if (held_ == Held::Nothing && value != level.accelerator() &&
+        (atAnEnd || std::abs(value - level.accelerator()) > throttleSlack))
+        dragAccelerator(level, value);
+}
+
+// Drags the accelerator's handle from where it stands to the value, as a player's thumb would.
+void CareerBot::dragAccelerator(GameManager& level, float value) {
+    if (!level.AccelSlider || finger_.busy()) return;
+    const auto from = sliderPoint(*level.AccelSlider, level.accelerator(), sliderInset);
+    const auto to = sliderPoint(*level.AccelSlider, value, 0);
+    if (from && to) finger_.drag(*from, *to, 1);
+}
+
+// The screen point of a slider value along the rect its handle travels. With an inset the point
+// stays that many pixels inside the rect; without, the ends lie past its edges.
+std::optional<Vec2> CareerBot::sliderPoint(engine::Slider& slider, float value, float inset) {
+    engine::RectTransform* area = slider.handleRect ? slider.handleRect->parentRect() : nullptr;
+    if (!area) area = slider.gameObject().getComponent<engine::RectTransform>();
+    if (!area || !area->canvas() || slider.maxValue <= slider.minValue) return std::nullopt;
+    float along = (value - slider.minValue) / (slider.maxValue - slider.minValue);
+    if (inset == 0 && along <= 0) along = -pastTheEnd;
+    if (inset == 0 && along >= 1) along = 1 + pastTheEnd;
+    using Direction = engine::SliderDirection;
+    const bool vertical =
+        slider.direction == Direction::BottomToTop || slider.direction == Direction::TopToBottom;
+    if (slider.direction == Direction::RightToLeft || slider.direction == Direction::TopToBottom)
+        along = 1 - along;
+    const engine::Rect r = area->screenRect();
+    const int axis = vertical ? 1 : 0;
+    Vec2 point = r.center();
+    point[axis] = r.min[axis] + along * r.size()[axis];
+    if (inset > 0)
+        point[axis] =
+            std::clamp(point[axis], r.min[axis] + inset, std::max(r.min[axis] + inset, r.max[axis] - inset));
+    return point;
 }
 
 void CareerBot::holdBrake(bool hold) { holdControl(Held::Brake, brakeButton_.get(), hold); }

@@ -1,8 +1,10 @@
 #pragma once
 // The career bot behind --autoplay: plays the running "GamePlay" level to its end as a player
-// would, through the same input paths (taps and drags on the UI, the accelerator slider) and
-// reading only what a player sees (the level controller's labels and flags, the panels and help
-// overlays on screen, signal lights, speed signs and horn-zone boards ahead of the train).
+// would, with one finger through the player's input paths only (taps on buttons and overlays,
+// holds on the brake and horn, drags of the accelerator and turn sliders), so a recording of its
+// run replays to the same end without it. It reads only what a player sees (the level
+// controller's labels and flags, the panels and help overlays on screen, signal lights, speed
+// signs and horn-zone boards ahead of the train).
 //
 // It keeps below the speed limit, sounds the horn through horn zones, stops at red signals, turns
 // the switch the way the indicator shows, works the doors, taps help overlays away and respawns
@@ -26,6 +28,7 @@
 namespace engine {
 class GameObject;
 class Input;
+class Slider;
 class World;
 }  // namespace engine
 
@@ -73,6 +76,8 @@ private:
     float redSignalAhead(const TrackCart& cart) const;
     int limitAhead(const GameManager& level, const TrackCart& cart) const;
     void setThrottle(GameManager& level, const TrackCart& cart, int targetSpeed);
+    void dragAccelerator(GameManager& level, float value);
+    static std::optional<engine::Vec2> sliderPoint(engine::Slider& slider, float value, float inset);
     void holdBrake(bool hold);
     void holdHorn(bool hold);
     enum class Held { Nothing, Brake, Horn };

@@ -1,6 +1,7 @@
 #include "game/career/GameManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -88,15 +89,22 @@ void GameManager::checkSelection() {
     const bool levelOk = (isTestMode && !SpawnLevel) || (SelLevel >= 0 && SelLevel < levelCount);
     const bool trainOk = SelTrain >= 1 && SelTrain <= trainCount;
     if (levelOk && trainOk) return;
+    // Each value falls back on its own: a train never chosen must not cost the player the level.
     const std::string source = isTestMode ? "test" : "stored";
-    std::string what;
-    if (!levelOk) what = source + " level " + std::to_string(SelLevel) + " has no entry (levels " + range(0, levelCount - 1) + ")";
-    if (!trainOk)
-        what += (what.empty() ? "" : " and ") + source + " train " + std::to_string(SelTrain) + " has no entry (trains " +
-                range(1, trainCount) + ")";
-    log().error(gameObject().path() + ": " + what + "; playing level 0 with train 1");
-    SelLevel = 0;
-    SelTrain = 1;
+    std::string what, playing;
+    if (!levelOk) {
+        what = source + " level " + std::to_string(SelLevel) + " has no entry (levels " +
+               range(0, levelCount - 1) + ")";
+        playing = "level 0";
+        SelLevel = 0;
+    }
+    if (!trainOk) {
+        what += (what.empty() ? "" : " and ") + source + " train " + std::to_string(SelTrain) +
+                " has no entry (trains " + range(1, trainCount) + ")";
+        playing += playing.empty() ? "train 1" : " with train 1";
+        SelTrain = 1;
+    }
+    log().error(gameObject().path() + ": " + what + "; playing " + playing);
 }
 
 void GameManager::start() {
@@ -214,8 +222,10 @@ void GameManager::update() {
         if (tim <= 0) SpeedIndi = false;
     }
     if (fillerRace) fillerRace->setFillAmount(accelerator());
-    setText(SpeedText, std::to_string(TrainSpeed));
-    setText(SpeedText2, std::to_string(TrainSpeed));
+    // A speedometer reads the same rolling either way.
+    const std::string speed = std::to_string(std::abs(TrainSpeed));
+    setText(SpeedText, speed);
+    setText(SpeedText2, speed);
 }
 
 // ---- Pop-ups and XP ----
@@ -391,6 +401,9 @@ void GameManager::ShowDoorOpenButton() {
 }
 
 void GameManager::OpenDoorAtStation() {
+    // The button works once: another tap would send the passengers out again and restart the
+    // drop-off shot.
+    setActive(OpenDoorAtStationButton, false);
     if (trainController) trainController->StopTrain();
     invoke(0.5f, [this] { DummyDoorOpen(); });
     sendToTrain("StepOut");
@@ -447,8 +460,9 @@ void GameManager::StabilizeTrain() {
 // ---- End of the level ----
 
 void GameManager::LevelComplete() {
-    // The end-of-line trigger and the final stop can both end the level; it ends once.
-    if (IsCompleted) return;
+    // The end-of-line trigger and the final stop can both end the level; it ends once, and a
+    // level already lost is not won afterwards.
+    if (IsCompleted || Once) return;
     IsCompleted = true;
     setActive(TrainsParent, false);
     setActive(LevelObj, false);
@@ -466,7 +480,8 @@ void GameManager::LevelComplete() {
 }
 
 void GameManager::LevelFail() {
-    if (Once) return;
+    // Runs once, and never over a level won (the life countdown keeps calling it once run out).
+    if (Once || IsCompleted) return;
     Once = true;
     setActive(TrainsParent, false);
     setActive(LevelObj, false);
@@ -493,9 +508,9 @@ void GameManager::WashTrainCity() {
     for (auto& heli : Helis) setActive(heli, false);
 }
 
+// Named after the level being played, which differs from the stored one after a fallback.
 void GameManager::sendLevelEvent(const char* outcome) {
-    const int stored = store() ? store()->getInt(keys::SelectedLevel) : 0;
-    sendAnalyticsEvent(world(), "M1_LS" + std::to_string(stored) + outcome);
+    sendAnalyticsEvent(world(), "M1_LS" + std::to_string(SelLevel) + outcome);
 }
 
 // ---- Pause, restart and leaving ----
@@ -534,11 +549,12 @@ void GameManager::Home() {
 void GameManager::Next() {
     setTimeScale(1);
     if (engine::SettingsStore* settings = store()) {
-        const int level = addInt(*settings, keys::SelectedLevel, 1);
+        // The level after the one played: a stored level that fell back to 0 goes on to 1.
+        const int level = SelLevel + 1;
+        settings->setInt(keys::SelectedLevel, level > lastLevel ? 0 : level);
         const int unlocked = addInt(*settings, keys::LevelsUnlocked, 1);
         addInt(*settings, keys::Coins, 100);
         if (unlocked > lastLevel) settings->setInt(keys::LevelsUnlocked, lastLevel);
-        if (level > lastLevel) settings->setInt(keys::SelectedLevel, 0);
     }
     if (auto* scenes = world().service<engine::SceneManager>()) scenes->loadScene("GamePlay");
 }

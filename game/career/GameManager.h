@@ -96,6 +96,7 @@ public:
     PassengerType CurrentPassengers = PassengerType::None;
     bool FollowHeli = false, PoliceHeli = false, LuggageTrainChk = false, OilTrainChk = false,
          Show_FullControls = false;
+    // The first cart's speed, signed: negative while the train rolls backwards.
     int TrainSpeed = 0;
     int CurSpeedLimit = 60;
     int LevelXP = 0;
@@ -185,7 +186,7 @@ public:
 
 private:
     engine::SettingsStore* store() const;
-    // A stored level or train without an entry plays level 0 with train 1.
+    // A stored level without an entry plays level 0, a train without one train 1, each on its own.
     void checkSelection();
     void sendLevelEvent(const char* outcome);
     void showObjective();

@@ -25,8 +25,9 @@ public:
 
 private:
     float Timer = 0;
-    // Frames counted, so the countdown ends after exactly `frames` frames (a float sum of 0.008s
-    // drifts and would end a frame late).
+    // Frames counted, and the fill worked out from them: the count says plainly how far the shared
+    // countdown has run and stops at `frames`, where Timer rests at exactly 1. (Summing 0.008 would
+    // end on the same frame: the float sum first reaches 1 at the 125th step.)
     int ticks_ = 0;
 };
 

@@ -26,7 +26,7 @@ int wayOf(float value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
 
 }  // namespace
 
-int TrackCart::shownSpeed(float speed) { return static_cast<int>(std::abs(speed) * 16.5f); }
+int TrackCart::shownSpeed(float speed) { return static_cast<int>(speed * 16.5f); }
 
 void TrackCart::awake() {
     // The rails carry the cart; its body only takes part in contacts.

@@ -53,7 +53,8 @@ public:
     // the rest of the train lines up behind its leading cart again.
     void putOn(Track& track);
 
-    // The speed shown to the player for a cart speed.
+    // The level's TrainSpeed for a cart speed. It keeps the sign (negative rolling backwards), which
+    // the XP volumes and the running gear read; the speed labels show its size.
     static int shownSpeed(float speed);
 
 private:

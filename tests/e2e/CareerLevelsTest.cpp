@@ -76,14 +76,36 @@ INSTANTIATE_TEST_SUITE_P(Levels, CareerLevels,
                          ::testing::Values(CareerLevel{0, "LevelSucces"}, CareerLevel{1, "RateUsPanel"},
                                            CareerLevel{2, "UnlockSecMPanel"}));
 
-// A stored level without an entry (a damaged save) is reported once and level 0 is played.
-TEST(CareerLevelsBadInput, AStoredLevelWithoutAnEntryPlaysLevelZero) {
-    TempDir data;
-    const auto run = runTrackside(autoplay(data, 7));
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("stored level 7 has no entry (levels 0..2); playing level 0 with train 1"), std::string::npos)
-        << run.output;
-    EXPECT_EQ(outcomeOf(run.output).line.rfind("CareerBot: level 0 completed", 0), 0u) << run.output;
+// A damaged or partial save: each stored value without an entry falls back on its own, reported
+// once, and the level played is the one the bot's outcome names.
+TEST(CareerLevelsBadInput, EachStoredValueWithoutAnEntryFallsBackOnItsOwn) {
+    struct Case {
+        std::vector<std::string> sets;
+        const char* error;
+        int played;
+    };
+    const Case cases[] = {
+        {{"SelectedTrain=1", "SelectedLevel=7"},
+         "stored level 7 has no entry (levels 0..2); playing level 0",
+         0},
+        // A fresh profile has chosen no train yet.
+        {{"SelectedLevel=2"}, "stored train 0 has no entry (trains 1..5); playing train 1", 2},
+    };
+    for (const Case& c : cases) {
+        TempDir data;
+        std::vector<std::string> args{"--headless", "--data-dir", data.str(),
+                                      "--scene",    "GamePlay",   "--autoplay"};
+        for (const auto& set : c.sets) args.insert(args.end(), {"--set", set});
+        const auto run = runTrackside(args);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(std::string(c.error) + "\n"), std::string::npos) << run.output;
+        EXPECT_EQ(outcomeOf(run.output)
+                      .line.rfind("CareerBot: level " + std::to_string(c.played) + " completed", 0),
+                  0u)
+            << run.output;
+        EXPECT_NE(run.output.find("Analytics: M1_LS" + std::to_string(c.played) + "_Success"),
+                  std::string::npos);
+    }
 }
 
 }  // namespace

@@ -10,15 +10,20 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/MemorySettings.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiInput.h"
 #include "game/ads/Analytics.h"
 #include "game/career/LevelController.h"
 #include "game/career/ObjectiveDisplay.h"
@@ -153,6 +158,7 @@ protected:
     std::size_t events(const std::string& name) { return world.log().count("Analytics: " + name); }
 
     testsupport::ScratchDirectory content;
+    engine::Screen screen;  // 1280 x 720, for the tests that tap on a canvas
     engine::World world;
     engine::MemorySettings store;
     GameObject* holder = nullptr;
@@ -187,38 +193,63 @@ TEST_F(CareerLevel, StartsTheStoredLevelWithTheStoredTrainAtItsPose) {
 struct BadSelection {
     const char* what;
     int level, train, levelCount;
+    // What is played instead.
+    int playedLevel, playedTrain;
     const char* error;
 };
 
 class CareerLevelBadSelection : public CareerLevel, public testing::WithParamInterface<BadSelection> {};
 
-TEST_P(CareerLevelBadSelection, PlaysLevelZeroWithTrainOneAfterOneError) {
+// Each stored value falls back on its own, and the level's events name the level played.
+TEST_P(CareerLevelBadSelection, FallsBackOnTheBadValueAloneAfterOneError) {
     const BadSelection& bad = GetParam();
     store.setInt(keys::SelectedTrain, bad.train);
     GameManager& level = start(bad.level, bad.levelCount);
-    EXPECT_EQ(level.SelLevel, 0);
-    EXPECT_EQ(level.SelTrain, 1);
+    EXPECT_EQ(level.SelLevel, bad.playedLevel);
+    EXPECT_EQ(level.LevelNum, bad.playedLevel);
+    EXPECT_EQ(level.SelTrain, bad.playedTrain);
     ASSERT_TRUE(level.LevelObj);
-    EXPECT_EQ(level.LevelObj->name, "Level0");
-    EXPECT_TRUE(active(level.PlayerTrains[0]));
-    EXPECT_EQ(level.LevelNumTxt->text, "Level 1");
+    EXPECT_EQ(level.LevelObj->name, "Level" + std::to_string(bad.playedLevel));
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(active(level.PlayerTrains[n - 1]), n == bad.playedTrain) << "train " << n;
+    EXPECT_EQ(level.PlayerTrains[bad.playedTrain - 1]->transform.position(),
+              engine::Vec3(float(bad.playedLevel), 0, 0));
+    EXPECT_EQ(level.LevelNumTxt->text, "Level " + std::to_string(bad.playedLevel + 1));
+    EXPECT_EQ(events("M1_LS" + std::to_string(bad.playedLevel) + "_Start"), 1u);
+    if (bad.level != bad.playedLevel) {
+        EXPECT_EQ(events("M1_LS" + std::to_string(bad.level) + "_Start"), 0u);
+    }
     ASSERT_EQ(world.log().errorCount(), 1u);
     std::string error;
     for (const auto& line : world.log().lines())
         if (line.level == engine::LogLevel::Error) error = line.text;
-    EXPECT_EQ(error, std::string("GameManager: ") + bad.error + "; playing level 0 with train 1");
+    EXPECT_EQ(error, std::string("GameManager: ") + bad.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StoredNumbers, CareerLevelBadSelection,
     testing::Values(
-        BadSelection{"LevelNotBuiltYet", 3, 1, 3, "stored level 3 has no entry (levels 0..2)"},
-        BadSelection{"NegativeLevel", -1, 2, 3, "stored level -1 has no entry (levels 0..2)"},
-        BadSelection{"TrainNeverStored", 1, 0, 3, "stored train 0 has no entry (trains 1..5)"},
-        BadSelection{"TrainBeyondTheShop", 0, 6, 3, "stored train 6 has no entry (trains 1..5)"},
-        BadSelection{"Both", 12, 9, 10,
-                     "stored level 12 has no entry (levels 0..9) and stored train 9 has no entry (trains 1..5)"}),
+        BadSelection{"LevelNotBuiltYet", 3, 4, 3, 0, 4,
+                     "stored level 3 has no entry (levels 0..2); playing level 0"},
+        BadSelection{"NegativeLevel", -1, 2, 3, 0, 2,
+                     "stored level -1 has no entry (levels 0..2); playing level 0"},
+        BadSelection{"TrainNeverStored", 2, 0, 3, 2, 1,
+                     "stored train 0 has no entry (trains 1..5); playing train 1"},
+        BadSelection{"TrainBeyondTheShop", 1, 6, 3, 1, 1,
+                     "stored train 6 has no entry (trains 1..5); playing train 1"},
+        BadSelection{
+            "Both", 12, 9, 10, 0, 1,
+            "stored level 12 has no entry (levels 0..9) and stored train 9 has no entry (trains 1..5); "
+            "playing level 0 with train 1"}),
     [](const auto& p) { return std::string(p.param.what); });
+
+// The end of a level played after a fallback is reported under the level played.
+TEST_F(CareerLevel, OutcomeEventsNameTheLevelPlayedAfterAFallback) {
+    GameManager& level = start(99);
+    level.LevelComplete();
+    EXPECT_EQ(events("M1_LS0_Success"), 1u);
+    EXPECT_EQ(events("M1_LS99_Success"), 0u);
+}
 
 TEST_F(CareerLevel, OpeningCutSceneHoldsTheTrainBackUntilItsTimeIsUp) {
     build();
@@ -313,11 +344,14 @@ TEST_F(CareerLevel, BrakeHoldsTheSliderAtMostAtOneTenthAndClearsTheSpeedSignAfte
     EXPECT_FALSE(level.SpeedIndi);
 }
 
-TEST_F(CareerLevel, SpeedShownIsTheTrainSpeed) {
+TEST_F(CareerLevel, SpeedShownIsTheTrainSpeedEitherWay) {
     GameManager& level = start(0);
-    level.TrainSpeed = 57;
-    stepFrames(world, 1);
-    EXPECT_EQ(level.SpeedText->text, "57");
+    for (const int speed : {57, -57}) {
+        level.TrainSpeed = speed;
+        stepFrames(world, 1);
+        EXPECT_EQ(level.SpeedText->text, "57") << speed;
+        EXPECT_EQ(level.TrainSpeed, speed) << "the level keeps the sign";
+    }
 }
 
 TEST_F(CareerLevel, AddXPNeverGoesBelowZero) {
@@ -495,6 +529,38 @@ TEST_F(CareerLevel, StationSequenceBoardsAtEachStationAndEndsAfterTheFinalDoors)
                 ElementsAre("StepIn", "OpenDoor", "CloseDoor", "Reposition", "StepOut", "OpenDoor"));
 }
 
+// The final door button on a real canvas, tapped through the UI: it works once, however often it
+// is tapped, so the passengers go out once and the level ends once.
+TEST_F(CareerLevel, FinalDoorButtonWorksOnce) {
+    world.setService<engine::Screen>(&screen);
+    engine::UiInput::install(world);
+    engine::Input& input = engine::Input::install(world);
+    build();
+    GameObject& canvas = world.create("Canvas");
+    canvas.addComponent<engine::Canvas>();
+    GameObject& button = canvas.addChild("OpenDoorAtStation");
+    button.setActive(false);
+    button.addComponent<engine::RectTransform>().sizeDelta = {300, 90};
+    button.addComponent<engine::Image>();
+    button.addComponent<engine::Button>().onClick = {{gm, "OpenDoorAtStation", {}}};
+    gm->OpenDoorAtStationButton = &button;
+    GameManager& level = start(0);
+    level.StationReached();
+    run(6.1f);
+    ASSERT_TRUE(active(level.OpenDoorAtStationButton));
+    for (int tap = 0; tap < 3; ++tap) {
+        input.pressPointer({640, 360});
+        stepFrames(world, 1);
+        input.releasePointer();
+        run(1);
+    }
+    EXPECT_FALSE(active(level.OpenDoorAtStationButton));
+    EXPECT_THAT(heardByTrain(1), ElementsAre("StepOut", "OpenDoor"));
+    run(6.5f);  // over 9 s after the first tap
+    EXPECT_TRUE(level.IsCompleted);
+    EXPECT_EQ(events("M1_LS0_Success"), 1u);
+}
+
 // ---- End of the level ----
 
 struct CompletionCase {
@@ -542,18 +608,28 @@ TEST_F(CareerLevel, TrafficOfferStoresTheModeAndStopsBeingOffered) {
     EXPECT_TRUE(active(level.LoadingPanel_Traffic));
 }
 
-TEST_F(CareerLevel, CompletionAndFailureEachRunOnce) {
-    GameManager& level = start(3);
-    level.LevelFail();
-    level.LevelFail();
-    EXPECT_TRUE(active(level.levelFailed));
-    EXPECT_EQ(events("M1_LS3_Fail"), 1u);
-    EXPECT_FALSE(active(level.LevelObj));
+// A level ends once, won or lost: whichever end comes first shuts out the other.
+class CareerLevelEnd : public CareerLevel, public testing::WithParamInterface<bool> {};
 
-    level.LevelComplete();
-    level.LevelComplete();
-    EXPECT_EQ(events("M1_LS3_Success"), 1u);
+TEST_P(CareerLevelEnd, CompletionAndFailureEachRunOnceAndExcludeEachOther) {
+    const bool failFirst = GetParam();
+    GameManager& level = start(3);
+    for (int call = 0; call < 2; ++call) {
+        failFirst ? level.LevelFail() : level.LevelComplete();
+        failFirst ? level.LevelComplete() : level.LevelFail();
+    }
+    EXPECT_EQ(level.Once, failFirst);
+    EXPECT_EQ(level.IsCompleted, !failFirst);
+    EXPECT_EQ(active(level.levelFailed), failFirst);
+    EXPECT_EQ(active(level.UnlockSecMPanel), !failFirst);
+    EXPECT_EQ(events("M1_LS3_Fail"), failFirst ? 1u : 0u);
+    EXPECT_EQ(events("M1_LS3_Success"), failFirst ? 0u : 1u);
+    EXPECT_FALSE(active(level.LevelObj));
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, CareerLevelEnd, testing::Bool(), [](const auto& p) {
+    return std::string(p.param ? "FailedFirst" : "CompletedFirst");
+});
 
 TEST_F(CareerLevel, EventsAreDroppedWhileOffline) {
     world.service<engine::Platform>()->setReachability(engine::NetworkReachability::NotReachable);
@@ -704,7 +780,10 @@ INSTANTIATE_TEST_SUITE_P(Progress, CareerLevelNext,
                                          NextCase{"ReplayStillUnlocksOneMore", 2, 6, 40, 3, 7, 140},
                                          NextCase{"LastLevelWrapsToTheFirst", 9, 9, 500, 0, 9, 600},
                                          NextCase{"UnlockCountCappedAtNine", 8, 9, 0, 9, 9, 100},
-                                         NextCase{"LastLevelReplayedEarly", 9, 4, 0, 0, 5, 100}),
+                                         NextCase{"LastLevelReplayedEarly", 9, 4, 0, 0, 5, 100},
+                                         // A stored level without an entry played level 0.
+                                         NextCase{"AfterALevelNotBuilt", 99, 3, 0, 1, 4, 100},
+                                         NextCase{"AfterANegativeLevel", -3, 0, 0, 1, 1, 100}),
                          [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(CareerLevel, SceneryAndSkyFollowTheLevelEnvironment) {

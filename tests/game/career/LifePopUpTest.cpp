@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "game/career/LifePopUp.h"
 #include "game/career/PanelOnCheck.h"
@@ -36,6 +38,22 @@ TEST_F(LifeCountdown, RunsOutAfter125FramesSummedOverCrashes) {
     EXPECT_TRUE(level->levelFailed->activeSelf());
     EXPECT_TRUE(level->Once);
     EXPECT_FLOAT_EQ(life->timer(), 1);
+}
+
+// The countdown shows what summing 0.008 a frame would: the same fill frame by frame, and the
+// end on the frame where that float sum first reaches 1 (the 125th).
+TEST_F(LifeCountdown, FillsAsASumOfTheStepWouldAndEndsOnTheSameFrame) {
+    level->ShowLifePanel(true);
+    float sum = 0;
+    int frame = 0;
+    while (sum < 1) {
+        sum += game::LifePopUp::step;
+        ++frame;
+        testsupport::stepFrames(world, 1);
+        EXPECT_NEAR(life->FillCircle->fillAmount(), std::min(sum, 1.0f), 1e-5f) << "frame " << frame;
+        EXPECT_EQ(level->levelFailed->activeSelf(), sum >= 1) << "frame " << frame;
+    }
+    EXPECT_EQ(frame, game::LifePopUp::frames);
 }
 
 TEST_F(LifeCountdown, CountsFramesWhateverTheTimeScale) {

@@ -10,6 +10,7 @@
 #include "RailScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "game/career/TrainEngine.h"
 #include "game/junction/AITrainController.h"
 
 namespace railtest {
@@ -217,7 +218,7 @@ TEST_F(TrackCarts, BrakingSlowsTheTrainToAStandWithoutRollingItBack) {
     EXPECT_FLOAT_EQ(lead().Speed, 0);
 }
 
-TEST_F(TrackCarts, FirstCartFeedsTheSpeedShownWhateverItsWay) {
+TEST_F(TrackCarts, FirstCartFeedsTheTrainSpeedWithItsSign) {
     for (const float speed : {2.0f, -2.0f}) {
         SCOPED_TRACE(speed);
         game::Track& line = straight("Line", Vec3(0), 200);
@@ -226,9 +227,27 @@ TEST_F(TrackCarts, FirstCartFeedsTheSpeedShownWhateverItsWay) {
         // The second cart's speed is never shown, even when it differs.
         carts[1]->Speed = 9;
         run(0.02f);
-        EXPECT_EQ(level->TrainSpeed, 33);  // 2 x 16.5
+        EXPECT_EQ(level->TrainSpeed, speed > 0 ? 33 : -33);  // 2 x 16.5
         freshScene();
     }
+}
+
+// Backing through an XP volume above the limit's size still scores: the volume reads the signed
+// speed, which is below any limit.
+TEST_F(TrackCarts, ReversingThroughAnXpVolumeScoresBelowTheLimit) {
+    game::Track& line = straight("Line", Vec3(0), 200);
+    coast(line, Vec3(0, 0, 100), -6);  // shown 99
+    GameObject& loco = lead().gameObject();
+    loco.tag = "Player";
+    loco.addComponent<game::TrainEngine>();
+    GameObject& xp = world.create("XP");
+    xp.tag = "XPTrigger";
+    xp.transform.setPosition({0, 0, 96});
+    xp.addComponent<engine::BoxCollider>().isTrigger = true;
+    run(1);
+    ASSERT_LT(lead().Distance, 95);
+    EXPECT_LT(level->TrainSpeed, -60);
+    EXPECT_EQ(level->LevelXP, 10);
 }
 
 TEST_F(TrackCarts, BodyOperationsSetSpeedAndDrag) {

@@ -72,6 +72,22 @@ TEST_F(SteamEngine, GearAndPitchFollowTheSpeedAndTheIdleSoundPlaysBelowItsPitch)
     }
 }
 
+// The speed the running gear reads keeps its sign: rolling back, the gear turns backwards.
+TEST_F(SteamEngine, RunningGearTurnsBackwardsWhileTheTrainRollsBack) {
+    game::Track& line = straight("Line", Vec3(0), 200);
+    GameObject& rolling = world.create("Rolling");
+    rolling.setActive(false);
+    game::TrackCart& cart = *addCarts(rolling, line, Vec3(0, 0, 100), 1, 5)[0];
+    cart.drag = 0;
+    rolling.addComponent<game::TrainController>();
+    rolling.setActive(true);
+    testsupport::stepFrames(world, 2);
+    cart.Speed = -2;
+    testsupport::stepFrames(world, 2);
+    EXPECT_EQ(level->TrainSpeed, -33);
+    EXPECT_FLOAT_EQ(gear->speed(), -33 / 20.0f);
+}
+
 TEST_F(SteamEngine, IdleSoundIsNotRestartedWhileItPlays) {
     showSpeed(0);
     testsupport::stepFrames(world, 30);
