@@ -1,5 +1,5 @@
 #pragma once
-// Pages, avatars, models and panels shown one at a time: every entry off, then the chosen one on.
+// Switching scene objects that may be unset: one, all of a list, or one of a list at a time.
 
 #include <vector>
 
@@ -7,6 +7,10 @@
 #include "engine/core/Object.h"
 
 namespace game {
+
+inline void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
 
 // An index outside the list shows nothing (the caller has clamped what it could).
 inline void showOnly(const std::vector<engine::Ref<engine::GameObject>>& objects, int index) {
