@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/settings/MemorySettings.h"
 
 namespace game {
 
@@ -102,6 +108,13 @@ void writePuzzlePackDefaults(engine::SettingsStore& store, std::string_view leve
     store.setInt(packKey, pack == 1 ? 1 : 0);
     store.setInt(keys::PuzzlePackCompleted(levelMode, pack), 0);
     store.setInt(keys::PuzzlePackStars(levelMode, pack), 0);
+}
+
+engine::SettingsStore& storeOf(const engine::Component& component) {
+    engine::World& world = component.world();
+    if (auto* store = world.service<engine::SettingsStore>()) return *store;
+    world.log().error(component.describe() + ": no settings store; progress of this run will not be kept");
+    return world.own<engine::SettingsStore>(std::make_unique<engine::MemorySettings>());
 }
 
 int addInt(engine::SettingsStore& store, std::string_view key, int delta) {

@@ -8,6 +8,10 @@
 
 #include "engine/settings/SettingsStore.h"
 
+namespace engine {
+class Component;
+}
+
 namespace game {
 
 namespace keys {
@@ -89,6 +93,10 @@ void writePuzzleControllerDefaults(engine::SettingsStore& store);  // "Hints" = 
 // unlocked only when it is pack 1, neither completed nor starred.
 void writePuzzleLevelDefaults(engine::SettingsStore& store, std::string_view levelMode, int pack, int n);
 void writePuzzlePackDefaults(engine::SettingsStore& store, std::string_view levelMode, int pack);
+
+// The world's store. Screens cannot work without one: when none is installed this logs an error
+// and installs a memory store for the rest of the run, so the screen still works and says so.
+engine::SettingsStore& storeOf(const engine::Component& component);
 
 // Read-modify-write of an integer key; returns the new value.
 int addInt(engine::SettingsStore& store, std::string_view key, int delta);

@@ -2,12 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/core/World.h"
-#include "engine/scene/SceneManager.h"
+#include "EmptyScenes.h"
 #include "engine/ui/Slider.h"
-#include "support/ScratchDirectory.h"
 #include "support/StepFrames.h"
 
 namespace {
@@ -17,11 +13,6 @@ using testsupport::stepFrames;
 class LoadingPanel : public testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(content / "scenes");
-        content.write("scenes/GamePlay.json", R"({ "objects": [] })");
-        content.write("scenes/MainMenu.json", R"({ "objects": [] })");
-        scenes = &engine::SceneManager::install(world, content.path(), {"MainMenu", "GamePlay"});
-        ASSERT_TRUE(scenes->loadNow("MainMenu"));
         panel = &world.create("LoadingPanel");
         panel->setActive(false);
         loading = &panel->addComponent<game::Loading>();
@@ -29,9 +20,9 @@ protected:
         loading->SceneName = "GamePlay";
     }
 
-    testsupport::ScratchDirectory content;
-    engine::World world;
-    engine::SceneManager* scenes = nullptr;
+    testsupport::EmptyScenes menu{{"MainMenu", "GamePlay"}};
+    engine::World& world = menu.world;
+    engine::SceneManager* scenes = menu.scenes;
     engine::GameObject* panel = nullptr;
     game::Loading* loading = nullptr;
 };

@@ -1,0 +1,98 @@
+#include "game/economy/ItemShop.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/shell/MenuManager.h"
+#include "game/shell/ShowOnly.h"
+#include "game/shell/StoredKeys.h"
+
+namespace game {
+
+namespace {
+// The menu page that says the balance is too low.
+constexpr Menu NotEnoughMoney = Menu(3);
+}  // namespace
+
+void ItemShop::openShop(void (*writeDefaults)(engine::SettingsStore&)) {
+    engine::SettingsStore& store = storeOf(*this);
+    writeDefaults(store);
+    // A stored choice outside the shop's items shows the nearest one.
+    CurIndex = std::clamp(store.getInt(selectedKey()), 1, itemCount());
+    refresh();
+}
+
+void ItemShop::refresh() {
+    setActive(RopeObj, true);
+    if (MoneyAvail) MoneyAvail->text = std::to_string(storeOf(*this).getInt(keys::TotalMoney));
+    showOnly(AllCars, CurIndex - 1);
+    setActive(Fshare, false);
+    showOffer(owned(CurIndex));
+    showOnly(AllSpecs, CurIndex - 1);
+}
+
+void ItemShop::offerForSale() {
+    if (PriceText) {
+        const int* cost = price();
+        PriceText->text = cost ? std::to_string(*cost) : std::string();
+    }
+    setActive(BuyButton, true);
+    setActive(PricePatch, true);
+    // Shown again here: the lock hidden by an owned item must not stay hidden on a locked one.
+    setActive(Lock, true);
+}
+
+void ItemShop::UpdateIndex(bool inc) {
+    CurIndex = std::clamp(CurIndex + (inc ? 1 : -1), 1, itemCount());
+    refresh();
+}
+
+const int* ItemShop::price() const {
+    const auto at = std::size_t(CurIndex - 1);
+    if (at < prices().size()) return &prices()[at];
+    log().error(describe() + ": no price for item " + std::to_string(CurIndex));
+    return nullptr;
+}
+
+bool ItemShop::owned(int n) const {
+    return isOwned(storeOf(*this), ownedKey(n));
+}
+
+void ItemShop::buy() {
+    // Hidden for an owned item anyway; a stray press must not charge twice.
+    if (owned(CurIndex)) return;
+    const int* cost = price();
+    if (!cost) return;
+    engine::SettingsStore& store = storeOf(*this);
+    if (store.getInt(keys::TotalMoney) < *cost) {
+        if (MenuManager::instance) MenuManager::instance->ShowMenu(NotEnoughMoney);
+        return;
+    }
+    addInt(store, keys::TotalMoney, -*cost);
+    store.setString(ownedKey(CurIndex), "true");
+    refresh();
+}
+
+void ItemShop::play() {
+    storeOf(*this).setInt(selectedKey(), CurIndex);
+    if (auto* scenes = world().service<engine::SceneManager>()) scenes->loadScene("Loading");
+}
+
+void ItemShop::unlockFirstFive() {
+    engine::SettingsStore& store = storeOf(*this);
+    for (int n = 1; n <= 5; ++n) store.setString(ownedKey(n), "true");
+    refresh();
+}
+
+void ItemShop::ShareToUnlock() {
+    auto* platform = world().service<engine::Platform>();
+    if (platform && !platform->storePageAddress().empty())
+        platform->share("Trackside", platform->storePageAddress());
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// A frame-rate readout, averaged over updateInterval and coloured by how healthy it is.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class FPSHUD : public engine::Component {
+public:
+    engine::Ref<engine::Text> Textt;
+    float updateInterval = 0.5f;
+
+    void start() override;
+    void update() override;
+
+private:
+    float accum = 0;
+    int frames = 0;
+    float timeleft = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/shell/SoundPlayEvent.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+void SoundPlayEvent::onEnable() {
+    source_ = gameObject().getComponent<engine::AudioSource>();
+}
+
+void SoundPlayEvent::PlaySound() {
+    if (source_) source_->Play();
+}
+
+TRACKSIDE_COMPONENT(SoundPlayEvent) {
+    t.op("PlaySound", &SoundPlayEvent::PlaySound);
+}
+
+}  // namespace game
