@@ -7,7 +7,7 @@
 #include <chrono>
 #include <functional>
 
-#include "FrozenFolder.h"
+#include "support/Frozen.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
@@ -243,7 +243,7 @@ TEST_F(SqliteSettingsTest, AFolderThatCannotHoldTheFileIsReportedNotMovedAside) 
 
 TEST_F(SqliteSettingsTest, ABrokenFileThatCannotBeMovedIsReportedAndKept) {
     folder.write("settings.sqlite", "garbage");
-    const settingstest::FrozenFolder frozen(folder.path());
+    const testsupport::Frozen frozen(folder.path());
     if (!frozen.frozen()) GTEST_SKIP() << "this file system cannot mark folders immutable";
 
     const auto opened = SqliteSettings::open(folder.path(), log, [] { return brokenAt; });
@@ -259,7 +259,7 @@ TEST_F(SqliteSettingsTest, ABrokenFileThatCannotBeMovedIsReportedAndKept) {
 TEST_F(SqliteSettingsTest, AGoodFileInAFolderThatCannotChangeIsReportedAndKept) {
     open()->setInt("coins", 100);
     const std::string before = folder.read("settings.sqlite");
-    const settingstest::FrozenFolder frozen(folder.path());
+    const testsupport::Frozen frozen(folder.path());
     if (!frozen.frozen()) GTEST_SKIP() << "this file system cannot mark folders immutable";
 
     const auto opened = SqliteSettings::open(folder.path(), log);

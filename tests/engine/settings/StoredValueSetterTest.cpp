@@ -40,7 +40,9 @@ TEST(StoredValueSetter, WithoutAStoreItSaysSoAndWritesNothing) {
     auto& setter = world.create("Mode").addComponent<StoredValueSetter>();
     setter.key = "coins";
     setter.SetInt(100);
-    EXPECT_EQ(world.log().texts(), std::vector<std::string>{"Mode (StoredValueSetter): there is no settings store to write coins to"});
+    EXPECT_EQ(
+        world.log().texts(),
+        std::vector<std::string>{"Mode (StoredValueSetter): there is no settings store to write coins to"});
 }
 
 }  // namespace
