@@ -35,6 +35,27 @@ TEST(StoredValueSetter, ClickActionsWriteTypedValuesAndLogEachWrite) {
     }
 }
 
+// A store whose every write fails, as on a full disk.
+class FullStore : public MemorySettings {
+protected:
+    StoreWrite write(std::string_view key, const StoredValue&) override {
+        return {"cannot store \"" + std::string(key) + "\": disk full"};
+    }
+};
+
+TEST(StoredValueSetter, AWriteThatDidNotCommitIsNotLoggedAsStored) {
+    World world;
+    FullStore store;
+    world.setService<SettingsStore>(&store);
+    auto& setter = world.create("Mode").addComponent<StoredValueSetter>();
+    setter.key = "Skybox";
+    setter.SetString("Day");
+    EXPECT_FALSE(store.hasKey("Skybox"));
+    EXPECT_EQ(store.failedWrites(), 1);
+    EXPECT_EQ(store.unsavedReason(), "cannot store \"Skybox\": disk full");
+    EXPECT_EQ(world.log().texts(), std::vector<std::string>{});
+}
+
 TEST(StoredValueSetter, WithoutAStoreItSaysSoAndWritesNothing) {
     World world;
     auto& setter = world.create("Mode").addComponent<StoredValueSetter>();
