@@ -61,20 +61,23 @@ int judge(const engine::World& world, const Options& options, const RunEnd& end,
 
 int runHeadless(engine::World& world, const Options& options) {
     const RunEnd end = stepFrames(world, options);
+    // The game's lines go out before the runner's verdict, so the output reads in order.
+    std::fflush(stdout);
     const std::string botResult = botOutcome(world);
     int code = judge(world, options, end, botResult);
 
     std::string outcome = botResult;
     if (outcome.empty()) outcome = end.sawAwaitedLine ? "logged \"" + options.until + "\"" : "no outcome";
     const auto* scenes = world.service<engine::SceneManager>();
-    std::string summary = "Run summary: scene " + (scenes ? scenes->activeScene() : std::string("none")) +
-                          ", " + std::to_string(end.frames) + " frames, " + outcome;
+    const std::string frames = std::to_string(end.frames) + (end.frames == 1 ? " frame" : " frames");
+    std::string summary =
+        "Run summary: scene " + (scenes ? scenes->activeScene() : "none") + ", " + frames + ", " + outcome;
+    // What a window will show the player; headless, the exit status says it too.
     const auto* store = world.service<engine::SettingsStore>();
     if (store && !store->unsavedReason().empty()) {
         summary += "; progress not saved: " + store->unsavedReason();
         if (code == 0) code = 3;
     }
-    std::fflush(stderr);
     std::printf("%s\n", summary.c_str());
     std::fflush(stdout);
     return code;

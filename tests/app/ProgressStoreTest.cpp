@@ -11,6 +11,7 @@
 #include "app/StoredValues.h"
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"
+#include "support/CaseName.h"
 #include "support/Frozen.h"
 #include "support/ScratchDirectory.h"
 
@@ -86,13 +87,7 @@ TEST_P(UnusableStore, GivesAStoreInMemoryThatSaysWhy) {
                                                   "cannot store \"Skybox\": " + reason}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, UnusableStore, testing::ValuesIn(unusable),
-                         [](const testing::TestParamInfo<Unusable>& kind) {
-                             std::string name = kind.param.name;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, UnusableStore, testing::ValuesIn(unusable), testsupport::caseName<Unusable>);
 
 TEST(ProgressStore, AFolderThatCannotTakeTheFileGivesAStoreInMemory) {
     testsupport::ScratchDirectory folder;

@@ -49,7 +49,7 @@ TEST(Runner, AutoplayHonoursUntilAndNamesItsOutcome) {
     const auto awaited = runTrackside(careerLevel(data, {"--until", "Analytics: M1_LS0_Start"}));
     EXPECT_EQ(awaited.exitCode, 0) << awaited.output;
     EXPECT_EQ(lastLine(awaited.output),
-              "Run summary: scene GamePlay, 1 frames, logged \"Analytics: M1_LS0_Start\"");
+              "Run summary: scene GamePlay, 1 frame, logged \"Analytics: M1_LS0_Start\"");
 
     // The bot ends the run when the level ends; a line that never came is still a failure.
     const auto never = runTrackside(careerLevel(data, {"--until", "Never logged"}));
@@ -150,7 +150,7 @@ TEST(Runner, AnUnusableDataDirectoryStillStartsTheGameAndSaysProgressIsNotSaved)
     EXPECT_TRUE(has(run.output, "warning: progress will not be saved: cannot create data directory " + dir))
         << run.output;
     EXPECT_TRUE(lastLine(run.output)
-                    .starts_with("Run summary: scene Boot, 1 frames, no outcome; progress not saved: "))
+                    .starts_with("Run summary: scene Boot, 1 frame, no outcome; progress not saved: "))
         << run.output;
     EXPECT_EQ(data.read("file"), "x");
 }

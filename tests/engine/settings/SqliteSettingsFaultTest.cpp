@@ -11,6 +11,7 @@
 
 #include "InChildProcess.h"
 #include "engine/settings/SqliteSettings.h"
+#include "support/CaseName.h"
 #include "support/Frozen.h"
 #include "support/ScratchDirectory.h"
 
@@ -145,13 +146,7 @@ TEST_P(OccupiedPlace, IsReportedAndLeftAsItIs) {
     EXPECT_EQ(log.texts(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OccupiedPlace, testing::ValuesIn(occupants),
-                         [](const testing::TestParamInfo<Occupant>& kind) {
-                             std::string name = kind.param.name;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, OccupiedPlace, testing::ValuesIn(occupants), testsupport::caseName<Occupant>);
 
 TEST_F(SqliteSettingsFault, AnEmptyFileIsANewStoreAndTheLogSaysSo) {
     folder.write("settings.sqlite", "");

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 
+#include "support/CaseName.h"
 #include "support/Frozen.h"
 #include "support/ScratchDirectory.h"
 
@@ -160,12 +161,7 @@ TEST_P(BrokenSettingsFile, IsMovedAsideUntouchedWithOneWarningAndTheGameStartsFr
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BrokenSettingsFile, testing::ValuesIn(brokenFiles),
-                         [](const testing::TestParamInfo<BrokenFile>& kind) {
-                             std::string name = kind.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         testsupport::caseName<BrokenFile>);
 
 TEST_F(SqliteSettingsTest, ADirectoryInPlaceOfTheFileIsMovedAside) {
     fs::create_directory(file());

@@ -10,12 +10,18 @@ using namespace engine;
 
 namespace {
 
-TEST(StoredValueSetter, ClickActionsWriteTypedValuesAndLogEachWrite) {
-    World world;
-    MemorySettings store;
+// A mode button's setter for "Skybox", writing to `store`.
+StoredValueSetter& skyboxSetter(World& world, SettingsStore& store) {
     world.setService<SettingsStore>(&store);
     auto& setter = world.create("Mode").addComponent<StoredValueSetter>();
     setter.key = "Skybox";
+    return setter;
+}
+
+TEST(StoredValueSetter, ClickActionsWriteTypedValuesAndLogEachWrite) {
+    World world;
+    MemorySettings store;
+    auto& setter = skyboxSetter(world, store);
     struct Case {
         const char* operation;
         Value argument;
@@ -46,10 +52,7 @@ protected:
 TEST(StoredValueSetter, AWriteThatDidNotCommitIsNotLoggedAsStored) {
     World world;
     FullStore store;
-    world.setService<SettingsStore>(&store);
-    auto& setter = world.create("Mode").addComponent<StoredValueSetter>();
-    setter.key = "Skybox";
-    setter.SetString("Day");
+    skyboxSetter(world, store).SetString("Day");
     EXPECT_FALSE(store.hasKey("Skybox"));
     EXPECT_EQ(store.failedWrites(), 1);
     EXPECT_EQ(store.unsavedReason(), "cannot store \"Skybox\": disk full");
