@@ -1,53 +1,89 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
-#include <cstdlib>
-#include <limits>
-#include <regex>
 
 namespace app {
 
 std::string usage() {
     return R"(usage: trackside [options]
 
-Runs Trackside: a window on the first scene of the build order, or headless with --headless.
+Runs Trackside on the first scene of the build order. The window front end is not built yet, so
+every run is headless, at a fixed 60 frames per second, and ends with one summary line: the
+scene, the frames run, and the outcome (the bot's result, the awaited line) or "no outcome".
 
   --headless            run without a window at a fixed 60 frames per second
   --scene NAME          start on this scene instead of the first of the build order
   --frames N            stop after N frames (headless)
-  --until EVENT         stop when the game logs the line EVENT (headless)
+  --until EVENT         stop when the game logs the line EVENT; exit 1 if the run ends without it
   --seed N              seed of the random generator (default 1); the same seed replays the same run
   --data-dir DIR        where stored progress and settings live
                         (default $XDG_DATA_HOME/trackside or ~/.local/share/trackside)
   --set KEY=VALUE       store a value before the first scene: an integer literal is stored as an
-                        integer, a number with a point as a float, anything else as a string
-  --get KEY             print the stored value of KEY and its type, then exit
+                        integer, a number with a point as a float, anything else as a string;
+                        a number too large or too small for its type is refused
+  --get KEY             print the stored value of KEY and its type, then exit; creates nothing
   --script FILE         feed timed input from FILE (see docs/input-scripts.md)
   --record FILE         write this session's input to FILE
   --replay FILE         replay input recorded with --record
-  --autoplay            let a bot play the current mode
+  --autoplay            let a bot play the scene (there is a bot for GamePlay)
   --offline             the device reports no internet connection
   --content DIR         read content from DIR instead of the game's own content folder
   --check-content       check every scene and template, print what is wrong, exit 2 if anything is
   --help                show this text
+
+When the settings store cannot be opened the game still runs, on settings kept in memory, and
+says that progress will not be saved.
+
+Exit status: 0 the run ended normally; 1 it could not start, the bot lost or reached no outcome,
+the --until line never came, or --set/--get could not store or read a value; 2 bad arguments or
+input; 3 the run ended normally but its progress could not be saved.
 )";
 }
 
-StoredKind storedValueKind(const std::string& text) {
-    static const std::regex integer(R"([+-]?[0-9]+)");
-    static const std::regex decimal(R"([+-]?([0-9]+\.[0-9]*|\.[0-9]+))");
-    if (std::regex_match(text, integer)) {
-        long long v = 0;
-        const char* end = text.data() + text.size();
-        const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
-        auto [p, ec] = std::from_chars(begin, end, v);
-        if (ec == std::errc() && p == end && v >= std::numeric_limits<int>::min() &&
-            v <= std::numeric_limits<int>::max())
-            return StoredKind::Int;
-        return StoredKind::String;  // too large for a stored integer: keep the text as given
+namespace {
+
+enum class NumberShape { Integer, Decimal, Other };
+
+// Only plain digits count as numbers: from_chars alone would also take "inf", "nan" and
+// exponents, which are names and text here.
+NumberShape shapeOf(std::string_view text) {
+    std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    int before = 0, after = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            ++(point ? after : before);
+        else if (text[i] == '.' && !point)
+            point = true;
+        else
+            return NumberShape::Other;
     }
-    if (std::regex_match(text, decimal)) return StoredKind::Float;
-    return StoredKind::String;
+    if (!point) return before > 0 ? NumberShape::Integer : NumberShape::Other;
+    return before + after > 0 ? NumberShape::Decimal : NumberShape::Other;
+}
+
+template <class T>
+StoredValueText parseNumber(std::string_view text, const char* type, const char* range) {
+    // from_chars takes a minus sign but no plus.
+    const std::string_view digits = text[0] == '+' ? text.substr(1) : text;
+    T value{};
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec == std::errc() && end == digits.data() + digits.size()) return {value, {}};
+    return {{}, std::string("the number does not fit a stored ") + type + " (" + range + ")"};
+}
+
+}  // namespace
+
+StoredValueText parseStoredValue(std::string_view text) {
+    switch (shapeOf(text)) {
+        case NumberShape::Integer:
+            return parseNumber<int>(text, "int", "-2147483648 to 2147483647");
+        case NumberShape::Decimal:
+            return parseNumber<float>(text, "float", "0, or a size from about 1.4e-45 to 3.4e38");
+        case NumberShape::Other:
+            break;
+    }
+    return {std::string(text), {}};
 }
 
 namespace {
@@ -73,20 +109,33 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (arg == "--help" || arg == "-h") o.help = true;
-        else if (arg == "--headless") o.headless = true;
-        else if (arg == "--check-content") o.checkContent = true;
-        else if (arg == "--autoplay") o.autoplay = true;
-        else if (arg == "--offline") o.offline = true;
-        else if (arg == "--scene") { if (!value(o.scene)) return fail("--scene needs a scene name"); }
-        else if (arg == "--until") { if (!value(o.until)) return fail("--until needs an event"); }
-        else if (arg == "--data-dir") { if (!value(o.dataDir)) return fail("--data-dir needs a directory"); }
-        else if (arg == "--content") { if (!value(o.contentDir)) return fail("--content needs a directory"); }
-        else if (arg == "--get") { if (!value(o.get)) return fail("--get needs a key"); }
-        else if (arg == "--script") { if (!value(o.script)) return fail("--script needs a file"); }
-        else if (arg == "--record") { if (!value(o.record)) return fail("--record needs a file"); }
-        else if (arg == "--replay") { if (!value(o.replay)) return fail("--replay needs a file"); }
-        else if (arg == "--frames") {
+        if (arg == "--help" || arg == "-h")
+            o.help = true;
+        else if (arg == "--headless")
+            o.headless = true;
+        else if (arg == "--check-content")
+            o.checkContent = true;
+        else if (arg == "--autoplay")
+            o.autoplay = true;
+        else if (arg == "--offline")
+            o.offline = true;
+        else if (arg == "--scene") {
+            if (!value(o.scene)) return fail("--scene needs a scene name");
+        } else if (arg == "--until") {
+            if (!value(o.until)) return fail("--until needs an event");
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) return fail("--data-dir needs a directory");
+        } else if (arg == "--content") {
+            if (!value(o.contentDir)) return fail("--content needs a directory");
+        } else if (arg == "--get") {
+            if (!value(o.get)) return fail("--get needs a key");
+        } else if (arg == "--script") {
+            if (!value(o.script)) return fail("--script needs a file");
+        } else if (arg == "--record") {
+            if (!value(o.record)) return fail("--record needs a file");
+        } else if (arg == "--replay") {
+            if (!value(o.replay)) return fail("--replay needs a file");
+        } else if (arg == "--frames") {
             long long n = 0;
             if (!value(v) || !parseInteger(v, n) || n <= 0)
                 return fail("--frames needs a whole number above 0, got \"" + v + "\"");
@@ -100,7 +149,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--set needs KEY=VALUE");
             const auto eq = v.find('=');
             if (eq == std::string::npos || eq == 0) return fail("--set needs KEY=VALUE, got \"" + v + "\"");
-            o.sets.push_back({v.substr(0, eq), v.substr(eq + 1)});
+            StoredValueText parsed = parseStoredValue(std::string_view(v).substr(eq + 1));
+            if (!parsed.error.empty()) return fail("--set " + v + ": " + parsed.error);
+            o.sets.push_back({v.substr(0, eq), std::move(parsed.value)});
         } else {
             return fail("unknown option \"" + arg + "\"");
         }

@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/settings/StoredValue.h"
 
 namespace app {
 
 struct StoredWrite {
     std::string key;
-    std::string text;  // as given; typed by storedValueKind()
+    engine::StoredValue value;  // typed by parseStoredValue()
 };
 
 struct Options {
@@ -40,9 +43,14 @@ struct ParseResult {
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 std::string usage();
 
-// How a --set value is stored: an integer literal as an integer, a number with a point as a
-// float, anything else as a string.
-enum class StoredKind { Int, Float, String };
-StoredKind storedValueKind(const std::string& text);
+// How a --set value is stored: an integer literal (digits, an optional sign) as an integer, a
+// decimal with a point as a float, anything else as the string given. A number its type cannot
+// hold is an error rather than a string or a rounded value: 99999999999 stored as text would
+// read as 0, and 1e-50 written out would silently become 0.0.
+struct StoredValueText {
+    engine::StoredValue value;
+    std::string error;  // empty when the text gave a value
+};
+StoredValueText parseStoredValue(std::string_view text);
 
 }  // namespace app

@@ -8,11 +8,6 @@
 
 namespace app {
 
-std::filesystem::path contentRoot(const Options& options) {
-    if (!options.contentDir.empty()) return options.contentDir;
-    return std::filesystem::path(TRACKSIDE_SOURCE_DIR) / "content";
-}
-
 int runContentCheck(const std::filesystem::path& content) {
     std::vector<std::string> problems;
     for (const auto& e : engine::checkContent(content)) problems.push_back(e.text());
@@ -21,8 +16,8 @@ int runContentCheck(const std::filesystem::path& content) {
     for (auto& p : checkAppConfig(content)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (!problems.empty()) {
-        std::fprintf(stderr, "content check: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
-                     content.string().c_str());
+        std::fprintf(stderr, "content check: %zu problem%s in %s\n", problems.size(),
+                     problems.size() == 1 ? "" : "s", content.string().c_str());
         return 2;
     }
     std::printf("content check: all scenes, templates, materials and config in %s are valid\n",

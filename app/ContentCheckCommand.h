@@ -3,12 +3,8 @@
 
 #include <filesystem>
 
-#include "app/CommandLine.h"
-
 namespace app {
 
-// --content, else the game's own content folder.
-std::filesystem::path contentRoot(const Options& options);
 // Prints each problem on its own line; 0 when the content is sound, 2 otherwise.
 int runContentCheck(const std::filesystem::path& content);
 

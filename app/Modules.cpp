@@ -36,7 +36,8 @@ void installScript(engine::World& world, const std::string& file, std::vector<st
 }  // namespace
 
 std::vector<std::string> installModules(engine::World& world, const Options& options,
-                                        const std::filesystem::path& content, const std::filesystem::path& dataDir) {
+                                        const std::filesystem::path& content,
+                                        const std::filesystem::path& dataDir) {
     std::vector<std::string> problems;
     // Systems run in the order installed: the platform drains calls posted from other threads
     // before input is sampled.
@@ -46,14 +47,17 @@ std::vector<std::string> installModules(engine::World& world, const Options& opt
     engine::Platform::install(world, std::move(platform));
     engine::Input::install(world);
     engine::UiInput::install(world);
-    for (auto& p : loadMaterials(engine::Materials::install(world), content)) problems.push_back(std::move(p));
+    for (auto& p : loadMaterials(engine::Materials::install(world), content))
+        problems.push_back(std::move(p));
     engine::RenderSettings::install(world);
     engine::Physics::install(world);
     engine::Physics2D::install(world);
     engine::Tweens::install(world);
-    game::Analytics::install(world, dataDir / "analytics.jsonl");
+    // Without a data folder, analytics events are only logged.
+    game::Analytics::install(world, dataDir.empty() ? dataDir : dataDir / "analytics.jsonl");
     // Headless runs are silent but still track every source's state.
-    engine::Audio::install(world, options.headless ? engine::AudioBackend::Silent : engine::AudioBackend::Mixer,
+    engine::Audio::install(world,
+                           options.headless ? engine::AudioBackend::Silent : engine::AudioBackend::Mixer,
                            content / "audio");
     if (options.autoplay) game::CareerBot::install(world);
     if (!options.script.empty()) installScript(world, options.script, problems);
@@ -74,13 +78,28 @@ std::vector<std::string> installModules(engine::World& world, const Options& opt
 
 std::vector<std::string> checkFirstScene(engine::World& world, const std::string& scene) {
     std::vector<std::string> problems;
-    if (const auto* player = world.service<engine::ScriptPlayer>()) addErrors(problems, player->validate(world, scene));
+    if (const auto* player = world.service<engine::ScriptPlayer>())
+        addErrors(problems, player->validate(world, scene));
     return problems;
 }
 
-int quitExitCode(const engine::World& world) {
+// The scenes a bot can play: the career bot drives the level GamePlay holds.
+const char* const botScenes[] = {"GamePlay"};
+
+std::string autoplayProblem(const Options& options, const std::string& firstScene) {
+    if (!options.autoplay) return {};
+    std::string known;
+    for (const char* scene : botScenes) {
+        if (firstScene == scene) return {};
+        known += std::string(known.empty() ? "" : ", ") + scene;
+    }
+    return "--autoplay: there is no bot for scene \"" + firstScene + "\"; a bot plays " + known;
+}
+
+std::string botOutcome(const engine::World& world) {
     const auto* bot = world.service<game::CareerBot>();
-    return bot && bot->exitCode() ? *bot->exitCode() : 0;
+    if (!bot || !bot->exitCode()) return {};
+    return *bot->exitCode() == 0 ? "completed" : "failed";
 }
 
 bool quitRequested(const engine::World& world) {

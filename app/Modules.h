@@ -17,13 +17,16 @@ namespace app {
 // message each (a malformed script or recording, a recording that cannot be written, a broken
 // content/materials.json); empty when all is well.
 std::vector<std::string> installModules(engine::World& world, const Options& options,
-                                        const std::filesystem::path& content, const std::filesystem::path& dataDir);
+                                        const std::filesystem::path& content,
+                                        const std::filesystem::path& dataDir);
 // Once the first scene has loaded and before its first frame: what the modules need of that scene
 // (every object a script names must exist in it). Same form as installModules.
 std::vector<std::string> checkFirstScene(engine::World& world, const std::string& scene);
 // True once the game asked to quit.
 bool quitRequested(const engine::World& world);
-// The run's exit code once it asked to quit: 1 when the --autoplay bot lost its level, else 0.
-int quitExitCode(const engine::World& world);
+// Why --autoplay cannot play from this scene, or "" when it can (or was not asked for).
+std::string autoplayProblem(const Options& options, const std::string& firstScene);
+// What the --autoplay bot made of its level: "completed", "failed", or "" while it has no outcome.
+std::string botOutcome(const engine::World& world);
 
 }  // namespace app

@@ -3,51 +3,41 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/HeadlessRun.h"
 #include "app/Modules.h"
+#include "app/ProgressStore.h"
 #include "app/StoredValues.h"
 #include "engine/core/World.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/settings/DataDirectory.h"
-#include "engine/settings/SqliteSettings.h"
+#include "engine/settings/SettingsStore.h"
 
 namespace app {
 
 namespace {
 
-constexpr float kHeadlessFrame = 1.0f / 60;
-// A headless run without --frames or --until ends after ten minutes of game frames.
-constexpr long long kDefaultFrameLimit = 60LL * 60 * 10;
-
-// Runs frames until the limit, the awaited log line, or a quit request.
-int runFrames(engine::World& world, const Options& options) {
-    const long long limit = options.frames.value_or(kDefaultFrameLimit);
-    std::size_t seenLines = 0;
-    for (long long frame = 0; frame < limit; ++frame) {
-        world.step(kHeadlessFrame);
-        if (quitRequested(world)) return quitExitCode(world);
-        if (!options.until.empty()) {
-            const auto& lines = world.log().lines();
-            for (; seenLines < lines.size(); ++seenLines)
-                if (lines[seenLines].text == options.until) return 0;
-        }
-    }
-    if (!options.until.empty()) {
-        std::fprintf(stderr, "trackside: \"%s\" did not happen within %lld frames\n", options.until.c_str(), limit);
-        return 1;
-    }
-    // A bot that never reached an outcome has not shown the level can be won.
-    if (options.autoplay) {
-        std::fprintf(stderr, "trackside: the bot reached no outcome within %lld frames\n", limit);
-        return 1;
-    }
-    return 0;
-}
-
 // Problems found before the first frame stop the run as a bad argument would.
 bool reportProblems(const std::vector<std::string>& problems) {
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     return problems.empty();
+}
+
+// The scene to start on, or "" after saying why there is none (and setting `code` to 2).
+std::string firstScene(const Options& options, const std::vector<std::string>& buildOrder, int& code) {
+    const std::string first = options.scene.empty() ? buildOrder.front() : options.scene;
+    if (std::find(buildOrder.begin(), buildOrder.end(), first) == buildOrder.end()) {
+        std::fprintf(stderr, "trackside: there is no scene \"%s\"; scenes:", first.c_str());
+        for (const auto& s : buildOrder) std::fprintf(stderr, " %s", s.c_str());
+        std::fprintf(stderr, "\n");
+        code = 2;
+        return {};
+    }
+    if (const std::string problem = autoplayProblem(options, first); !problem.empty()) {
+        std::fprintf(stderr, "trackside: %s\n", problem.c_str());
+        code = 2;
+        return {};
+    }
+    return first;
 }
 
 }  // namespace
@@ -57,45 +47,36 @@ int runSession(const Options& options, const std::filesystem::path& content) {
     world.log().setEcho(true);
     world.random().setSeed(options.seed);
 
-    auto dataDir = engine::resolveDataDirectory(options.dataDir);
-    if (!dataDir.error.empty()) {
-        std::fprintf(stderr, "trackside: %s\n", dataDir.error.c_str());
-        return 1;
-    }
-    auto opened = engine::SqliteSettings::open(dataDir.path, world.log());
-    if (!opened.store) {
-        std::fprintf(stderr, "trackside: %s\n", opened.error.c_str());
-        return 1;
-    }
-    engine::SettingsStore& store = *opened.store;
-    applyStoredWrites(store, options.sets);
-    if (!options.get.empty()) {
-        std::printf("%s\n", describeStoredValue(store, options.get).c_str());
-        return store.hasKey(options.get) ? 0 : 1;
-    }
-
+    // Bad arguments are found before anything is stored.
     std::vector<std::string> buildOrder;
     engine::LoadErrors errors;
-    if (!engine::readBuildOrder(content, buildOrder, errors)) {
+    if (options.get.empty() && !engine::readBuildOrder(content, buildOrder, errors)) {
         for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
         return 1;
     }
-    const std::string first = options.scene.empty() ? buildOrder.front() : options.scene;
-    if (std::find(buildOrder.begin(), buildOrder.end(), first) == buildOrder.end()) {
-        std::fprintf(stderr, "trackside: there is no scene \"%s\"; scenes:", first.c_str());
-        for (const auto& s : buildOrder) std::fprintf(stderr, " %s", s.c_str());
-        std::fprintf(stderr, "\n");
-        return 2;
+    int code = 0;
+    const std::string first = options.get.empty() ? firstScene(options, buildOrder, code) : "";
+    if (code != 0) return code;
+
+    ProgressStore progress = openProgressStore(options.dataDir, world.log());
+    // A run asked to start from given values does not start from others.
+    if (const auto failed = applyStoredWrites(*progress.store, options.sets); !failed.empty()) {
+        for (const auto& f : failed) std::fprintf(stderr, "trackside: --set: %s\n", f.c_str());
+        return 1;
+    }
+    if (!options.get.empty()) {
+        std::printf("%s\n", describeStoredValue(*progress.store, options.get).c_str());
+        return progress.store->hasKey(options.get) ? 0 : 1;
     }
 
-    world.setService<engine::SettingsStore>(&store);
+    world.setService<engine::SettingsStore>(progress.store.get());
     auto& scenes = engine::SceneManager::install(world, content, buildOrder);
-    if (!reportProblems(installModules(world, options, content, dataDir.path))) return 2;
+    if (!reportProblems(installModules(world, options, content, progress.dataDirectory))) return 2;
     if (!options.headless)
         std::printf("The window front end is not part of this build yet: running headless.\n");
     if (!scenes.loadNow(first)) return 1;
     if (!reportProblems(checkFirstScene(world, first))) return 2;
-    return runFrames(world, options);
+    return runHeadless(world, options);
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
-// One run of the game: opens the stored settings, applies --set and --get, builds the world
-// with every engine module, loads the first scene and runs frames until it is told to stop.
+// One run of the game: opens the stored settings (on disk, else in memory), applies --set and
+// --get, builds the world with every engine module, loads the first scene and runs it.
 
 #include <filesystem>
 
@@ -8,7 +8,8 @@
 
 namespace app {
 
-// The process exit code: 0 for a normal end, 1 for a run that could not start or failed.
+// The process exit code (see app/HeadlessRun.h): 0 a normal end, 1 a run that could not start or
+// failed, 2 bad input found before the first frame, 3 a normal end whose progress was not saved.
 int runSession(const Options& options, const std::filesystem::path& content);
 
 }  // namespace app

@@ -12,9 +12,14 @@ class SettingsStore;
 
 namespace app {
 
-// Writes each value with the type its text implies (see storedValueKind).
-void applyStoredWrites(engine::SettingsStore& store, const std::vector<StoredWrite>& writes);
+// Writes each value with its type. Returns one line per value that did not commit, naming the
+// key and why; a store that is not saving (see SettingsStore::unsavedReason) commits nothing.
+std::vector<std::string> applyStoredWrites(engine::SettingsStore& store,
+                                           const std::vector<StoredWrite>& writes);
 // "coins = 100 (int)", "Skybox = \"Day\" (string)", or "coins: missing".
 std::string describeStoredValue(const engine::SettingsStore& store, const std::string& key);
+// --get on its own: prints the value and returns 0, or 1 when the key is missing or the store
+// cannot be read. Creates neither the data folder nor the database.
+int printStoredValue(const std::string& dataDirOverride, const std::string& key);
 
 }  // namespace app

@@ -1,5 +1,5 @@
 // trackside: the game's one executable. Parses the command line, then checks content,
-// reads or writes stored values, or runs the game (window or headless).
+// reads or writes stored values, or runs the game.
 
 #include <cstdio>
 #include <string>
@@ -7,7 +7,9 @@
 
 #include "app/CommandLine.h"
 #include "app/ContentCheckCommand.h"
+#include "app/ContentLocation.h"
 #include "app/Session.h"
+#include "app/StoredValues.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,7 +23,16 @@ int main(int argc, char** argv) {
         std::printf("%s", app::usage().c_str());
         return 0;
     }
-    const auto content = app::contentRoot(options);
-    if (options.checkContent) return app::runContentCheck(content);
-    return app::runSession(options, content);
+    // A question about stored values needs no content, and changes nothing on disk.
+    if (!options.get.empty() && options.sets.empty())
+        return app::printStoredValue(options.dataDir, options.get);
+    const app::ContentLocation content =
+        app::findContent(options.contentDir, app::runningExecutable(),
+                         std::filesystem::path(TRACKSIDE_SOURCE_DIR) / "content");
+    if (!content.ok()) {
+        std::fprintf(stderr, "trackside: %s\n", content.error.c_str());
+        return options.contentDir.empty() ? 1 : 2;
+    }
+    if (options.checkContent) return app::runContentCheck(content.path);
+    return app::runSession(options, content.path);
 }

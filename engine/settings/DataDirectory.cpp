@@ -31,13 +31,19 @@ std::optional<fs::path> chosenPath(std::string_view override, const EnvironmentL
 
 }  // namespace
 
-DataDirectory resolveDataDirectory(std::string_view override, const EnvironmentLookup& environment) {
+DataDirectory locateDataDirectory(std::string_view override, const EnvironmentLookup& environment) {
     const std::optional<fs::path> chosen = chosenPath(override, environment);
     if (!chosen)
         return {
             {},
             "no data directory: neither XDG_DATA_HOME nor HOME is set to an absolute path; use --data-dir"};
-    const fs::path& path = *chosen;
+    return {*chosen, {}};
+}
+
+DataDirectory resolveDataDirectory(std::string_view override, const EnvironmentLookup& environment) {
+    DataDirectory located = locateDataDirectory(override, environment);
+    if (!located.ok()) return located;
+    const fs::path& path = located.path;
     std::error_code ec;
     fs::create_directories(path, ec);
     if (ec) return {path, "cannot create data directory " + path.string() + ": " + ec.message()};

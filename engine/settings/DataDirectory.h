@@ -1,6 +1,6 @@
 #pragma once
 // Where stored progress and settings live: the --data-dir override, else
-// $XDG_DATA_HOME/trackside, else $HOME/.local/share/trackside. The folder is created if missing.
+// $XDG_DATA_HOME/trackside, else $HOME/.local/share/trackside.
 
 #include <filesystem>
 #include <functional>
@@ -20,7 +20,11 @@ struct DataDirectory {
 using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
 std::optional<std::string> processEnvironment(const char* name);
 
+// The folder that is meant, which may not exist yet; an error only when none can be chosen.
 // An empty override means none was given.
+DataDirectory locateDataDirectory(std::string_view override,
+                                  const EnvironmentLookup& environment = processEnvironment);
+// The same folder, created if missing; an error when it cannot be or is not a folder.
 DataDirectory resolveDataDirectory(std::string_view override,
                                    const EnvironmentLookup& environment = processEnvironment);
 

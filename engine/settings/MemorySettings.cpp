@@ -8,8 +8,9 @@ std::optional<StoredValue> MemorySettings::get(std::string_view key) const {
     return found->second;
 }
 
-void MemorySettings::write(std::string_view key, const StoredValue& value) {
+StoreWrite MemorySettings::write(std::string_view key, const StoredValue& value) {
     values_.insert_or_assign(std::string(key), value);
+    return {};
 }
 
 }  // namespace engine

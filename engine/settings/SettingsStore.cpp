@@ -19,4 +19,11 @@ std::string SettingsStore::getString(std::string_view key) const {
     return read<std::string>(key);
 }
 
+StoreWrite SettingsStore::counted(StoreWrite result) {
+    if (result.ok()) return result;
+    ++failedWrites_;
+    if (unsavedReason_.empty()) unsavedReason_ = result.error;
+    return result;
+}
+
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/settings/SqliteSettings.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <cmath>
@@ -29,8 +32,10 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
 // The value column has no declared type, so SQLite keeps each value exactly as bound: the text
 // "12" stays text, and the type column says how the game wrote it.
+// IF NOT EXISTS: two first launches at once both find no table, and the second must not fail on
+// the table the first just made.
 const char* const createTable =
-    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
 const std::vector<std::vector<std::string>> expectedColumns = {
     {"key", "TEXT", "1"}, {"type", "TEXT", "0"}, {"value", "", "0"}};
 const char* const selectSql = "SELECT type, value FROM settings WHERE key = ?1";
@@ -41,12 +46,17 @@ const char* const upsertSql =
 // Broken: the file itself is unusable and goes aside. Failed: something around it is wrong
 // (permissions, a full disk, a lock held too long), so the file is left alone and open fails.
 enum class Outcome { Usable, Broken, Failed };
+// ReadOnly: only to look at the values; nothing is created or changed.
+enum class Access { ReadWrite, ReadOnly };
+enum class Schema { Present, Missing };
 
 struct Attempt {
     Outcome outcome = Outcome::Usable;
     std::string reason;
     Connection connection;
-    int code = SQLITE_OK;  // SQLite's primary result code when SQLite reported the problem
+    int code = SQLITE_OK;   // SQLite's primary result code when SQLite reported the problem
+    bool readOnly = false;  // SQLite could open the file only for reading
+    Schema schema = Schema::Missing;
 };
 
 Attempt problem(Outcome outcome, std::string reason) {
@@ -109,8 +119,6 @@ std::string firstProblem(const std::vector<std::vector<std::string>>& integrity)
     return "no details";
 }
 
-enum class Schema { Present, Missing };
-
 // The store's table as this game creates it, or an empty database; anything else is another file.
 std::optional<Attempt> checkSchema(sqlite3* db, Schema& schema) {
     int rc = SQLITE_OK;
@@ -132,9 +140,57 @@ std::optional<Attempt> checkSchema(sqlite3* db, Schema& schema) {
     return std::nullopt;
 }
 
-Attempt openAndCheck(const fs::path& file) {
+const char* kindOf(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::fifo:
+            return "a FIFO";
+        case fs::file_type::character:
+            return "a character device";
+        case fs::file_type::block:
+            return "a block device";
+        case fs::file_type::socket:
+            return "a socket";
+        default:
+            return "not a file";
+    }
+}
+
+// What stands at the file's path, before SQLite touches it: SQLite would block for ever reading
+// a FIFO, and would put its -wal beside a device, so only a regular file (or nothing yet) is
+// opened. A folder in its place is set aside like a broken file; a symbolic link to nothing is
+// left alone, as its target may only be out of reach for now.
+std::optional<Attempt> checkPlace(const fs::path& file) {
+    std::error_code ec;
+    if (fs::symlink_status(file, ec).type() == fs::file_type::not_found) return std::nullopt;
+    const fs::file_type type = fs::status(file, ec).type();
+    if (type == fs::file_type::regular) return std::nullopt;
+    if (type == fs::file_type::directory) return problem(Outcome::Broken, "it is a folder");
+    if (type == fs::file_type::not_found)
+        return problem(Outcome::Failed, "it is a symbolic link to " + fs::read_symlink(file, ec).string() +
+                                            ", which does not exist");
+    if (ec) return problem(Outcome::Failed, "cannot look at it: " + ec.message());
+    return problem(Outcome::Failed, std::string("it is ") + kindOf(type) + ", not a file");
+}
+
+constexpr int busyTimeoutMs = 5000;
+
+// The run of statements that makes a fresh file the store. Inside one transaction, so a second
+// copy of the game opening the same new file waits for it instead of seeing half of it.
+std::optional<Attempt> createSchema(sqlite3* db) {
+    for (const char* sql : {"BEGIN IMMEDIATE", createTable, "COMMIT"}) {
+        int step = SQLITE_OK;
+        query(db, sql, step);
+        if (step != SQLITE_OK) return sqliteProblem(db, step);
+    }
+    return std::nullopt;
+}
+
+Attempt openAndCheck(const fs::path& file, Access access) {
+    if (auto wrong = checkPlace(file)) return std::move(*wrong);
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags =
+        access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
     Connection connection(raw);
     if (rc != SQLITE_OK) return sqliteProblem(raw, rc);
     // Until the file is known to be good, closing must not change it: no checkpoint into it, and
@@ -142,7 +198,9 @@ Attempt openAndCheck(const fs::path& file) {
     // -wal, may be rewritten while the file is checked.)
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // A second copy of the game may hold the write lock for a moment; wait rather than fail.
-    sqlite3_busy_timeout(raw, 2000);
+    sqlite3_busy_timeout(raw, busyTimeoutMs);
+    // A file the process may not write (immutable, on a read-only mount) is opened for reading.
+    const bool readOnly = sqlite3_db_readonly(raw, "main") == 1;
 
     int step = SQLITE_OK;
     const auto integrity = query(raw, "PRAGMA integrity_check", step);
@@ -153,6 +211,12 @@ Attempt openAndCheck(const fs::path& file) {
     // The schema is read before anything is written, so a foreign database is moved aside untouched.
     Schema schema = Schema::Missing;
     if (auto wrong = checkSchema(raw, schema)) return std::move(*wrong);
+    if (readOnly) {
+        Attempt attempt{Outcome::Usable, {}, std::move(connection)};
+        attempt.readOnly = true;
+        attempt.schema = schema;
+        return attempt;
+    }
 
     const auto mode = query(raw, "PRAGMA journal_mode=WAL", step);
     if (step != SQLITE_OK) return sqliteProblem(raw, step);
@@ -164,12 +228,12 @@ Attempt openAndCheck(const fs::path& file) {
     // scene, so the cost of one sync each goes unnoticed.
     query(raw, "PRAGMA synchronous=FULL", step);
     if (step != SQLITE_OK) return sqliteProblem(raw, step);
-    if (schema == Schema::Missing) {
-        query(raw, createTable, step);
-        if (step != SQLITE_OK) return sqliteProblem(raw, step);
-    }
+    if (schema == Schema::Missing)
+        if (auto failed = createSchema(raw)) return std::move(*failed);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return {Outcome::Usable, {}, std::move(connection)};
+    Attempt attempt{Outcome::Usable, {}, std::move(connection)};
+    attempt.schema = Schema::Present;
+    return attempt;
 }
 
 bool readableFile(const fs::path& file) {
@@ -177,8 +241,8 @@ bool readableFile(const fs::path& file) {
     return fs::is_regular_file(file, ec) && std::ifstream(file, std::ios::binary).good();
 }
 
-Attempt tryOpen(const fs::path& file) {
-    Attempt attempt = openAndCheck(file);
+Attempt tryOpen(const fs::path& file, Access access) {
+    Attempt attempt = openAndCheck(file, access);
     // SQLite says CANTOPEN both for a file it cannot read and for a -wal or -shm it cannot
     // create beside a good one (a read-only folder); only the first is the file's fault.
     if (attempt.code == SQLITE_CANTOPEN && readableFile(file)) attempt.outcome = Outcome::Failed;
@@ -188,6 +252,34 @@ Attempt tryOpen(const fs::path& file) {
 // The one wall-clock read outside the game: it only names a moved-aside file.
 std::chrono::system_clock::time_point wallClockNow() {
     return std::chrono::system_clock::now();
+}
+
+// Copies of the game open a folder's store one at a time. A fresh file goes through SQLite's
+// rollback journal until it is switched to write-ahead logging, and a second copy reading it then
+// can find that journal deleted under it ("disk I/O error"); once set up, copies share it safely.
+// The lock is on the folder, so it adds no file; a copy that holds it longer than a lock is
+// waited for (stopped in a debugger, say) is not waited for any more.
+class OpeningLock {
+public:
+    explicit OpeningLock(const fs::path& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0) return;
+        for (int waited = 0; flock(fd_, LOCK_EX | LOCK_NB) != 0 && waited < busyTimeoutMs; waited += 10)
+            sqlite3_sleep(10);
+    }
+    ~OpeningLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
+    }
+    OpeningLock(const OpeningLock&) = delete;
+    OpeningLock& operator=(const OpeningLock&) = delete;
+
+private:
+    int fd_;
+};
+
+bool emptyFile(const fs::path& file) {
+    std::error_code ec;
+    return fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec;
 }
 
 void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -252,14 +344,20 @@ struct SqliteSettings::Database {
     Statement upsert;
 };
 
-SqliteSettings::SqliteSettings(fs::path file, Log& log, std::unique_ptr<Database> database)
-    : file_(std::move(file)), log_(log), database_(std::move(database)) {}
+SqliteSettings::SqliteSettings(fs::path file, Log& log, std::unique_ptr<Database> database, bool readOnly)
+    : SettingsStore(readOnly ? "settings store " + file.string() + " can only be read" : std::string()),
+      file_(std::move(file)),
+      log_(log),
+      database_(std::move(database)),
+      readOnly_(readOnly) {}
 
 SqliteSettings::~SqliteSettings() = default;
 
 SqliteOpenResult SqliteSettings::open(const fs::path& dataDirectory, Log& log, WallClock clock) {
     const fs::path file = dataDirectory / fileName;
-    Attempt attempt = tryOpen(file);
+    const OpeningLock lock(dataDirectory);
+    const bool wasEmpty = emptyFile(file);
+    Attempt attempt = tryOpen(file, Access::ReadWrite);
     std::error_code ec;
     if (attempt.outcome == Outcome::Broken && fs::exists(file, ec)) {
         attempt.connection.reset();
@@ -269,24 +367,50 @@ SqliteOpenResult SqliteSettings::open(const fs::path& dataDirectory, Log& log, W
                                  ") and could not be moved aside: " + moved.error};
         log.warning("settings store " + file.string() + " was unusable (" + attempt.reason +
                     "); moved it to " + moved.target.string() + " and started with fresh settings");
-        attempt = tryOpen(file);
+        attempt = tryOpen(file, Access::ReadWrite);
     }
     const auto cannotOpen = [&](const std::string& reason) -> SqliteOpenResult {
         return {nullptr, "cannot open settings store " + file.string() + ": " + reason};
     };
     if (attempt.outcome != Outcome::Usable) return cannotOpen(attempt.reason);
+    if (attempt.schema == Schema::Missing) return cannotOpen("it can only be read and holds no settings");
+    // An empty file is what a crash while the store was first made leaves, or a truncation.
+    if (wasEmpty)
+        log.warning("settings store " + file.string() + " was an empty file; started with fresh settings");
 
     auto database = std::make_unique<Database>();
     database->connection = std::move(attempt.connection);
+    return prepare(file, log, std::move(database), attempt.readOnly);
+}
+
+SqliteOpenResult SqliteSettings::openForReading(const fs::path& dataDirectory, Log& log) {
+    const fs::path file = dataDirectory / fileName;
+    const OpeningLock lock(dataDirectory);
+    std::error_code ec;
+    SqliteOpenResult absent{nullptr, {}, true};
+    if (fs::symlink_status(file, ec).type() == fs::file_type::not_found) return absent;
+    Attempt attempt = tryOpen(file, Access::ReadOnly);
+    if (attempt.outcome != Outcome::Usable)
+        return {nullptr, "cannot read settings store " + file.string() + ": " + attempt.reason};
+    if (attempt.schema == Schema::Missing) return absent;
+    auto database = std::make_unique<Database>();
+    database->connection = std::move(attempt.connection);
+    return prepare(file, log, std::move(database), true);
+}
+
+SqliteOpenResult SqliteSettings::prepare(const fs::path& file, Log& log, std::unique_ptr<Database> database,
+                                         bool readOnly) {
     for (auto [sql, statement] :
          {std::pair{selectSql, &database->select}, std::pair{upsertSql, &database->upsert}}) {
         sqlite3_stmt* raw = nullptr;
         const int rc =
             sqlite3_prepare_v3(database->connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
         statement->reset(raw);
-        if (rc != SQLITE_OK) return cannotOpen(sqlite3_errmsg(database->connection.get()));
+        if (rc != SQLITE_OK)
+            return {nullptr, "cannot open settings store " + file.string() + ": " +
+                                 sqlite3_errmsg(database->connection.get())};
     }
-    std::unique_ptr<SqliteSettings> store(new SqliteSettings(file, log, std::move(database)));
+    std::unique_ptr<SqliteSettings> store(new SqliteSettings(file, log, std::move(database), readOnly));
     store->warnAboutUnreadableRows();
     return {std::move(store), {}};
 }
@@ -317,15 +441,24 @@ std::optional<StoredValue> SqliteSettings::get(std::string_view key) const {
     return std::nullopt;
 }
 
-void SqliteSettings::write(std::string_view key, const StoredValue& value) {
+StoreWrite SqliteSettings::write(std::string_view key, const StoredValue& value) {
+    if (readOnly_) return failed(SQLITE_READONLY, key, "the file can only be read");
     sqlite3_stmt* upsert = database_->upsert.get();
     const StatementUse use(upsert);
     bindText(upsert, 1, key);
     sqlite3_bind_text(upsert, 2, storedTypeName(value), -1, SQLITE_STATIC);
     bindValue(upsert, 3, value);
-    if (sqlite3_step(upsert) != SQLITE_DONE)
-        log_.error("settings store " + file_.string() + ": cannot store \"" + std::string(key) +
-                   "\": " + sqlite3_errmsg(database_->connection.get()));
+    if (sqlite3_step(upsert) == SQLITE_DONE) return {};
+    sqlite3* db = database_->connection.get();
+    return failed(sqlite3_extended_errcode(db), key, sqlite3_errmsg(db));
+}
+
+StoreWrite SqliteSettings::failed(int cause, std::string_view key, const std::string& reason) {
+    StoreWrite result{"cannot store \"" + std::string(key) + "\" in settings store " + file_.string() + ": " +
+                      reason};
+    // A full disk fails every write the same way: one line says so, failedWrites() says how often.
+    if (loggedCauses_.insert(cause).second) log_.error(result.error);
+    return result;
 }
 
 }  // namespace engine

@@ -3,11 +3,14 @@
 // its type and value. Each write is its own transaction, committed before the write returns.
 // A file that cannot be opened, is not a database, fails its integrity check or has another
 // schema is moved aside (see MoveAside.h) and replaced by an empty store, with one warning.
+// A file that can only be read gives a read-only store: its values read as usual and every
+// write fails with that reason. A write that fails is logged once per cause, not once per write.
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -19,7 +22,8 @@ class SqliteSettings;
 
 struct SqliteOpenResult {
     std::unique_ptr<SqliteSettings> store;
-    std::string error;  // why there is no store
+    std::string error;    // why there is no store
+    bool absent = false;  // openForReading found no file: nothing has been stored yet
     bool ok() const { return store != nullptr; }
 };
 
@@ -31,29 +35,42 @@ public:
     // Opens or creates the store in an existing folder. `log` must outlive the store: it gets
     // the line about a moved-aside file, stored values that do not match their type, and writes
     // that fail. `clock` (the system clock when empty) only stamps the name of a moved-aside file.
+    // Several copies of the game may open a fresh folder at once: creating the store is safe
+    // across processes.
     static SqliteOpenResult open(const std::filesystem::path& dataDirectory, Log& log, WallClock clock = {});
+    // Opens the store only to read it: nothing is created, moved or changed, and a broken file is
+    // reported, not moved aside. A folder without the file gives no store and `absent`.
+    static SqliteOpenResult openForReading(const std::filesystem::path& dataDirectory, Log& log);
 
     ~SqliteSettings() override;
     SqliteSettings(const SqliteSettings&) = delete;
     SqliteSettings& operator=(const SqliteSettings&) = delete;
 
     const std::filesystem::path& file() const { return file_; }
+    // The file could be opened only for reading (SQLite fell back to it): every write fails.
+    bool readOnly() const { return readOnly_; }
 
     // A row whose value does not fit its type (edited by hand, or a NaN, which SQLite keeps as
     // NULL) reads as missing.
     std::optional<StoredValue> get(std::string_view key) const override;
 
 protected:
-    void write(std::string_view key, const StoredValue& value) override;
+    StoreWrite write(std::string_view key, const StoredValue& value) override;
 
 private:
     struct Database;
-    SqliteSettings(std::filesystem::path file, Log& log, std::unique_ptr<Database> database);
+    SqliteSettings(std::filesystem::path file, Log& log, std::unique_ptr<Database> database, bool readOnly);
+    static SqliteOpenResult prepare(const std::filesystem::path& file, Log& log,
+                                    std::unique_ptr<Database> database, bool readOnly);
     void warnAboutUnreadableRows() const;
+    StoreWrite failed(int cause, std::string_view key, const std::string& reason);
 
     std::filesystem::path file_;
     Log& log_;
     std::unique_ptr<Database> database_;
+    bool readOnly_;
+    // SQLite's extended result codes of the failures already logged.
+    std::set<int> loggedCauses_;
 };
 
 }  // namespace engine

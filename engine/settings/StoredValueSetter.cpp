@@ -29,19 +29,19 @@ template <class F>
 void StoredValueSetter::write(F&& set, const std::string& shown) {
     SettingsStore* store = world().service<SettingsStore>();
     if (!store) return log().error(describe() + ": there is no settings store to write " + key + " to");
-    set(*store);
-    // One line per write, so a session's log shows when its choices were stored.
-    log().info("Stored " + key + " = " + shown);
+    // One line per write that committed, so a session's log shows when its choices were stored.
+    // A write that failed is logged by the store, once per cause.
+    if (set(*store).ok()) log().info("Stored " + key + " = " + shown);
 }
 
 void StoredValueSetter::SetInt(int value) {
-    write([&](SettingsStore& s) { s.setInt(key, value); }, std::to_string(value));
+    write([&](SettingsStore& s) { return s.setInt(key, value); }, std::to_string(value));
 }
 void StoredValueSetter::SetFloat(float value) {
-    write([&](SettingsStore& s) { s.setFloat(key, value); }, shortest(value));
+    write([&](SettingsStore& s) { return s.setFloat(key, value); }, shortest(value));
 }
 void StoredValueSetter::SetString(std::string value) {
-    write([&](SettingsStore& s) { s.setString(key, value); }, "\"" + value + "\"");
+    write([&](SettingsStore& s) { return s.setString(key, value); }, "\"" + value + "\"");
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Writes one stored value when an operation is called on it, so a button's click action in scene
 // data can remember a choice without a component of its own ("Skybox" = "Day" from a mode button).
-// Each write is logged: "Stored Skybox = "Day"".
+// Each write that committed is logged: "Stored Skybox = "Day"".
 
 #include <string>
 

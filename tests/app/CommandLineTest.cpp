@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 using app::parseCommandLine;
-using app::StoredKind;
+using engine::StoredValue;
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto parsed = parseCommandLine({"--headless", "--scene", "GamePlay", "--frames", "120", "--seed", "42",
-                                          "--data-dir", "/tmp/d", "--set", "coins=100", "--set", "Skybox=Day",
-                                          "--autoplay", "--offline", "--until", "Level Complete"});
+    const auto parsed =
+        parseCommandLine({"--headless", "--scene", "GamePlay", "--frames", "120", "--seed", "42",
+                          "--data-dir", "/tmp/d", "--set", "coins=100", "--set", "Skybox=Day", "--autoplay",
+                          "--offline", "--until", "Level Complete"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -21,15 +22,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.until, "Level Complete");
     ASSERT_EQ(o.sets.size(), 2u);
     EXPECT_EQ(o.sets[0].key, "coins");
-    EXPECT_EQ(o.sets[0].text, "100");
-    EXPECT_EQ(o.sets[1].text, "Day");
+    EXPECT_EQ(o.sets[0].value, StoredValue(100));
+    EXPECT_EQ(o.sets[1].value, StoredValue(std::string("Day")));
 }
 
 TEST(CommandLine, ASetValueMayContainEqualsSigns) {
     const auto parsed = parseCommandLine({"--set", "AvatarName=a=b"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.sets[0].key, "AvatarName");
-    EXPECT_EQ(parsed.options.sets[0].text, "a=b");
+    EXPECT_EQ(parsed.options.sets[0].value, StoredValue(std::string("a=b")));
 }
 
 struct BadLine {
@@ -56,12 +57,53 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
 }
 
 TEST(CommandLine, StoredValueTypeFollowsTheText) {
-    const std::pair<const char*, StoredKind> cases[] = {
-        {"100", StoredKind::Int},     {"-7", StoredKind::Int},       {"+3", StoredKind::Int},
-        {"0.5", StoredKind::Float},   {"1.", StoredKind::Float},     {".25", StoredKind::Float},
-        {"-2.0", StoredKind::Float},  {"Day", StoredKind::String},   {"true", StoredKind::String},
-        {"1e5", StoredKind::String},  {"", StoredKind::String},      {"12 ", StoredKind::String},
-        {"99999999999", StoredKind::String},
+    const std::pair<const char*, StoredValue> cases[] = {
+        {"100", 100},
+        {"-7", -7},
+        {"+3", 3},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"0.5", 0.5f},
+        {"1.", 1.0f},
+        {".25", 0.25f},
+        {"-2.0", -2.0f},
+        {"+.5", 0.5f},
+        {"340000000000000000000000000000000000000.0", 3.4e38f},
+        {"Day", std::string("Day")},
+        {"true", std::string("true")},
+        {"1e5", std::string("1e5")},
+        {"1e50", std::string("1e50")},
+        {"1e-50", std::string("1e-50")},
+        {"inf", std::string("inf")},
+        {"nan", std::string("nan")},
+        {"", std::string()},
+        {"12 ", std::string("12 ")},
+        {"1.2.3", std::string("1.2.3")},
+        {".", std::string(".")},
+        {"-", std::string("-")},
+        {"+-1", std::string("+-1")},
     };
-    for (const auto& [text, kind] : cases) EXPECT_EQ(app::storedValueKind(text), kind) << '"' << text << '"';
+    for (const auto& [text, value] : cases) {
+        const auto parsed = app::parseStoredValue(text);
+        EXPECT_EQ(parsed.error, "") << '"' << text << '"';
+        EXPECT_EQ(parsed.value, value) << '"' << text << '"';
+    }
+}
+
+// A number that does not fit its type is refused before anything runs, rather than stored as
+// text the game reads as 0 or rounded to infinity or to 0.
+TEST(CommandLine, ASetNumberThatDoesNotFitItsTypeIsRefused) {
+    const std::string zeros(60, '0');
+    const std::pair<std::string, const char*> cases[] = {
+        {"99999999999", "int (-2147483648 to 2147483647)"},
+        {"2147483648", "int (-2147483648 to 2147483647)"},
+        {"-2147483649", "int (-2147483648 to 2147483647)"},
+        {"1" + zeros + ".0", "float (0, or a size from about 1.4e-45 to 3.4e38)"},
+        {"-1" + zeros + ".5", "float (0, or a size from about 1.4e-45 to 3.4e38)"},
+        {"0." + zeros + "1", "float (0, or a size from about 1.4e-45 to 3.4e38)"},
+    };
+    for (const auto& [text, type] : cases) {
+        const auto parsed = parseCommandLine({"--set", "coins=" + text});
+        EXPECT_EQ(parsed.error, "--set coins=" + text + ": the number does not fit a stored " + type) << text;
+    }
 }

@@ -2,23 +2,83 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <sys/stat.h>
 
+#include <fstream>
+#include <functional>
+
+#include "support/Frozen.h"
 #include "support/RunTrackside.h"
 
+namespace fs = std::filesystem;
 using testsupport::runTrackside;
 using testsupport::TempDir;
 
-TEST(Runner, HeadlessRunOfTheFirstSceneEndsCleanly) {
+namespace {
+
+std::string lastLine(const std::string& output) {
+    const std::size_t end = output.find_last_not_of('\n');
+    if (end == std::string::npos) return {};
+    const std::size_t start = output.rfind('\n', end);
+    return output.substr(start == std::string::npos ? 0 : start + 1,
+                         end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+bool has(const std::string& output, const std::string& text) {
+    return output.find(text) != std::string::npos;
+}
+
+std::vector<std::string> careerLevel(const TempDir& data, std::vector<std::string> extra) {
+    std::vector<std::string> args{"--headless", "--data-dir",      data.str(), "--set",    "SelectedTrain=1",
+                                  "--set",      "SelectedLevel=0", "--scene",  "GamePlay", "--autoplay"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+}  // namespace
+
+TEST(Runner, HeadlessRunOfTheFirstSceneEndsCleanlyWithASummary) {
     TempDir data;
     const auto run = runTrackside({"--headless", "--frames", "120", "--data-dir", data.str()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(lastLine(run.output), "Run summary: scene Boot, 120 frames, no outcome");
+}
+
+TEST(Runner, AutoplayHonoursUntilAndNamesItsOutcome) {
+    TempDir data;
+    const auto awaited = runTrackside(careerLevel(data, {"--until", "Analytics: M1_LS0_Start"}));
+    EXPECT_EQ(awaited.exitCode, 0) << awaited.output;
+    EXPECT_EQ(lastLine(awaited.output),
+              "Run summary: scene GamePlay, 1 frame, logged \"Analytics: M1_LS0_Start\"");
+
+    // The bot ends the run when the level ends; a line that never came is still a failure.
+    const auto never = runTrackside(careerLevel(data, {"--until", "Never logged"}));
+    EXPECT_EQ(never.exitCode, 1) << never.output;
+    EXPECT_TRUE(has(never.output, "trackside: \"Never logged\" did not happen in the ")) << never.output;
+    EXPECT_EQ(lastLine(never.output).rfind("Run summary: scene GamePlay, ", 0), 0u) << never.output;
+    EXPECT_TRUE(lastLine(never.output).ends_with(" frames, completed")) << never.output;
+}
+
+TEST(Runner, AutoplayOnASceneWithoutABotIsRefused) {
+    for (const std::vector<std::string>& scene : {std::vector<std::string>{"--scene", "MainMenu"}, {}}) {
+        TempDir data;
+        std::vector<std::string> args{"--headless", "--autoplay", "--frames", "10", "--data-dir", data.str()};
+        args.insert(args.end(), scene.begin(), scene.end());
+        const auto run = runTrackside(args);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        const std::string name = scene.empty() ? "Boot" : scene[1];
+        EXPECT_TRUE(has(run.output, "trackside: --autoplay: there is no bot for scene \"" + name +
+                                        "\"; a bot plays GamePlay"))
+            << run.output;
+        EXPECT_FALSE(has(run.output, "Run summary")) << run.output;
+    }
 }
 
 TEST(Runner, AutoplayWithoutAnOutcomeWithinTheFramesFails) {
     TempDir data;
-    const auto run = runTrackside({"--headless", "--scene", "GamePlay", "--autoplay", "--frames", "30", "--data-dir",
-                                   data.str(), "--set", "SelectedTrain=1", "--set", "SelectedLevel=0"});
+    const auto run =
+        runTrackside({"--headless", "--scene", "GamePlay", "--autoplay", "--frames", "30", "--data-dir",
+                      data.str(), "--set", "SelectedTrain=1", "--set", "SelectedLevel=0"});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("trackside: the bot reached no outcome within 30 frames"), std::string::npos)
         << run.output;
@@ -33,7 +93,8 @@ TEST(Runner, BrokenContentFailsTheCheckNamingFileAndPath) {
     TempDir content;
     std::filesystem::create_directories(content.path() / "scenes");
     std::ofstream(content.path() / "build.json") << R"({ "scenes": ["Only"] })";
-    std::ofstream(content.path() / "scenes/Only.json") << R"({ "objects": [ { "name": "A", "layer": "x" } ] })";
+    std::ofstream(content.path() / "scenes/Only.json")
+        << R"({ "objects": [ { "name": "A", "layer": "x" } ] })";
     const auto run = runTrackside({"--check-content", "--content", content.str()});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("scenes/Only.json: $.objects[0].layer: expected an integer layer 0..31"),
@@ -80,10 +141,135 @@ TEST(Runner, ACorruptSettingsFileIsMovedAsideAndTheGameStarts) {
     EXPECT_EQ(movedAside, 1) << run.output;
 }
 
-TEST(Runner, AnUnwritableDataDirectoryIsReportedAtStart) {
+TEST(Runner, AnUnusableDataDirectoryStillStartsTheGameAndSaysProgressIsNotSaved) {
     TempDir data;
     std::ofstream(data.path() / "file") << "x";
-    const auto run = runTrackside({"--data-dir", (data.path() / "file" / "sub").string(), "--headless", "--frames", "1"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find("file/sub"), std::string::npos) << run.output;
+    const std::string dir = (data.path() / "file" / "sub").string();
+    const auto run = runTrackside({"--data-dir", dir, "--headless", "--frames", "1"});
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_TRUE(has(run.output, "warning: progress will not be saved: cannot create data directory " + dir))
+        << run.output;
+    EXPECT_TRUE(lastLine(run.output)
+                    .starts_with("Run summary: scene Boot, 1 frame, no outcome; progress not saved: "))
+        << run.output;
+    EXPECT_EQ(data.read("file"), "x");
+}
+
+struct NoStore {
+    const char* name;
+    // Spoils the scratch folder and returns the --data-dir to use.
+    std::function<std::string(const TempDir&)> spoil;
+    const char* reason;  // how the reason begins
+    const char* get;     // what --get says, to standard error
+};
+
+const NoStore noStores[] = {
+    {"FIFO",
+     [](const TempDir& d) {
+         mkfifo((d / "settings.sqlite").c_str(), 0600);
+         return d.str();
+     },
+     "cannot open settings store ", "it is a FIFO, not a file"},
+    {"dangling link",
+     [](const TempDir& d) {
+         fs::create_symlink(d / "gone", d / "settings.sqlite");
+         return d.str();
+     },
+     "cannot open settings store ", "which does not exist"},
+    {"device as the folder", [](const TempDir&) { return std::string("/dev/null"); },
+     "cannot create data directory /dev/null",
+     "trackside: cannot read settings: data directory /dev/null is not a folder"},
+};
+
+TEST(Runner, WithoutAStoreTheGameRunsInMemoryAndGetSaysItCannotRead) {
+    for (const NoStore& c : noStores) {
+        SCOPED_TRACE(c.name);
+        TempDir data;
+        const std::string dir = c.spoil(data);
+        const auto run = runTrackside({"--data-dir", dir, "--headless", "--frames", "3"});
+        EXPECT_EQ(run.exitCode, 3) << run.output;
+        EXPECT_TRUE(has(run.output, std::string("warning: progress will not be saved: ") + c.reason))
+            << run.output;
+        EXPECT_TRUE(lastLine(run.output)
+                        .starts_with("Run summary: scene Boot, 3 frames, no outcome; progress not saved: "))
+            << run.output;
+        const auto get = runTrackside({"--data-dir", dir, "--get", "coins"});
+        EXPECT_EQ(get.exitCode, 1) << get.output;
+        EXPECT_TRUE(has(get.output, c.get)) << get.output;
+        const auto set = runTrackside({"--data-dir", dir, "--set", "coins=5", "--headless", "--frames", "1"});
+        EXPECT_EQ(set.exitCode, 1) << set.output;
+        EXPECT_TRUE(has(set.output, "trackside: --set: cannot store \"coins\": ")) << set.output;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(data / "settings.sqlite")) || dir == "/dev/null");
+    }
+}
+
+TEST(Runner, ASetOnAStoreThatCanOnlyBeReadFailsAndKeepsTheValue) {
+    TempDir data;
+    ASSERT_EQ(runTrackside({"--data-dir", data.str(), "--set", "coins=150", "--get", "coins"}).exitCode, 0);
+    const fs::path file = data / "settings.sqlite";
+    const testsupport::Frozen frozen(file);
+    if (!frozen.frozen()) GTEST_SKIP() << "this file system cannot mark files immutable";
+
+    const std::string why = "settings store " + file.string() + " can only be read";
+    const auto set =
+        runTrackside({"--data-dir", data.str(), "--set", "coins=200", "--headless", "--frames", "1"});
+    EXPECT_EQ(set.exitCode, 1) << set.output;
+    EXPECT_TRUE(has(set.output, "trackside: --set: cannot store \"coins\": " + why)) << set.output;
+    const auto get = runTrackside({"--data-dir", data.str(), "--get", "coins"});
+    EXPECT_EQ(get.exitCode, 0);
+    EXPECT_TRUE(has(get.output, "coins = 150 (int)")) << get.output;
+
+    const auto run = runTrackside({"--data-dir", data.str(), "--headless", "--frames", "2"});
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_TRUE(has(run.output, "warning: progress will not be saved: " + why)) << run.output;
+    EXPECT_EQ(lastLine(run.output),
+              "Run summary: scene Boot, 2 frames, no outcome; progress not saved: " + why);
+}
+
+TEST(Runner, GetAloneCreatesNeitherTheFolderNorTheStore) {
+    TempDir data;
+    const fs::path fresh = data / "fresh";
+    const auto get = runTrackside({"--data-dir", fresh.string(), "--get", "coins"});
+    EXPECT_EQ(get.exitCode, 1);
+    EXPECT_TRUE(has(get.output, "coins: missing")) << get.output;
+    EXPECT_FALSE(fs::exists(fresh));
+    fs::create_directory(fresh);
+    EXPECT_EQ(runTrackside({"--data-dir", fresh.string(), "--get", "coins"}).exitCode, 1);
+    EXPECT_TRUE(fs::is_empty(fresh));
+}
+
+TEST(Runner, SetNumbersThatDoNotFitAreRefusedNotCrashedOn) {
+    const std::string zeros(50, '0');
+    for (const std::string& value :
+         {"1" + zeros + ".0", "0." + zeros + "1", "-1" + zeros + ".0", std::string("99999999999")}) {
+        TempDir data;
+        const auto run =
+            runTrackside({"--data-dir", data.str(), "--set", "Music=" + value, "--get", "Music"});
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_TRUE(
+            has(run.output, "trackside: --set Music=" + value + ": the number does not fit a stored "))
+            << run.output;
+        EXPECT_TRUE(fs::is_empty(data.path()));
+    }
+    TempDir data;
+    const auto text = runTrackside({"--data-dir", data.str(), "--set", "Music=1e50", "--get", "Music"});
+    EXPECT_EQ(text.exitCode, 0) << text.output;
+    EXPECT_TRUE(has(text.output, "Music = \"1e50\" (string)")) << text.output;
+}
+
+TEST(Runner, AnInstalledCopyFindsItsContentBesideItsFolder) {
+    TempDir prefix;
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share/trackside");
+    const fs::path binary = prefix / "bin/trackside";
+    std::error_code linked;
+    fs::create_hard_link(TRACKSIDE_BINARY, binary, linked);
+    if (linked) fs::copy_file(TRACKSIDE_BINARY, binary);
+    fs::copy(fs::path(TRACKSIDE_SOURCE_DIR) / "content", prefix / "share/trackside/content",
+             fs::copy_options::recursive);
+
+    const auto run = testsupport::runExecutable(binary, {"--check-content"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(has(run.output, " in " + (prefix / "share/trackside/content").string() + " are valid"))
+        << run.output;
 }

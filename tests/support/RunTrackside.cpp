@@ -1,9 +1,9 @@
 #include "support/RunTrackside.h"
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/wait.h>
 
 namespace testsupport {
 
@@ -16,14 +16,19 @@ std::string quoted(const std::string& arg) {
 }  // namespace
 
 RunResult runTrackside(const std::vector<std::string>& args) {
-    std::string command = quoted(TRACKSIDE_BINARY);
+    return runExecutable(TRACKSIDE_BINARY, args);
+}
+
+RunResult runExecutable(const std::filesystem::path& executable, const std::vector<std::string>& args) {
+    std::string command = quoted(executable.string());
     for (const auto& a : args) command += " " + quoted(a);
     command += " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        result.output.append(buffer.data(), n);
     const int status = ::pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;

@@ -15,6 +15,8 @@ struct RunResult {
 };
 
 RunResult runTrackside(const std::vector<std::string>& args);
+// The same for a copy of the executable placed elsewhere.
+RunResult runExecutable(const std::filesystem::path& executable, const std::vector<std::string>& args);
 
 // Runs get their data and content folders from here.
 using TempDir = ScratchDirectory;

@@ -53,6 +53,14 @@ TEST_F(DataDirectoryTest, ResolvesAndCreatesTheFolderInOrderOfPrecedence) {
     }
 }
 
+TEST_F(DataDirectoryTest, LocatingTheFolderCreatesNothing) {
+    const engine::DataDirectory located =
+        engine::locateDataDirectory("", environment({{"XDG_DATA_HOME", "@/xdg"}, {"HOME", "@/home"}}));
+    EXPECT_TRUE(located.ok()) << located.error;
+    EXPECT_EQ(located.path, folder / "xdg/trackside");
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
 TEST_F(DataDirectoryTest, AnExistingFolderIsUsedAsItIs) {
     folder.write("kept.txt", "stays");
     const engine::DataDirectory resolved = engine::resolveDataDirectory(folder.path().string());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FrozenFolder.h"
+#include "support/Frozen.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST(MoveAside, TakenNamesGetTheNextFreeNumber) {
 TEST(MoveAside, AFolderThatCannotChangeIsReportedAndKeepsTheFile) {
     testsupport::ScratchDirectory folder;
     folder.write("a.db", "broken");
-    const settingstest::FrozenFolder frozen(folder.path());
+    const testsupport::Frozen frozen(folder.path());
     if (!frozen.frozen()) GTEST_SKIP() << "this file system cannot mark folders immutable";
 
     const engine::MovedAside moved = engine::moveAside(folder / "a.db", when);

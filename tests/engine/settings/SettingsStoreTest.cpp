@@ -114,7 +114,21 @@ TEST_P(SettingsStoreContract, ValuesComeBackExactly) {
     for (const auto& [key, value] : values) EXPECT_EQ(store->get(key), value) << "key \"" << key << "\"";
 }
 
+TEST_P(SettingsStoreContract, AStoreThatWritesIsSaving) {
+    EXPECT_TRUE(store->setInt("coins", 100).ok());
+    EXPECT_TRUE(store->setString("Skybox", "Day").ok());
+    EXPECT_EQ(store->unsavedReason(), "");
+    EXPECT_EQ(store->failedWrites(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SettingsStoreContract, testing::ValuesIn(backends),
                          [](const testing::TestParamInfo<Backend>& backend) { return backend.param.name; });
+
+TEST(MemorySettings, AStandInForAStoreOnDiskSaysWhyProgressIsNotSaved) {
+    engine::MemorySettings standIn("cannot open settings store /x/settings.sqlite: disk I/O error");
+    EXPECT_TRUE(standIn.setInt("coins", 100).ok());
+    EXPECT_EQ(standIn.getInt("coins"), 100);
+    EXPECT_EQ(standIn.unsavedReason(), "cannot open settings store /x/settings.sqlite: disk I/O error");
+}
 
 }  // namespace

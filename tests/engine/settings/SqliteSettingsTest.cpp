@@ -7,7 +7,8 @@
 #include <chrono>
 #include <functional>
 
-#include "FrozenFolder.h"
+#include "support/CaseName.h"
+#include "support/Frozen.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
@@ -160,12 +161,7 @@ TEST_P(BrokenSettingsFile, IsMovedAsideUntouchedWithOneWarningAndTheGameStartsFr
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BrokenSettingsFile, testing::ValuesIn(brokenFiles),
-                         [](const testing::TestParamInfo<BrokenFile>& kind) {
-                             std::string name = kind.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         testsupport::caseName<BrokenFile>);
 
 TEST_F(SqliteSettingsTest, ADirectoryInPlaceOfTheFileIsMovedAside) {
     fs::create_directory(file());
@@ -243,7 +239,7 @@ TEST_F(SqliteSettingsTest, AFolderThatCannotHoldTheFileIsReportedNotMovedAside) 
 
 TEST_F(SqliteSettingsTest, ABrokenFileThatCannotBeMovedIsReportedAndKept) {
     folder.write("settings.sqlite", "garbage");
-    const settingstest::FrozenFolder frozen(folder.path());
+    const testsupport::Frozen frozen(folder.path());
     if (!frozen.frozen()) GTEST_SKIP() << "this file system cannot mark folders immutable";
 
     const auto opened = SqliteSettings::open(folder.path(), log, [] { return brokenAt; });
@@ -259,7 +255,7 @@ TEST_F(SqliteSettingsTest, ABrokenFileThatCannotBeMovedIsReportedAndKept) {
 TEST_F(SqliteSettingsTest, AGoodFileInAFolderThatCannotChangeIsReportedAndKept) {
     open()->setInt("coins", 100);
     const std::string before = folder.read("settings.sqlite");
-    const settingstest::FrozenFolder frozen(folder.path());
+    const testsupport::Frozen frozen(folder.path());
     if (!frozen.frozen()) GTEST_SKIP() << "this file system cannot mark folders immutable";
 
     const auto opened = SqliteSettings::open(folder.path(), log);

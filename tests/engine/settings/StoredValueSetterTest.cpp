@@ -10,12 +10,18 @@ using namespace engine;
 
 namespace {
 
-TEST(StoredValueSetter, ClickActionsWriteTypedValuesAndLogEachWrite) {
-    World world;
-    MemorySettings store;
+// A mode button's setter for "Skybox", writing to `store`.
+StoredValueSetter& skyboxSetter(World& world, SettingsStore& store) {
     world.setService<SettingsStore>(&store);
     auto& setter = world.create("Mode").addComponent<StoredValueSetter>();
     setter.key = "Skybox";
+    return setter;
+}
+
+TEST(StoredValueSetter, ClickActionsWriteTypedValuesAndLogEachWrite) {
+    World world;
+    MemorySettings store;
+    auto& setter = skyboxSetter(world, store);
     struct Case {
         const char* operation;
         Value argument;
@@ -35,12 +41,32 @@ TEST(StoredValueSetter, ClickActionsWriteTypedValuesAndLogEachWrite) {
     }
 }
 
+// A store whose every write fails, as on a full disk.
+class FullStore : public MemorySettings {
+protected:
+    StoreWrite write(std::string_view key, const StoredValue&) override {
+        return {"cannot store \"" + std::string(key) + "\": disk full"};
+    }
+};
+
+TEST(StoredValueSetter, AWriteThatDidNotCommitIsNotLoggedAsStored) {
+    World world;
+    FullStore store;
+    skyboxSetter(world, store).SetString("Day");
+    EXPECT_FALSE(store.hasKey("Skybox"));
+    EXPECT_EQ(store.failedWrites(), 1);
+    EXPECT_EQ(store.unsavedReason(), "cannot store \"Skybox\": disk full");
+    EXPECT_EQ(world.log().texts(), std::vector<std::string>{});
+}
+
 TEST(StoredValueSetter, WithoutAStoreItSaysSoAndWritesNothing) {
     World world;
     auto& setter = world.create("Mode").addComponent<StoredValueSetter>();
     setter.key = "coins";
     setter.SetInt(100);
-    EXPECT_EQ(world.log().texts(), std::vector<std::string>{"Mode (StoredValueSetter): there is no settings store to write coins to"});
+    EXPECT_EQ(
+        world.log().texts(),
+        std::vector<std::string>{"Mode (StoredValueSetter): there is no settings store to write coins to"});
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ public:
     std::vector<std::pair<std::string, StoredValue>> writes;
 
 protected:
-    void write(std::string_view key, const StoredValue& value) override {
+    engine::StoreWrite write(std::string_view key, const StoredValue& value) override {
         writes.emplace_back(key, value);
-        MemorySettings::write(key, value);
+        return MemorySettings::write(key, value);
     }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// Marks a folder immutable for as long as the object lives: no entry in it can be created,
-// renamed or removed, even by root (tests here run as root, so permissions would not stop them).
-// Not every file system or container allows it; check `frozen()` and skip when it is false.
+// Marks a file or folder immutable for as long as the object lives: a file cannot be written,
+// renamed or removed, a folder cannot gain, rename or lose an entry, even by root (tests here
+// run as root, so permissions would not stop them). Not every file system or container allows
+// it; check `frozen()` and skip when it is false.
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -10,20 +11,19 @@
 
 #include <filesystem>
 
-namespace settingstest {
+namespace testsupport {
 
-class FrozenFolder {
+class Frozen {
 public:
-    explicit FrozenFolder(const std::filesystem::path& folder)
-        : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+    explicit Frozen(const std::filesystem::path& path) : fd_(open(path.c_str(), O_RDONLY)) {
         frozen_ = fd_ >= 0 && setImmutable(true);
     }
-    ~FrozenFolder() {
+    ~Frozen() {
         if (frozen_) setImmutable(false);
         if (fd_ >= 0) close(fd_);
     }
-    FrozenFolder(const FrozenFolder&) = delete;
-    FrozenFolder& operator=(const FrozenFolder&) = delete;
+    Frozen(const Frozen&) = delete;
+    Frozen& operator=(const Frozen&) = delete;
 
     bool frozen() const { return frozen_; }
 
@@ -39,4 +39,4 @@ private:
     bool frozen_ = false;
 };
 
-}  // namespace settingstest
+}  // namespace testsupport
