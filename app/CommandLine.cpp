@@ -26,6 +26,9 @@ Runs Trackside: a window on the first scene of the build order, or headless with
   --record FILE         write this session's input to FILE
   --replay FILE         replay input recorded with --record
   --autoplay            let a bot play the current mode
+  --screenshot FILE     run without a window and write the last frame (see --frames, default 1)
+                        to FILE as a PNG, drawn offscreen; needs no display
+  --size WxH            the screenshot's size in pixels (default 1280x720, 720x1280 for portrait scenes)
   --offline             the device reports no internet connection
   --content DIR         read content from DIR instead of the game's own content folder
   --check-content       check every scene and template, print what is wrong, exit 2 if anything is
@@ -51,6 +54,15 @@ StoredKind storedValueKind(const std::string& text) {
 }
 
 namespace {
+// "1280x720": both sides from 16 to 8192 pixels.
+bool parseSize(const std::string& text, std::pair<int, int>& out) {
+    static const std::regex size(R"(([0-9]{2,4})x([0-9]{2,4}))");
+    std::smatch m;
+    if (!std::regex_match(text, m, size)) return false;
+    out = {std::stoi(m[1]), std::stoi(m[2])};
+    return out.first >= 16 && out.second >= 16 && out.first <= 8192 && out.second <= 8192;
+}
+
 bool parseInteger(const std::string& text, long long& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
@@ -73,20 +85,40 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (arg == "--help" || arg == "-h") o.help = true;
-        else if (arg == "--headless") o.headless = true;
-        else if (arg == "--check-content") o.checkContent = true;
-        else if (arg == "--autoplay") o.autoplay = true;
-        else if (arg == "--offline") o.offline = true;
-        else if (arg == "--scene") { if (!value(o.scene)) return fail("--scene needs a scene name"); }
-        else if (arg == "--until") { if (!value(o.until)) return fail("--until needs an event"); }
-        else if (arg == "--data-dir") { if (!value(o.dataDir)) return fail("--data-dir needs a directory"); }
-        else if (arg == "--content") { if (!value(o.contentDir)) return fail("--content needs a directory"); }
-        else if (arg == "--get") { if (!value(o.get)) return fail("--get needs a key"); }
-        else if (arg == "--script") { if (!value(o.script)) return fail("--script needs a file"); }
-        else if (arg == "--record") { if (!value(o.record)) return fail("--record needs a file"); }
-        else if (arg == "--replay") { if (!value(o.replay)) return fail("--replay needs a file"); }
-        else if (arg == "--frames") {
+        if (arg == "--help" || arg == "-h")
+            o.help = true;
+        else if (arg == "--headless")
+            o.headless = true;
+        else if (arg == "--check-content")
+            o.checkContent = true;
+        else if (arg == "--autoplay")
+            o.autoplay = true;
+        else if (arg == "--offline")
+            o.offline = true;
+        else if (arg == "--scene") {
+            if (!value(o.scene)) return fail("--scene needs a scene name");
+        } else if (arg == "--until") {
+            if (!value(o.until)) return fail("--until needs an event");
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) return fail("--data-dir needs a directory");
+        } else if (arg == "--content") {
+            if (!value(o.contentDir)) return fail("--content needs a directory");
+        } else if (arg == "--get") {
+            if (!value(o.get)) return fail("--get needs a key");
+        } else if (arg == "--script") {
+            if (!value(o.script)) return fail("--script needs a file");
+        } else if (arg == "--record") {
+            if (!value(o.record)) return fail("--record needs a file");
+        } else if (arg == "--replay") {
+            if (!value(o.replay)) return fail("--replay needs a file");
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) return fail("--screenshot needs a file");
+        } else if (arg == "--size") {
+            std::pair<int, int> size;
+            if (!value(v) || !parseSize(v, size))
+                return fail("--size needs WIDTHxHEIGHT, each 16 to 8192 pixels, got \"" + v + "\"");
+            o.screenshotSize = size;
+        } else if (arg == "--frames") {
             long long n = 0;
             if (!value(v) || !parseInteger(v, n) || n <= 0)
                 return fail("--frames needs a whole number above 0, got \"" + v + "\"");
@@ -105,6 +137,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option \"" + arg + "\"");
         }
     }
+    if (o.screenshotSize && o.screenshot.empty()) return fail("--size is the size of a --screenshot");
+    // A screenshot is drawn offscreen: no window, no sound.
+    if (!o.screenshot.empty()) o.headless = true;
     if (!o.replay.empty() && !o.script.empty()) return fail("--replay and --script cannot be used together");
     if (!o.replay.empty() && !o.record.empty()) return fail("--replay and --record cannot be used together");
     return result;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -30,6 +31,10 @@ struct Options {
     std::string script;
     std::string record;
     std::string replay;
+    // --screenshot FILE: run headless and write the last frame (--frames) as a PNG of screenshotSize
+    // (default 1280x720, 720x1280 when the scene is portrait).
+    std::string screenshot;
+    std::optional<std::pair<int, int>> screenshotSize;
 };
 
 struct ParseResult {

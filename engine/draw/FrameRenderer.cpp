@@ -31,13 +31,16 @@ const std::string& FrameRenderer::font() const {
 }
 
 Camera* FrameRenderer::mainCamera() const {
-    // As Camera::main: the enabled "MainCamera" of the highest depth, from the cached list.
-    Camera* best = nullptr;
-    for (Camera* c : cache_.cameras)
-        if (c->isActiveAndEnabled() && c->gameObject().tag == "MainCamera" &&
-            (!best || c->depth > best->depth))
-            best = c;
-    return best;
+    // As Camera::main: the enabled "MainCamera" of the highest depth, from the cached list; a scene
+    // that switched to an untagged camera (a fly-by) is shown through that one.
+    Camera* tagged = nullptr;
+    Camera* any = nullptr;
+    for (Camera* c : cache_.cameras) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->gameObject().tag == "MainCamera" && (!tagged || c->depth > tagged->depth)) tagged = c;
+        if (!any || c->depth > any->depth) any = c;
+    }
+    return tagged ? tagged : any;
 }
 
 FrameStats FrameRenderer::draw(World& world, int targetWidth, int targetHeight, unsigned framebuffer) {

@@ -6,9 +6,10 @@ using app::parseCommandLine;
 using app::StoredKind;
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto parsed = parseCommandLine({"--headless", "--scene", "GamePlay", "--frames", "120", "--seed", "42",
-                                          "--data-dir", "/tmp/d", "--set", "coins=100", "--set", "Skybox=Day",
-                                          "--autoplay", "--offline", "--until", "Level Complete"});
+    const auto parsed =
+        parseCommandLine({"--headless", "--scene", "GamePlay", "--frames", "120", "--seed", "42",
+                          "--data-dir", "/tmp/d", "--set", "coins=100", "--set", "Skybox=Day", "--autoplay",
+                          "--offline", "--until", "Level Complete"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -48,6 +49,12 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         {{"--set", "=5"}, "--set needs KEY=VALUE, got \"=5\""},
         {{"--scene"}, "--scene needs a scene name"},
         {{"--replay", "a", "--record", "b"}, "--replay and --record cannot be used together"},
+        {{"--screenshot"}, "--screenshot needs a file"},
+        {{"--screenshot", "a.png", "--size", "1280"},
+         "--size needs WIDTHxHEIGHT, each 16 to 8192 pixels, got \"1280\""},
+        {{"--screenshot", "a.png", "--size", "8x8"},
+         "--size needs WIDTHxHEIGHT, each 16 to 8192 pixels, got \"8x8\""},
+        {{"--size", "640x360"}, "--size is the size of a --screenshot"},
     };
     for (const auto& c : cases) {
         const auto parsed = parseCommandLine(c.args);
@@ -55,12 +62,29 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
     }
 }
 
+TEST(CommandLine, AScreenshotRunsWithoutAWindowAtTheGivenSize) {
+    const auto parsed = parseCommandLine({"--screenshot", "out.png", "--frames", "300", "--size", "640x360"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.screenshot, "out.png");
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.screenshotSize, (std::pair{640, 360}));
+    EXPECT_FALSE(parseCommandLine({"--screenshot", "out.png"}).options.screenshotSize);
+}
+
 TEST(CommandLine, StoredValueTypeFollowsTheText) {
     const std::pair<const char*, StoredKind> cases[] = {
-        {"100", StoredKind::Int},     {"-7", StoredKind::Int},       {"+3", StoredKind::Int},
-        {"0.5", StoredKind::Float},   {"1.", StoredKind::Float},     {".25", StoredKind::Float},
-        {"-2.0", StoredKind::Float},  {"Day", StoredKind::String},   {"true", StoredKind::String},
-        {"1e5", StoredKind::String},  {"", StoredKind::String},      {"12 ", StoredKind::String},
+        {"100", StoredKind::Int},
+        {"-7", StoredKind::Int},
+        {"+3", StoredKind::Int},
+        {"0.5", StoredKind::Float},
+        {"1.", StoredKind::Float},
+        {".25", StoredKind::Float},
+        {"-2.0", StoredKind::Float},
+        {"Day", StoredKind::String},
+        {"true", StoredKind::String},
+        {"1e5", StoredKind::String},
+        {"", StoredKind::String},
+        {"12 ", StoredKind::String},
         {"99999999999", StoredKind::String},
     };
     for (const auto& [text, kind] : cases) EXPECT_EQ(app::storedValueKind(text), kind) << '"' << text << '"';
