@@ -7,9 +7,10 @@ namespace app {
 std::string usage() {
     return R"(usage: trackside [options]
 
-Runs Trackside on the first scene of the build order. The window front end is not built yet, so
-every run is headless, at a fixed 60 frames per second, and ends with one summary line: the
-scene, the frames run, and the outcome (the bot's result, the awaited line) or "no outcome".
+Runs Trackside on the first scene of the build order, in a window when there is a display (F1
+lists the keys). A headless run goes at a fixed 60 frames per second and ends with one summary
+line: the scene, the frames run, and the outcome (the bot's result, the awaited line) or
+"no outcome".
 
   --headless            run without a window at a fixed 60 frames per second
   --scene NAME          start on this scene instead of the first of the build order
@@ -26,6 +27,9 @@ scene, the frames run, and the outcome (the bot's result, the awaited line) or "
   --record FILE         write this session's input to FILE
   --replay FILE         replay input recorded with --record
   --autoplay            let a bot play the scene (there is a bot for GamePlay)
+  --screenshot FILE     run without a window and write the last frame (see --frames, default 1)
+                        to FILE as a PNG, drawn offscreen; needs no display
+  --size WxH            the screenshot's size in pixels (default 1280x720, 720x1280 for portrait scenes)
   --offline             the device reports no internet connection
   --content DIR         read content from DIR instead of the game's own content folder
   --check-content       check every scene and template, print what is wrong, exit 2 if anything is
@@ -87,6 +91,15 @@ StoredValueText parseStoredValue(std::string_view text) {
 }
 
 namespace {
+// "1280x720": both sides from 16 to 8192 pixels.
+bool parseSize(const std::string& text, std::pair<int, int>& out) {
+    static const std::regex size(R"(([0-9]{2,4})x([0-9]{2,4}))");
+    std::smatch m;
+    if (!std::regex_match(text, m, size)) return false;
+    out = {std::stoi(m[1]), std::stoi(m[2])};
+    return out.first >= 16 && out.second >= 16 && out.first <= 8192 && out.second <= 8192;
+}
+
 bool parseInteger(const std::string& text, long long& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
@@ -135,6 +148,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.record)) return fail("--record needs a file");
         } else if (arg == "--replay") {
             if (!value(o.replay)) return fail("--replay needs a file");
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) return fail("--screenshot needs a file");
+        } else if (arg == "--size") {
+            std::pair<int, int> size;
+            if (!value(v) || !parseSize(v, size))
+                return fail("--size needs WIDTHxHEIGHT, each 16 to 8192 pixels, got \"" + v + "\"");
+            o.screenshotSize = size;
         } else if (arg == "--frames") {
             long long n = 0;
             if (!value(v) || !parseInteger(v, n) || n <= 0)
@@ -156,6 +176,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option \"" + arg + "\"");
         }
     }
+    if (o.screenshotSize && o.screenshot.empty()) return fail("--size is the size of a --screenshot");
+    // A screenshot is drawn offscreen: no window, no sound.
+    if (!o.screenshot.empty()) o.headless = true;
     if (!o.replay.empty() && !o.script.empty()) return fail("--replay and --script cannot be used together");
     if (!o.replay.empty() && !o.record.empty()) return fail("--replay and --record cannot be used together");
     return result;

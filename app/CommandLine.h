@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/settings/StoredValue.h"
@@ -33,6 +34,10 @@ struct Options {
     std::string script;
     std::string record;
     std::string replay;
+    // --screenshot FILE: run headless and write the last frame (--frames) as a PNG of screenshotSize
+    // (default 1280x720, 720x1280 when the scene is portrait).
+    std::string screenshot;
+    std::optional<std::pair<int, int>> screenshotSize;
 };
 
 struct ParseResult {

@@ -6,6 +6,8 @@
 #include "app/HeadlessRun.h"
 #include "app/Modules.h"
 #include "app/ProgressStore.h"
+#include "app/ScreenshotRun.h"
+#include "app/WindowRun.h"
 #include "app/StoredValues.h"
 #include "engine/core/World.h"
 #include "engine/scene/ContentCheck.h"
@@ -72,10 +74,11 @@ int runSession(const Options& options, const std::filesystem::path& content) {
     world.setService<engine::SettingsStore>(progress.store.get());
     auto& scenes = engine::SceneManager::install(world, content, buildOrder);
     if (!reportProblems(installModules(world, options, content, progress.dataDirectory))) return 2;
-    if (!options.headless)
-        std::printf("The window front end is not part of this build yet: running headless.\n");
     if (!scenes.loadNow(first)) return 1;
     if (!reportProblems(checkFirstScene(world, first))) return 2;
+    if (!options.screenshot.empty()) return runScreenshot(world, options);
+    if (!options.headless)
+        if (const auto code = runWindow(world)) return *code;
     return runHeadless(world, options);
 }
 

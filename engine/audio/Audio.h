@@ -43,6 +43,8 @@ public:
     float masterVolume() const { return masterVolume_; }
 
     // Mixer until the device has failed to open, Silent from then on.
+    // The window lost (true) or regained (false) focus: the device holds, every source keeps its state.
+    void setDevicePaused(bool paused);
     AudioBackend backend() const { return output_ ? AudioBackend::Mixer : AudioBackend::Silent; }
     Clips& clips() { return clips_; }
     // Null (logged once per name) when there is nothing by that name.

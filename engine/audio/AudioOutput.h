@@ -30,6 +30,8 @@ public:
     virtual void update(VoiceId id, const VoiceSettings& settings) = 0;
     virtual void stop(VoiceId id) = 0;
     virtual void setMasterVolume(float volume) = 0;
+    // Holds the whole device (the window lost focus) without touching any voice's state.
+    virtual void setDevicePaused(bool) {}
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -45,6 +47,11 @@ void MixerOutput::fill(void* self, unsigned char* stream, int bytes) {
     auto& output = *static_cast<MixerOutput*>(self);
     const std::lock_guard lock(output.mutex_);
     const int frames = bytes / int(sizeof(std::int16_t)) / output.channels_;
+    // Held: silence, and the voices do not advance.
+    if (output.devicePaused_) {
+        std::memset(stream, 0, static_cast<std::size_t>(bytes));
+        return;
+    }
     output.mixer_.mix(reinterpret_cast<std::int16_t*>(stream), frames, output.channels_, output.rate_);
 }
 
@@ -66,6 +73,11 @@ void MixerOutput::stop(VoiceId id) {
 void MixerOutput::setMasterVolume(float volume) {
     const std::lock_guard lock(mutex_);
     mixer_.setMasterVolume(volume);
+}
+
+void MixerOutput::setDevicePaused(bool paused) {
+    const std::lock_guard lock(mutex_);
+    devicePaused_ = paused;
 }
 
 }  // namespace engine

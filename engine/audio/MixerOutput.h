@@ -21,6 +21,7 @@ public:
     void update(VoiceId id, const VoiceSettings& settings) override;
     void stop(VoiceId id) override;
     void setMasterVolume(float volume) override;
+    void setDevicePaused(bool paused) override;
 
 private:
     // Runs on SDL's audio thread.
@@ -31,6 +32,7 @@ private:
     bool open_ = false;
     int rate_ = 0;
     int channels_ = 0;
+    bool devicePaused_ = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -18,11 +19,19 @@ TRACKSIDE_COMPONENT(Camera) {
     t.field("backgroundColor", &Camera::backgroundColor);
     t.field("depth", &Camera::depth);
     t.rule([](const Camera& c, RuleReport& r) {
-        if (c.fieldOfView <= 0 || c.fieldOfView >= 180) r.fail("fieldOfView", "must be between 0 and 180 degrees");
+        if (c.fieldOfView <= 0 || c.fieldOfView >= 180)
+            r.fail("fieldOfView", "must be between 0 and 180 degrees");
         if (c.orthographicSize <= 0) r.fail("orthographicSize", "must be above 0");
         if (c.nearClip <= 0) r.fail("nearClip", "must be above 0");
         if (c.farClip <= c.nearClip) r.fail("farClip", "must be beyond nearClip");
     });
+}
+
+void Camera::onEnable() {
+    DrawList::changed(*this);
+}
+void Camera::onDisable() {
+    DrawList::changed(*this);
 }
 
 Camera* Camera::main(World& world) {
@@ -40,7 +49,9 @@ Vec2 Camera::screenSize(const World* world) {
     return {static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
-Vec2 Camera::pixelSize() const { return screenSize(gameObject().world()); }
+Vec2 Camera::pixelSize() const {
+    return screenSize(gameObject().world());
+}
 
 float Camera::aspect() const {
     const Vec2 size = pixelSize();

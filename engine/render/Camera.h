@@ -38,6 +38,10 @@ public:
     Vec3 screenToWorldPoint(const Vec3& screen) const;
     Ray screenPointToRay(const Vec2& screen) const;
 
+    // The renderer keeps its list of cameras up to date from these.
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     // Half extents of the view at distance 1 (perspective) or in world units (orthographic).
     Vec2 halfExtents() const;

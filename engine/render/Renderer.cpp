@@ -1,9 +1,17 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/World.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Materials.h"
 
 namespace engine {
+
+void Renderer::onEnable() {
+    DrawList::changed(*this);
+}
+void Renderer::onDisable() {
+    DrawList::changed(*this);
+}
 
 Material* Renderer::sharedMaterial() const {
     World* world = gameObject().world();

@@ -20,6 +20,9 @@ public:
     // outside a world with Materials.
     Material* sharedMaterial() const;
 
+    void onEnable() override;
+    void onDisable() override;
+
     template <class T>
     static void describeFields(TypeBuilder<T>& t) {
         t.field("material", &Renderer::material);

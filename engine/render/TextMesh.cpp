@@ -1,6 +1,7 @@
 #include "engine/render/TextMesh.h"
 
 #include "engine/core/ComponentType.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -11,6 +12,13 @@ TRACKSIDE_COMPONENT(TextMesh) {
     t.rule([](const TextMesh& m, RuleReport& r) {
         if (m.characterSize <= 0) r.fail("characterSize", "must be above 0");
     });
+}
+
+void TextMesh::onEnable() {
+    DrawList::changed(*this);
+}
+void TextMesh::onDisable() {
+    DrawList::changed(*this);
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ public:
     Color color = Color::white();
     // World height of one line of text.
     float characterSize = 1;
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace engine

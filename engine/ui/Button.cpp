@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/ComponentType.h"
 #include "engine/core/ActionList.h"
+#include "engine/core/ComponentType.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace engine {
@@ -9,6 +9,10 @@ namespace engine {
 TRACKSIDE_COMPONENT(Button) {
     t.field("interactable", &Button::interactable);
     t.field("onClick", &Button::onClick);
+    t.field("normalColor", &Button::normalColor);
+    t.field("highlightedColor", &Button::highlightedColor);
+    t.field("pressedColor", &Button::pressedColor);
+    t.field("disabledColor", &Button::disabledColor);
     t.op("performAllClickActions", &Button::performAllClickActions);
 }
 
@@ -19,7 +23,15 @@ void Button::performAllClickActions() {
     if (self) listeners_.call();
 }
 
-void Button::onPointerDown(PointerEvent&) { pressed_ = interactable; }
+Color Button::stateColor(bool hovered) const {
+    if (!interactable) return disabledColor;
+    if (pressed_) return pressedColor;
+    return hovered ? highlightedColor : normalColor;
+}
+
+void Button::onPointerDown(PointerEvent&) {
+    pressed_ = interactable;
+}
 
 void Button::onPointerUp(PointerEvent& event) {
     const bool click = pressed_ && interactable && event.releasedOverPressed();

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/ComponentType.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -13,6 +14,15 @@ TRACKSIDE_COMPONENT(Image) {
     t.field("fillAmount", Image::fillAmountStorage());
 }
 
-void Image::setFillAmount(float amount) { fillAmount_.value = clamp01(amount); }
+void Image::onEnable() {
+    DrawList::changed(*this);
+}
+void Image::onDisable() {
+    DrawList::changed(*this);
+}
+
+void Image::setFillAmount(float amount) {
+    fillAmount_.value = clamp01(amount);
+}
 
 }  // namespace engine

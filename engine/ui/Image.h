@@ -12,7 +12,8 @@
 namespace engine {
 
 enum class ImageType { Simple, Filled };
-// Filled images show fillAmount of the picture: from the left, from the bottom, or round clockwise from the top.
+// Filled images show fillAmount of the picture: from the left, from the bottom, or round clockwise from the
+// top.
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 inline EnumTable enumTable(ImageType) {
@@ -35,6 +36,9 @@ public:
     float fillAmount() const { return fillAmount_.value; }
     // Clamped to 0..1, so a tween may drive past 1 and the image stays full.
     void setFillAmount(float amount);
+
+    void onEnable() override;
+    void onDisable() override;
 
     // Where the fill amount is kept, for the field description (scene data "fillAmount").
     static UnitFloat Image::*fillAmountStorage() { return &Image::fillAmount_; }

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/ComponentType.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -13,6 +14,13 @@ TRACKSIDE_COMPONENT(Text) {
     t.rule([](const Text& x, RuleReport& r) {
         if (x.fontSize <= 0) r.fail("fontSize", "must be above 0");
     });
+}
+
+void Text::onEnable() {
+    DrawList::changed(*this);
+}
+void Text::onDisable() {
+    DrawList::changed(*this);
 }
 
 }  // namespace engine

@@ -9,7 +9,17 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 inline EnumTable enumTable(TextAnchor) {
     static const EnumEntry table[] = {{"UpperLeft", 0},  {"UpperCenter", 1},  {"UpperRight", 2},
@@ -27,6 +37,9 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     // Labels let presses through to what is under them unless asked not to.
     bool raycastTarget = false;
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include "engine/core/FieldType.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/RailCurve.h"
 #include "game/career/TrackDrive.h"
 
 namespace game {
@@ -32,7 +33,7 @@ inline engine::EnumTable enumTable(TrackShape) {
     return table;
 }
 
-class Track : public engine::Component {
+class Track : public engine::Component, public engine::RailCurve {
 public:
     // k >= 1: entry k - 1 of the level's GameTracks; -2: an extra player piece (layer 10 only); -1: none.
     int TrackIndex = -1;
@@ -46,17 +47,20 @@ public:
 
     // Geometry, local space. Every shape starts at the origin heading along +z.
     TrackShape shape = TrackShape::Straight;
-    float length = 10;   // Straight
-    float radius = 10;   // Arc
-    float angle = 90;    // Arc, degrees; positive turns right (toward +x)
+    float length = 10;  // Straight
+    float radius = 10;  // Arc
+    float angle = 90;   // Arc, degrees; positive turns right (toward +x)
     std::vector<engine::Vec3> controlPoints{{0, 0, 0}, {0, 0, 3}, {0, 0, 7}, {0, 0, 10}};  // Bezier, 4 points
 
     void awake() override;
+    // The renderer draws the rails of enabled pieces.
+    void onEnable() override;
+    void onDisable() override;
 
     // Length along the rail; positions below are clamped to 0..curveLength().
-    float curveLength() const;
-    engine::Vec3 localPointAt(float distance) const;
-    engine::Vec3 localTangentAt(float distance) const;
+    float curveLength() const override;
+    engine::Vec3 localPointAt(float distance) const override;
+    engine::Vec3 localTangentAt(float distance) const override;
     engine::Vec3 pointAt(float distance) const;
     engine::Vec3 tangentAt(float distance) const;
 

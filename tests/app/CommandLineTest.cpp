@@ -49,11 +49,26 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         {{"--set", "=5"}, "--set needs KEY=VALUE, got \"=5\""},
         {{"--scene"}, "--scene needs a scene name"},
         {{"--replay", "a", "--record", "b"}, "--replay and --record cannot be used together"},
+        {{"--screenshot"}, "--screenshot needs a file"},
+        {{"--screenshot", "a.png", "--size", "1280"},
+         "--size needs WIDTHxHEIGHT, each 16 to 8192 pixels, got \"1280\""},
+        {{"--screenshot", "a.png", "--size", "8x8"},
+         "--size needs WIDTHxHEIGHT, each 16 to 8192 pixels, got \"8x8\""},
+        {{"--size", "640x360"}, "--size is the size of a --screenshot"},
     };
     for (const auto& c : cases) {
         const auto parsed = parseCommandLine(c.args);
         EXPECT_EQ(parsed.error.substr(0, std::string(c.error).size()), c.error) << c.args[0];
     }
+}
+
+TEST(CommandLine, AScreenshotRunsWithoutAWindowAtTheGivenSize) {
+    const auto parsed = parseCommandLine({"--screenshot", "out.png", "--frames", "300", "--size", "640x360"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.screenshot, "out.png");
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.screenshotSize, (std::pair{640, 360}));
+    EXPECT_FALSE(parseCommandLine({"--screenshot", "out.png"}).options.screenshotSize);
 }
 
 TEST(CommandLine, StoredValueTypeFollowsTheText) {

@@ -1,0 +1,21 @@
+#include "engine/draw/GlVersion.h"
+
+#include <epoxy/gl.h>
+
+namespace engine {
+
+bool hasGl33(std::string& why) {
+    if (epoxy_gl_version() >= 33) return true;
+    why = "OpenGL 3.3 is not available (this context offers " + glDescription() + ")";
+    return false;
+}
+
+std::string glDescription() {
+    auto text = [](GLenum name) {
+        const auto* s = reinterpret_cast<const char*>(glGetString(name));
+        return std::string(s ? s : "?");
+    };
+    return "OpenGL " + text(GL_VERSION) + " " + text(GL_RENDERER);
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+// What the current OpenGL context is, checked before anything is drawn with it.
+
+#include <string>
+
+namespace engine {
+
+// False, with why set to one line, when the current context is older than OpenGL 3.3.
+bool hasGl33(std::string& why);
+// "OpenGL <version> <renderer>" of the current context.
+std::string glDescription();
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Draws the UI over the scene: every Image and Text under a root canvas, in canvas order and then
+// hierarchy order, at the rects' current world corners (so panels scaling in draw at their current
+// scale), mapped from the play area's reference pixels into the letterboxed viewport.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/draw/Letterbox.h"
+
+namespace engine {
+
+class DrawCache;
+class GlProgram;
+class GlyphAtlas;
+class Image;
+class QuadBatch;
+class Text;
+class World;
+struct Rect;
+
+class UiDrawer {
+public:
+    // Needs a current OpenGL context. Null, with error set to the shader log, if the shaders fail.
+    static std::unique_ptr<UiDrawer> create(std::string& error);
+    UiDrawer(const UiDrawer&) = delete;
+    UiDrawer& operator=(const UiDrawer&) = delete;
+    ~UiDrawer();
+
+    // Into the bound framebuffer of targetWidth x targetHeight pixels; returns the draw calls made.
+    // Overlay lines (the help) are shown in a panel above everything when not empty.
+    int draw(World& world, DrawCache& cache, const Viewport& viewport, int targetWidth, int targetHeight,
+             const GlyphAtlas& atlas, const std::vector<std::string>& overlay);
+
+private:
+    UiDrawer() = default;
+    void addImage(Image& image, const Vec3 (&corners)[4], const Vec4& color, const GlyphAtlas& atlas);
+    void addText(const Text& text, const Rect& box, float scale, const GlyphAtlas& atlas);
+    void addOverlay(const std::vector<std::string>& lines, const Viewport& viewport, const GlyphAtlas& atlas);
+
+    std::unique_ptr<GlProgram> program_;
+    std::unique_ptr<QuadBatch> batch_;
+};
+
+}  // namespace engine

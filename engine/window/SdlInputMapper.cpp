@@ -1,0 +1,117 @@
+#include "engine/window/SdlInputMapper.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "engine/input/Input.h"
+#include "engine/input/Key.h"
+
+namespace engine {
+
+namespace {
+
+// The finger that mirrors the mouse in a pinch.
+constexpr int kPinchFinger = 1;
+
+std::optional<Key> keyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_LEFT:
+            return Key::LeftArrow;
+        case SDLK_RIGHT:
+            return Key::RightArrow;
+        case SDLK_UP:
+            return Key::UpArrow;
+        case SDLK_DOWN:
+            return Key::DownArrow;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        default:
+            break;
+    }
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    return std::nullopt;
+}
+
+}  // namespace
+
+void SdlInputMapper::setViewport(const Viewport& viewport, int drawableHeight, float pixelsPerPoint) {
+    viewport_ = viewport;
+    drawableHeight_ = drawableHeight;
+    pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+}
+
+Vec2 SdlInputMapper::toReference(int x, int y) const {
+    // Window points from the top-left -> drawable pixels from the bottom-left -> the play area.
+    const float px = static_cast<float>(x) * pixelsPerPoint_;
+    const float py = static_cast<float>(drawableHeight_) - static_cast<float>(y) * pixelsPerPoint_;
+    const float scale = viewport_.scale > 0 ? viewport_.scale : 1;
+    return {(px - static_cast<float>(viewport_.x)) / scale, (py - static_cast<float>(viewport_.y)) / scale};
+}
+
+void SdlInputMapper::pointerMoved(const Vec2& position) {
+    input_.movePointer(position);
+    if (pinching_) input_.moveTouch(kPinchFinger, pinchCentre_ * 2.0f - position);
+}
+
+WindowAction SdlInputMapper::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return WindowAction::Quit;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    return WindowAction::FocusLost;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    return WindowAction::FocusGained;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    return WindowAction::Resized;
+                default:
+                    return WindowAction::None;
+            }
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) return WindowAction::None;
+            {
+                const Vec2 at = toReference(event.button.x, event.button.y);
+                input_.pressPointer(at);
+                if (SDL_GetModState() & KMOD_CTRL) {
+                    pinching_ = true;
+                    pinchCentre_ = at;
+                    input_.beginTouch(kPinchFinger, at);
+                }
+            }
+            return WindowAction::None;
+        case SDL_MOUSEMOTION:
+            pointerMoved(toReference(event.motion.x, event.motion.y));
+            return WindowAction::None;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return WindowAction::None;
+            pointerMoved(toReference(event.button.x, event.button.y));
+            input_.releasePointer();
+            if (pinching_) input_.endTouch(kPinchFinger);
+            pinching_ = false;
+            return WindowAction::None;
+        case SDL_MOUSEWHEEL:
+            input_.scroll({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+            return WindowAction::None;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) return WindowAction::None;
+            if (event.key.keysym.sym == SDLK_F11) return WindowAction::ToggleFullscreen;
+            if (event.key.keysym.sym == SDLK_F1) return WindowAction::ToggleHelp;
+            if (const auto key = keyOf(event.key.keysym.sym)) input_.keyDown(*key);
+            return WindowAction::None;
+        case SDL_KEYUP:
+            if (const auto key = keyOf(event.key.keysym.sym)) input_.keyUp(*key);
+            return WindowAction::None;
+        default:
+            return WindowAction::None;
+    }
+}
+
+}  // namespace engine

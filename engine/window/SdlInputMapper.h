@@ -1,0 +1,41 @@
+#pragma once
+// Turns the window's SDL events into the engine's Input: the left mouse button is the primary touch
+// (down, drag, up); with Ctrl held, a drag is a two-finger pinch around where it began (finger 1
+// mirrors the mouse); the wheel scrolls; keys go to Input's keys. Positions are turned from window
+// points into the play area's reference pixels (bottom-left origin), through the letterbox.
+// Keys the front end keeps for itself (F1 help, F11 fullscreen) and window events come back as a
+// WindowAction.
+
+#include "engine/core/Math.h"
+#include "engine/draw/Letterbox.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Input;
+
+enum class WindowAction { None, Quit, ToggleFullscreen, ToggleHelp, FocusLost, FocusGained, Resized };
+
+class SdlInputMapper {
+public:
+    explicit SdlInputMapper(Input& input) : input_(input) {}
+
+    // The play area in drawable pixels, and drawable pixels per window point (high-DPI displays).
+    void setViewport(const Viewport& viewport, int drawableHeight, float pixelsPerPoint);
+    WindowAction handle(const SDL_Event& event);
+    // Window points -> reference pixels.
+    Vec2 toReference(int x, int y) const;
+
+private:
+    void pointerMoved(const Vec2& position);
+
+    Input& input_;
+    Viewport viewport_;
+    int drawableHeight_ = 720;
+    float pixelsPerPoint_ = 1;
+    bool pinching_ = false;
+    Vec2 pinchCentre_{0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/window/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "engine/draw/GlVersion.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Window* makeWindow(const std::string& title, int width, int height, int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height,
+                                           std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        why = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
+    SDL_Window* sdl = makeWindow(title, width, height, 4);
+    SDL_GLContext context = sdl ? SDL_GL_CreateContext(sdl) : nullptr;
+    if (!context) {
+        // No multisampled context here: try a plain one.
+        if (sdl) SDL_DestroyWindow(sdl);
+        sdl = makeWindow(title, width, height, 0);
+        context = sdl ? SDL_GL_CreateContext(sdl) : nullptr;
+    }
+    window->window_ = sdl;
+    window->context_ = context;
+    if (!context) {
+        why = std::string("no OpenGL 3.3 core context for the window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    if (!hasGl33(why)) return nullptr;
+    // Adaptive vsync where offered, else plain vsync.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    window->description_ = glDescription();
+    return window;
+}
+
+SdlWindow::~SdlWindow() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlWindow::pollEvent(SDL_Event& event) {
+    return SDL_PollEvent(&event) != 0;
+}
+
+void SdlWindow::swap() {
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+}
+
+void SdlWindow::toggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_),
+                            fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::drawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &width, &height);
+}
+
+float SdlWindow::pixelsPerPoint() const {
+    int points = 0, unused = 0, pixels = 0;
+    SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &points, &unused);
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &pixels, &unused);
+    return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
+
+double SdlWindow::now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace engine

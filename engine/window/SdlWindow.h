@@ -1,0 +1,38 @@
+#pragma once
+// The game's desktop window: resizable, high-DPI aware, with an OpenGL 3.3 core context
+// (4x multisampled where the driver offers it) and vsync.
+
+#include <memory>
+#include <string>
+
+union SDL_Event;
+
+namespace engine {
+
+class SdlWindow {
+public:
+    // Null, with why set to one line, when there is no display or no OpenGL 3.3 here.
+    static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height, std::string& why);
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow();
+
+    bool pollEvent(SDL_Event& event);
+    void swap();
+    void toggleFullscreen();
+    // Drawable pixels (more than points on high-DPI displays).
+    void drawableSize(int& width, int& height) const;
+    float pixelsPerPoint() const;
+    // Seconds on a steady clock, for measuring frames.
+    static double now();
+    const std::string& description() const { return description_; }
+
+private:
+    SdlWindow() = default;
+    void* window_ = nullptr;
+    void* context_ = nullptr;
+    bool fullscreen_ = false;
+    std::string description_;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+// Screenshots drawn offscreen by the runner, with no display.
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "support/RunTrackside.h"
+
+using testsupport::runTrackside;
+using testsupport::TempDir;
+
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    std::tuple<int, int, int> at(int x, int y) const {
+        const auto i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+Picture load(const std::string& file) {
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 3);
+    if (data)
+        p.rgb.assign(data, data + static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 3);
+    stbi_image_free(data);
+    return p;
+}
+
+TEST(Screenshot, TheCareerSceneAtFrame300ShowsTheTrainUnderTheSky) {
+    TempDir data;
+    const std::string file = (data / "career.png").string();
+    const auto run =
+        runTrackside({"--scene", "GamePlay", "--set", "SelectedTrain=1", "--set", "SelectedLevel=0",
+                      "--screenshot", file, "--frames", "300", "--data-dir", data.str()});
+    if (run.output.find("no offscreen OpenGL") != std::string::npos)
+        GTEST_SKIP() << "no EGL device to draw offscreen with";
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Picture picture = load(file);
+    ASSERT_EQ(picture.width, 1280);
+    ASSERT_EQ(picture.height, 720);
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = 0; y < picture.height; y += 4)
+        for (int x = 0; x < picture.width; x += 4) {
+            const auto [r, g, b] = picture.at(x, y);
+            colours.insert({r / 8, g / 8, b / 8});
+        }
+    EXPECT_GT(colours.size(), 60u);
+    // The sky is blue above; the drive camera looks down the line at the red train ahead of the
+    // player's locomotive, in the middle of the picture.
+    const auto [skyR, skyG, skyB] = picture.at(640, 5);
+    EXPECT_GT(skyB, skyR);
+    int trainPixels = 0;
+    for (int y = 360; y < 620; ++y)
+        for (int x = 540; x < 740; ++x) {
+            const auto [r, g, b] = picture.at(x, y);
+            if (r > 2 * g && r > 2 * b && r > 80) ++trainPixels;
+        }
+    EXPECT_GT(trainPixels, 300);
+}
+
+TEST(Screenshot, APathThatCannotBeWrittenIsReportedWithExit1) {
+    TempDir data;
+    const std::string file = (data / "missing" / "shot.png").string();
+    const auto run = runTrackside({"--screenshot", file, "--data-dir", data.str()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("cannot write the screenshot " + file), std::string::npos) << run.output;
+}
+
+}  // namespace

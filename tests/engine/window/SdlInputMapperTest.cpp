@@ -1,0 +1,164 @@
+#include "engine/window/SdlInputMapper.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEvent.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScenePicker.h"
+#include "engine/ui/UiInput.h"
+
+using namespace engine;
+
+namespace {
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = code;
+    return e;
+}
+
+// Counts the presses that reach it.
+class PressCounter : public Component {
+public:
+    int downs = 0;
+    void onPointerDown(PointerEvent&) override { ++downs; }
+};
+
+// The world behind the UI: one object under every screen point.
+class WholeScreenPicker final : public ScenePicker {
+public:
+    GameObject* object = nullptr;
+    std::optional<Hit> pick(const Vec2&) const override { return Hit{object, {0, 0, 0}}; }
+};
+
+class WindowInput : public testing::Test {
+protected:
+    WindowInput() {
+        world.setService<Screen>(&screen);
+        UiInput::install(world);
+        // A 1280 x 720 window showing the play area at full size.
+        mapper.setViewport({0, 0, 1280, 720, 1}, 720, 1);
+    }
+    void send(const SDL_Event& e) { mapper.handle(e); }
+    void frame() { world.step(1.0f / 60); }
+    Input& input() { return *world.service<Input>(); }
+
+    Screen screen;
+    World world;
+    SdlInputMapper mapper{Input::install(world)};
+};
+
+TEST_F(WindowInput, TheLeftButtonIsThePrimaryTouchDownDragAndUp) {
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 100));
+    frame();
+    EXPECT_TRUE(input().pointerDown());
+    // Window points count from the top; the play area's pixels from the bottom.
+    EXPECT_EQ(input().pointerPosition(), Vec2(100, 620));
+    ASSERT_EQ(input().touchCount(), 1);
+    EXPECT_EQ(input().getTouch(0).phase, TouchPhase::Began);
+    send(mouseMotion(150, 90));
+    frame();
+    EXPECT_EQ(input().getTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(input().getTouch(0).deltaPosition, Vec2(50, 10));
+    send(mouseButton(SDL_MOUSEBUTTONUP, 150, 90));
+    frame();
+    EXPECT_TRUE(input().pointerUp());
+    // Other buttons are not the touch.
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT));
+    frame();
+    EXPECT_FALSE(input().pointerDown());
+}
+
+TEST_F(WindowInput, PositionsGoThroughTheLetterboxAndTheDisplayScale) {
+    // A 2560 x 1600 drawable (a high-DPI window of 1280 x 800 points): the play area is 2560 x 1440
+    // with bars of 80 pixels above and below.
+    mapper.setViewport({0, 80, 2560, 1440, 2}, 1600, 2);
+    EXPECT_EQ(mapper.toReference(0, 40), Vec2(0, 720));
+    EXPECT_EQ(mapper.toReference(640, 400), Vec2(640, 360));
+    EXPECT_EQ(mapper.toReference(1280, 760), Vec2(1280, 0));
+}
+
+TEST_F(WindowInput, KeysReachInputAndTheWindowKeepsItsOwn) {
+    const std::pair<SDL_Keycode, Key> cases[] = {
+        {SDLK_SPACE, Key::Space}, {SDLK_h, Key::H}, {SDLK_UP, Key::UpArrow}, {SDLK_ESCAPE, Key::Escape}};
+    for (const auto& [code, expected] : cases) {
+        EXPECT_EQ(mapper.handle(key(SDL_KEYDOWN, code)), WindowAction::None);
+        frame();
+        EXPECT_TRUE(input().getKeyDown(expected)) << code;
+        send(key(SDL_KEYUP, code));
+        frame();
+        EXPECT_TRUE(input().getKeyUp(expected)) << code;
+    }
+    EXPECT_EQ(mapper.handle(key(SDL_KEYDOWN, SDLK_F11)), WindowAction::ToggleFullscreen);
+    EXPECT_EQ(mapper.handle(key(SDL_KEYDOWN, SDLK_F1)), WindowAction::ToggleHelp);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(mapper.handle(quit), WindowAction::Quit);
+}
+
+TEST_F(WindowInput, CtrlDragIsATwoFingerPinchAroundThePressPoint) {
+    SDL_SetModState(KMOD_LCTRL);
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360));
+    frame();
+    send(mouseMotion(700, 360));
+    frame();
+    SDL_SetModState(KMOD_NONE);
+    ASSERT_EQ(input().touchCount(), 2);
+    const float spread = glm::distance(input().getTouch(0).position, input().getTouch(1).position);
+    EXPECT_FLOAT_EQ(spread, 120);
+    send(mouseButton(SDL_MOUSEBUTTONUP, 700, 360));
+    frame();
+    frame();
+    EXPECT_EQ(input().touchCount(), 0);
+}
+
+TEST_F(WindowInput, AClickOverAButtonNeverReachesTheWorldColliderBehindIt) {
+    GameObject& lever = world.create("Lever");
+    auto& behind = lever.addComponent<PressCounter>();
+    WholeScreenPicker picker;
+    picker.object = &lever;
+    world.setService<ScenePicker>(&picker);
+    GameObject& canvas = world.create("Canvas");
+    canvas.addComponent<Canvas>();
+    GameObject& brake = canvas.addChild("Brake");
+    auto& rect = brake.addComponent<RectTransform>();
+    rect.sizeDelta = {200, 100};
+    brake.addComponent<Button>();
+    auto& button = brake.addComponent<PressCounter>();
+
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360));  // the button, in the middle
+    frame();
+    send(mouseButton(SDL_MOUSEBUTTONUP, 640, 360));
+    frame();
+    EXPECT_EQ(button.downs, 1);
+    EXPECT_EQ(behind.downs, 0);
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 50, 50));  // beside it: the world
+    frame();
+    EXPECT_EQ(behind.downs, 1);
+}
+
+}  // namespace
