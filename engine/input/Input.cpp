@@ -53,7 +53,8 @@ void Input::removeSource(InputSource& source) { std::erase(sources_, &source); }
 
 void Input::beginFrame() {
     frame_ = world_.time().frameCount;
-    for (InputSource* source : std::vector<InputSource*>(sources_)) source->feed(*this, frame_);
+    feeding_.assign(sources_.begin(), sources_.end());  // keeps its capacity: no allocation per frame
+    for (InputSource* source : feeding_) source->feed(*this, frame_);
     startFrame();
     while (!queue_.empty() && apply(queue_.front())) {
         const InputEvent event = queue_.front();

@@ -126,6 +126,7 @@ private:
     std::int64_t frame_ = 0;
     std::deque<InputEvent> queue_;
     std::vector<InputSource*> sources_;
+    std::vector<InputSource*> feeding_;  // the frame's copy of sources_ (a source may add another)
     std::vector<std::function<void(std::int64_t, const InputEvent&)>> listeners_;
 
     std::vector<Finger> fingers_;
