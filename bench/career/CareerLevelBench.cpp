@@ -1,15 +1,18 @@
 // The running career level: the cost of one frame of a level with its trains, trigger volumes,
-// computer train and HUD, and how much faster than real time the --autoplay bot plays a whole
-// level headless.
+// computer train and HUD, the spread of frame costs over a whole bot-played level, and how much
+// faster than real time the --autoplay bot plays a whole level headless.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../ThreadClock.h"
+#include "AllocationCount.h"
 #include "engine/core/World.h"
 #include "engine/settings/MemorySettings.h"
 #include "game/career/CareerBot.h"
@@ -29,13 +32,16 @@ struct CareerRun {
     engine::World world;
     game::CareerBot* bot = nullptr;
     long long frames = 0;
+    double loadSeconds = 0;  // the scene load alone
 
     explicit CareerRun(int level) {
         store.setInt(game::keys::SelectedLevel, level);
         store.setInt(game::keys::SelectedTrain, 1);
         auto& scenes = testsupport::installShippedServices(world, store);
         bot = &game::CareerBot::install(world);
+        const double begin = bench::threadSeconds();
         scenes.loadNow("GamePlay");
+        loadSeconds = bench::threadSeconds() - begin;
     }
 
     void step() {
@@ -63,6 +69,46 @@ void CareerLevelFrame(benchmark::State& state) {
 }
 // 1800 frames: 30 s of driving, ending before the level's first station.
 BENCHMARK(CareerLevelFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
+
+// Every frame of a whole bot-played level, timed one by one in CPU time: "mean_us", "p99_us" and
+// "worst_us" over the level's frames, "load_ms" for the scene load before them, and "allocs_per_frame", the
+// heap allocations of an average frame once play has settled (after the first second).
+void WholeLevelFrames(benchmark::State& state) {
+    constexpr long long settled = 60;
+    std::vector<double> frameUs;
+    double loadMs = 0;
+    std::uint64_t steadyAllocations = 0;
+    long long steadyFrames = 0;
+    for (auto _ : state) {
+        CareerRun run(static_cast<int>(state.range(0)));
+        loadMs += run.loadSeconds * 1e3;
+        frameUs.reserve(frameUs.size() + kFrameLimit);
+        while (!run.bot->finished() && run.frames < kFrameLimit) {
+            const std::uint64_t allocationsBefore = bench::allocationCount();
+            const double begin = bench::threadSeconds();
+            run.step();
+            const double end = bench::threadSeconds();
+            const std::uint64_t allocations = bench::allocationCount() - allocationsBefore;
+            frameUs.push_back((end - begin) * 1e6);
+            if (run.frames > settled) {
+                steadyAllocations += allocations;
+                ++steadyFrames;
+            }
+        }
+        if (run.bot->exitCode() != 0) state.SkipWithError("the bot did not complete the level");
+    }
+    if (frameUs.empty()) return;
+    double total = 0;
+    for (double us : frameUs) total += us;
+    std::sort(frameUs.begin(), frameUs.end());
+    state.counters["mean_us"] = total / double(frameUs.size());
+    state.counters["p99_us"] = frameUs[std::min(frameUs.size() - 1, frameUs.size() * 99 / 100)];
+    state.counters["worst_us"] = frameUs.back();
+    state.counters["load_ms"] = loadMs / double(state.iterations());
+    state.counters["allocs_per_frame"] =
+        steadyFrames ? double(steadyAllocations) / double(steadyFrames) : 0.0;
+}
+BENCHMARK(WholeLevelFrames)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A whole level from loading the scene to the bot's outcome; "x_realtime" is the level's length
 // at 60 frames a second over the wall time it took.

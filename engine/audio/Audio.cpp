@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynthesizer.h"
 #include "engine/audio/MixerOutput.h"
 #include "engine/core/World.h"
 
@@ -18,7 +19,10 @@ Audio& Audio::install(World& world, AudioBackend kind, std::filesystem::path cli
 }
 
 Audio::Audio(World& world, std::unique_ptr<AudioOutput> output, std::filesystem::path clipFolder)
-    : world_(world), output_(std::move(output)), clips_(std::move(clipFolder)) {}
+    : world_(world), output_(std::move(output)), clips_(std::move(clipFolder)) {
+    // Once per process, before any scene: no frame ever waits for a built-in sound to be made.
+    for (const auto& name : synthesizedClipNames()) synthesizeClip(name);
+}
 
 Audio::~Audio() = default;
 

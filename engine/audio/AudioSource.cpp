@@ -81,6 +81,12 @@ bool AudioSource::isPlaying() const {
 
 double AudioSource::playbackTime() const { return playback_.main ? playback_.main->position : 0.0; }
 
+void AudioSource::awake() {
+    if (clip.empty()) return;
+    Audio* audio = world().service<Audio>();
+    (audio ? audio->clips() : Clips::builtIn()).prepare(clip);
+}
+
 void AudioSource::onEnable() {
     if (playOnAwake) Play();
 }

@@ -46,6 +46,8 @@ public:
     double playbackTime() const;
     float playbackRate() const;
 
+    // Readies the clip while the scene loads, so its first play costs a frame nothing.
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;

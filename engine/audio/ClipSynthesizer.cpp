@@ -1,8 +1,11 @@
 #include "engine/audio/ClipSynthesizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <optional>
 
 namespace engine {
 
@@ -10,6 +13,30 @@ namespace {
 
 constexpr int kRate = 22050;
 constexpr double kTau = 2 * std::numbers::pi;
+
+// One cycle of a sine read with linear interpolation: many times cheaper than std::sin per sample,
+// and off by less than a millionth, far below the step of a 16-bit sample.
+class SineTable {
+public:
+    SineTable() {
+        for (int i = 0; i <= kSize; ++i) values_[i] = std::sin(kTau * i / kSize);
+    }
+    // The sine of `cycles` whole turns.
+    double operator()(double cycles) const {
+        const double x = (cycles - std::floor(cycles)) * kSize;
+        const int i = std::min(int(x), kSize - 1);
+        return values_[i] + (values_[i + 1] - values_[i]) * (x - i);
+    }
+
+private:
+    static constexpr int kSize = 4096;
+    std::array<double, kSize + 1> values_{};
+};
+
+double sine(double cycles) {
+    static const SineTable table;
+    return table(cycles);
+}
 
 template <class Wave>
 AudioClip render(std::string_view name, double seconds, Wave wave) {
@@ -35,7 +62,7 @@ double envelope(double t, double length, double attack, double release) {
 // A few harmonics of a sawtooth: reedy, like an air horn.
 double reed(double hz, double t) {
     double v = 0;
-    for (int k = 1; k <= 5; ++k) v += std::sin(kTau * hz * k * t) / k;
+    for (int k = 1; k <= 5; ++k) v += sine(hz * k * t) / k;
     return v;
 }
 
@@ -47,14 +74,14 @@ AudioClip horn() {
 AudioClip brake() {
     return render("brake", 1.2, [](double t) {
         // A squeal that wavers: 2.6 kHz swept by ±60 Hz six times a second.
-        const double wobble = 10 * std::sin(kTau * 6 * t);
-        const double squeal = std::sin(kTau * 2600 * t + wobble) + 0.3 * std::sin(kTau * 3900 * t + 1.5 * wobble);
+        const double wobble = 10 / kTau * sine(6 * t);  // in cycles
+        const double squeal = sine(2600 * t + wobble) + 0.3 * sine(3900 * t + 1.5 * wobble);
         return 0.45 * squeal * envelope(t, 1.2, 0.05, 0.35);
     });
 }
 
 AudioClip click() {
-    return render("click", 0.03, [](double t) { return 0.8 * std::sin(kTau * 1800 * t) * std::exp(-t / 0.006); });
+    return render("click", 0.03, [](double t) { return 0.8 * sine(1800 * t) * std::exp(-t / 0.006); });
 }
 
 AudioClip coin() {
@@ -63,7 +90,7 @@ AudioClip coin() {
         const bool second = t >= 0.08;
         const double hz = second ? 1319 : 988;
         const double since = second ? t - 0.08 : t;
-        const double tone = std::sin(kTau * hz * t) + std::sin(kTau * hz * 3 * t) / 3;
+        const double tone = sine(hz * t) + sine(hz * 3 * t) / 3;
         return 0.5 * tone * std::exp(-since / (second ? 0.1 : 0.03)) * envelope(t, 0.4, 0.002, 0.05);
     });
 }
@@ -80,9 +107,9 @@ AudioClip music() {
         const int note = std::min(3, int(inChord * 4));
         const double inNote = inChord - note * 0.25;
         const double hz = chords[chord][note];
-        const double lead = (std::sin(kTau * hz * t) + 0.25 * std::sin(kTau * 2 * hz * t)) *
-                            std::exp(-inNote / 0.12) * envelope(inNote, 0.25, 0.005, 0.02);
-        const double bass = std::sin(kTau * chords[chord][0] / 2 * t) * envelope(inChord, 1.0, 0.02, 0.05);
+        const double lead = (sine(hz * t) + 0.25 * sine(2 * hz * t)) * std::exp(-inNote / 0.12) *
+                            envelope(inNote, 0.25, 0.005, 0.02);
+        const double bass = sine(chords[chord][0] / 2 * t) * envelope(inChord, 1.0, 0.02, 0.05);
         return 0.35 * lead + 0.25 * bass;
     });
 }
@@ -94,13 +121,23 @@ const std::vector<std::string>& synthesizedClipNames() {
     return names;
 }
 
-std::optional<AudioClip> synthesizeClip(std::string_view name) {
+namespace {
+std::optional<AudioClip> make(std::string_view name) {
     if (name == "horn") return horn();
     if (name == "brake") return brake();
     if (name == "click") return click();
     if (name == "coin") return coin();
     if (name == "music") return music();
     return std::nullopt;
+}
+}  // namespace
+
+std::shared_ptr<const AudioClip> synthesizeClip(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> made;
+    if (auto it = made.find(name); it != made.end()) return it->second;
+    auto clip = make(name);
+    if (!clip) return nullptr;
+    return made.emplace(std::string(name), std::make_shared<const AudioClip>(std::move(*clip))).first->second;
 }
 
 }  // namespace engine

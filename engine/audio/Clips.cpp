@@ -23,30 +23,37 @@ Clips& Clips::builtIn() {
 
 std::shared_ptr<const AudioClip> Clips::get(const std::string& name, Log& log) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
-    auto clip = load(name, log);
-    cache_.emplace(name, clip);
-    return clip;
+    auto loaded = load(name);
+    if (!loaded.error.empty()) log.error(loaded.error);
+    cache_.emplace(name, loaded.clip);
+    return loaded.clip;
 }
 
-std::shared_ptr<const AudioClip> Clips::load(const std::string& name, Log& log) const {
-    if (!isClipName(name)) {
-        log.error("audio clip \"" + name + "\": not a clip name (a file name below the clip folder, without .wav)");
-        return nullptr;
-    }
+void Clips::prepare(const std::string& name) {
+    if (cache_.contains(name)) return;
+    auto loaded = load(name);
+    if (loaded.error.empty()) cache_.emplace(name, std::move(loaded.clip));
+}
+
+Clips::Loaded Clips::load(const std::string& name) const {
+    if (!isClipName(name))
+        return {nullptr, "audio clip \"" + name +
+                             "\": not a clip name (a file name below the clip folder, without .wav)"};
     const auto file = folder_.empty() ? std::filesystem::path() : folder_ / (name + ".wav");
     std::error_code ec;
     const bool hasFile = !file.empty() && std::filesystem::is_regular_file(file, ec);
+    std::string error;
     if (hasFile) {
         std::string why;
-        if (auto clip = loadWavFile(file, name, why)) return std::make_shared<const AudioClip>(std::move(*clip));
-        log.error("audio clip \"" + name + "\": cannot read " + file.string() + ": " + why);
+        if (auto clip = loadWavFile(file, name, why))
+            return {std::make_shared<const AudioClip>(std::move(*clip)), ""};
+        error = "audio clip \"" + name + "\": cannot read " + file.string() + ": " + why;
     }
-    if (auto clip = synthesizeClip(name)) return std::make_shared<const AudioClip>(std::move(*clip));
-    if (hasFile) return nullptr;
-    log.error("audio clip \"" + name + "\": no file " +
-              (file.empty() ? std::string("(no clip folder)") : file.string()) +
-              " and no built-in sound of that name");
-    return nullptr;
+    if (auto clip = synthesizeClip(name)) return {std::move(clip), error};
+    if (hasFile) return {nullptr, error};
+    return {nullptr, "audio clip \"" + name + "\": no file " +
+                         (file.empty() ? std::string("(no clip folder)") : file.string()) +
+                         " and no built-in sound of that name"};
 }
 
 void Clips::add(AudioClip clip) {

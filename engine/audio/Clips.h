@@ -22,6 +22,9 @@ public:
     // cannot be read, is logged once; the file case falls back to the built-in sound of that name.
     // Null when there is nothing to play.
     std::shared_ptr<const AudioClip> get(const std::string& name, Log& log);
+    // Loads a clip ahead of its first play (when a scene names it), so no frame reads or
+    // synthesises one. Anything wrong with the name is left for get() to log when it is played.
+    void prepare(const std::string& name);
     // A clip made in code; replaces any clip of that name.
     void add(AudioClip clip);
     const std::filesystem::path& folder() const { return folder_; }
@@ -30,7 +33,11 @@ public:
     static Clips& builtIn();
 
 private:
-    std::shared_ptr<const AudioClip> load(const std::string& name, Log& log) const;
+    struct Loaded {
+        std::shared_ptr<const AudioClip> clip;
+        std::string error;  // empty when nothing went wrong
+    };
+    Loaded load(const std::string& name) const;
 
     std::filesystem::path folder_;
     // A null entry remembers a name that has nothing to play, so it is logged once.

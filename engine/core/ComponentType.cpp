@@ -12,6 +12,11 @@ const Operation* ComponentType::operation(std::string_view opName) const {
     return nullptr;
 }
 
+std::size_t ComponentType::nextQueryIndex() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 ComponentRegistry& ComponentRegistry::global() {
     static ComponentRegistry registry;
     return registry;

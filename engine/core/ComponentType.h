@@ -58,7 +58,39 @@ public:
     }
     // Marks a new component as being of this type (creation and addComponent do it).
     void stamp(Component& c) const { c.type_ = this; }
+
+    // Whether components of this type are Ts (T itself or derived from it), as dynamic_cast says.
+    // c must be of this type; the first question about T asks dynamic_cast, later ones look the
+    // answer up by T's index.
+    template <class T>
+    bool isA(const Component& c) const;
+
+private:
+    static std::size_t nextQueryIndex();
+    enum class Answer : signed char { Unknown, Yes, No };
+    mutable std::vector<Answer> isA_;
 };
+
+template <class T>
+bool ComponentType::isA(const Component& c) const {
+    static const std::size_t index = nextQueryIndex();
+    if (index >= isA_.size()) isA_.resize(index + 1, Answer::Unknown);
+    Answer& answer = isA_[index];
+    if (answer == Answer::Unknown) answer = dynamic_cast<const T*>(&c) ? Answer::Yes : Answer::No;
+    return answer == Answer::Yes;
+}
+
+// c as a T, or null: what dynamic_cast<T*> gives, without asking it again for every component.
+template <class T>
+T* componentAs(Component* c) {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+        return c;
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+        return c->type().isA<std::remove_cv_t<T>>(*c) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
 
 class ComponentRegistry {
 public:

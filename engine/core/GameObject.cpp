@@ -41,6 +41,7 @@ GameObject& GameObject::attachChild(std::unique_ptr<GameObject> child) {
     GameObject& ref = *child;
     ref.parent_ = this;
     children_.push_back(std::move(child));
+    hierarchyChanged();
     return ref;
 }
 
@@ -65,6 +66,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     else {
         parent_ = newParent;
         newParent->children_.push_back(std::move(owned));
+        hierarchyChanged();
     }
     if (worldPositionStays) {
         transform.setPosition(pos);
@@ -88,6 +90,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
+    hierarchyChanged();
     if (world_ && live_) world_->componentAdded(ref);
     return ref;
 }

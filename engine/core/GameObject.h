@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene tree: name, tag, layer, active flag, transform, children and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,10 +75,16 @@ public:
     // "Root/Child/Grandchild", for log lines.
     std::string path() const;
 
+    // Changes whenever any object anywhere gains or loses a parent, a child or a component, so a
+    // cache of what lies above an object (a UI rect's parent rect and canvas) knows to look again.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+
 private:
     friend class World;
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    static void hierarchyChanged() { ++hierarchyVersion_; }
+    static inline std::uint64_t hierarchyVersion_ = 1;
 
     World* world_ = nullptr;
     GameObject* parent_ = nullptr;
@@ -103,7 +110,7 @@ T& GameObject::addComponent(Args&&... args) {
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_)
-        if (auto* hit = dynamic_cast<T*>(c.get())) return hit;
+        if (auto* hit = componentAs<T>(c.get())) return hit;
     return nullptr;
 }
 
@@ -111,7 +118,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* hit = dynamic_cast<T*>(c.get())) out.push_back(hit);
+        if (auto* hit = componentAs<T>(c.get())) out.push_back(hit);
     return out;
 }
 
@@ -119,7 +126,7 @@ template <class T>
 void GameObject::collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !(live_ ? activeInHierarchy_ : activeSelf_)) return;
     for (const auto& c : components_)
-        if (auto* hit = dynamic_cast<T*>(c.get())) {
+        if (auto* hit = componentAs<T>(c.get())) {
             out.push_back(hit);
             if (firstOnly) return;
         }

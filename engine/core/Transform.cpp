@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -11,11 +13,34 @@ Transform* Transform::parent() const {
     return p ? &p->transform : nullptr;
 }
 
-Mat4 Transform::localToWorld() const {
-    Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) *
-                 glm::scale(Mat4(1), localScale);
+namespace {
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+const Transform::WorldCache& Transform::worldCache() const {
     const Transform* p = parent();
-    return p ? p->localToWorld() * local : local;
+    const WorldCache* above = p ? &p->worldCache() : nullptr;
+    const std::uint64_t aboveVersion = above ? above->version : 0;
+    if (world_.version != 0 && world_.parent == p && world_.parentVersion == aboveVersion &&
+        sameBits(world_.position, localPosition) && sameBits(world_.rotation, localRotation) &&
+        sameBits(world_.scale, localScale))
+        return world_;
+    // Versions are unique across all transforms, so a new parent at an old one's address never
+    // passes for it.
+    static std::uint64_t lastVersion = 0;
+    const Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) *
+                       glm::scale(Mat4(1), localScale);
+    world_.matrix = above ? above->matrix * local : local;
+    world_.position = localPosition;
+    world_.rotation = localRotation;
+    world_.scale = localScale;
+    world_.parent = p;
+    world_.parentVersion = aboveVersion;
+    world_.version = ++lastVersion;
+    return world_;
 }
 
 Vec3 Transform::position() const {

@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a GameObject, local to its parent; world values are derived.
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -20,7 +22,9 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform* parent() const;
 
-    Mat4 localToWorld() const;
+    // Kept from the last call while this transform's local values and its parent's matrix stay
+    // the same, bit for bit; anything else works it out again.
+    Mat4 localToWorld() const { return worldCache().matrix; }
     Mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
 
     Vec3 position() const;
@@ -54,7 +58,19 @@ public:
     Transform(const Transform&) = delete;
 
 private:
+    struct WorldCache {
+        Vec3 position{0, 0, 0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1, 1, 1};
+        const Transform* parent = nullptr;
+        std::uint64_t parentVersion = 0;
+        std::uint64_t version = 0;  // 0: never worked out; else unique to this result
+        Mat4 matrix{1.0f};
+    };
+    const WorldCache& worldCache() const;
+
     GameObject* owner_;
+    mutable WorldCache world_;
 };
 
 }  // namespace engine

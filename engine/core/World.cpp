@@ -17,6 +17,11 @@ World::~World() {
     for (auto& root : roots_) root.reset();
 }
 
+std::size_t World::nextServiceSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 void World::reportError(const Component* component, const std::string& what) {
     log_.error((component ? component->describe() + ": " : std::string()) + what);
 }
@@ -44,6 +49,7 @@ void World::attach(GameObject& object, GameObject* parent, std::unique_ptr<GameO
         parent->children_.push_back(std::move(owned));
     else
         roots_.push_back(std::move(owned));
+    GameObject::hierarchyChanged();
 }
 
 std::unique_ptr<GameObject> World::detach(GameObject& object) {
@@ -53,6 +59,7 @@ std::unique_ptr<GameObject> World::detach(GameObject& object) {
     auto owned = std::move(*it);
     list.erase(it);
     object.parent_ = nullptr;
+    GameObject::hierarchyChanged();
     return owned;
 }
 
@@ -194,6 +201,7 @@ void World::flushDestroys() {
         std::erase_if(pendingStarts_, [c](Component* x) { return x == c; });
         auto& list = c->gameObject_->components_;
         std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+        GameObject::hierarchyChanged();
     }
     auto objects = std::move(destroyObjects_);
     destroyObjects_.clear();
@@ -356,9 +364,11 @@ void World::runSystems(void (System::*stage)()) {
 }
 
 void World::runStarts() {
-    auto pending = std::move(pendingStarts_);
+    // Swapped rather than moved: both keep their buffers, so a frame with a component waiting to
+    // be enabled allocates nothing.
+    starting_.swap(pendingStarts_);
     pendingStarts_.clear();
-    for (Component* c : pending) {
+    for (Component* c : starting_) {
         if (c->destroyed_ || c->started_) continue;
         if (!c->activeAndEnabled_) {
             pendingStarts_.push_back(c);  // starts when it is next enabled
@@ -368,6 +378,7 @@ void World::runStarts() {
         guarded(*c, "start", [&] { c->start(); });
         c->running_ = c->activeAndEnabled_;
     }
+    starting_.clear();
 }
 
 void World::step(float frameSeconds) {

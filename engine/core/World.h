@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -72,12 +70,15 @@ public:
     void removeSystem(System& system);
     template <class S>
     void setService(S* service) {
-        services_[typeid(S)] = service;
+        const std::size_t slot = serviceSlot<std::remove_cv_t<S>>();
+        if (slot >= services_.size()) services_.resize(slot + 1, nullptr);
+        services_[slot] = service;
     }
+    // Per frame, many times: an index into an array, no hashing.
     template <class S>
     S* service() const {
-        auto it = services_.find(typeid(S));
-        return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+        const std::size_t slot = serviceSlot<std::remove_cv_t<S>>();
+        return slot < services_.size() ? static_cast<S*>(services_[slot]) : nullptr;
     }
     // Keeps a module alive for the world's lifetime and offers it as a service.
     template <class S>
@@ -114,10 +115,18 @@ private:
     void runHook(std::vector<Component*>& list, F&& call);
     template <class F>
     void guarded(Component& c, const char* hook, F&& call);
+    // Each service type's place in services_, handed out on first use and the same in every world.
+    static std::size_t nextServiceSlot();
+    template <class S>
+    static std::size_t serviceSlot() {
+        static const std::size_t slot = nextServiceSlot();
+        return slot;
+    }
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> updateList_, lateUpdateList_, fixedUpdateList_;
     std::vector<Component*> pendingStarts_;
+    std::vector<Component*> starting_;  // runStarts' copy, kept to keep its capacity
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     bool listsDirty_ = false;
@@ -128,7 +137,7 @@ private:
     Log log_;
     Random random_;
     std::vector<System*> systems_;
-    std::unordered_map<std::type_index, void*> services_;
+    std::vector<void*> services_;
     std::vector<std::shared_ptr<void>> owned_;
 };
 

@@ -63,6 +63,17 @@ btTransform shapePose(const Collider& c, const WorldPose& pose) { return bt(pose
 bool near(const Vec3& a, const Vec3& b) { return glm::length(a - b) <= 1e-5f; }
 bool near(const Quat& a, const Quat& b) { return std::abs(glm::dot(a, b)) >= 1 - 1e-6f; }
 
+// Sizes come from scales taken out of rotated matrices, which wobble in their last bits from step
+// to step; only a real change is worth rebuilding a shape (and Bullet re-pairing its object) for.
+bool nearSize(float a, float b) {
+    return std::abs(a - b) <= 1e-5f * std::max({1.0f, std::abs(a), std::abs(b)});
+}
+bool sameShape(const ColliderShape& a, const ColliderShape& b) {
+    return a.kind == b.kind && a.axis == b.axis && nearSize(a.radius, b.radius) &&
+           nearSize(a.height, b.height) && nearSize(a.halfExtents.x, b.halfExtents.x) &&
+           nearSize(a.halfExtents.y, b.halfExtents.y) && nearSize(a.halfExtents.z, b.halfExtents.z);
+}
+
 // Bullet damps by (1 - d)^dt; we want what 1 / (1 + drag dt) does in one step.
 float damping(float drag, float dt) {
     if (drag <= 0 || dt <= 0) return 0;
@@ -508,7 +519,7 @@ void BulletScene::syncProxy(ColliderProxy& proxy) {
     const bool moved = m != proxy.placed;
     const WorldPose pose = moved ? WorldPose::of(m) : WorldPose{};
     if (moved) proxy.scale = pose.scale;
-    if (c.isTrigger != proxy.trigger || c.shape(proxy.scale) != proxy.form) {
+    if (c.isTrigger != proxy.trigger || !sameShape(c.shape(proxy.scale), proxy.form)) {
         reattach(proxy);
         return;
     }

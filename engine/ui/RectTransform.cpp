@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiInput.h"
 
 namespace engine {
 
@@ -25,31 +26,52 @@ TRACKSIDE_COMPONENT(RectTransform) {
     });
 }
 
-RectTransform* RectTransform::parentRect() const {
+const RectTransform::Links& RectTransform::links() const {
+    const std::uint64_t now = GameObject::hierarchyVersion();
+    if (links_.version == now) return links_;
+    links_.version = now;
     const GameObject* parent = gameObject().parent();
-    return parent ? parent->getComponent<RectTransform>() : nullptr;
+    links_.parent = parent ? parent->getComponent<RectTransform>() : nullptr;
+    links_.own = gameObject().getComponent<Canvas>();
+    links_.ownIsRoot = links_.own && links_.own->isRootCanvas();
+    Canvas* nearest = gameObject().getComponentInParent<Canvas>();
+    links_.root = nearest ? &nearest->rootCanvas() : nullptr;
+    return links_;
+}
+
+RectTransform* RectTransform::parentRect() const {
+    return links().parent;
 }
 
 Canvas* RectTransform::canvas() const {
-    Canvas* nearest = gameObject().getComponentInParent<Canvas>();
-    return nearest ? &nearest->rootCanvas() : nullptr;
+    return links().root;
 }
 
-Vec2 RectTransform::size() const {
-    if (const Canvas* own = gameObject().getComponent<Canvas>(); own && own->coversScreen()) return own->screenSize();
-    const RectTransform* parent = parentRect();
-    const Vec2 parentSize = parent ? parent->size() : Vec2(0, 0);
+const Canvas* RectTransform::screenCanvas() const {
+    const Links& l = links();
+    return l.own && l.ownIsRoot && l.own->renderMode != RenderMode::WorldSpace ? l.own : nullptr;
+}
+
+Vec2 RectTransform::sizeIn(const Vec2& parentSize) const {
     return parentSize * (anchorMax - anchorMin) + sizeDelta;
 }
 
-Rect RectTransform::rect() const {
-    const Vec2 s = size();
+Vec2 RectTransform::size() const {
+    if (const Canvas* screen = screenCanvas()) return screen->screenSize();
+    const RectTransform* parent = parentRect();
+    return sizeIn(parent ? parent->size() : Vec2(0, 0));
+}
+
+Rect RectTransform::rectOfSize(const Vec2& s) const {
     const Vec2 min = -pivot * s;
     return {min, min + s};
 }
 
-Vec2 RectTransform::anchorReference(const RectTransform& parent) const {
-    const Rect p = parent.rect();
+Rect RectTransform::rect() const {
+    return rectOfSize(size());
+}
+
+Vec2 RectTransform::anchorReference(const Rect& p) const {
     return p.min + p.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
@@ -58,17 +80,21 @@ void RectTransform::setAnchoredPosition(const Vec2& position) {
     sync();
 }
 
-void RectTransform::syncSelf() {
+void RectTransform::syncSelf(const Vec2& parentSize) {
     Transform& t = transform();
-    if (const Canvas* own = gameObject().getComponent<Canvas>(); own && own->coversScreen()) {
-        own->placeOnScreen(t, pivot);
+    if (const Canvas* screen = screenCanvas()) {
+        screen->placeOnScreen(t, pivot);
         return;
     }
     // A rect without a parent rect (a world-space canvas, a stray UI object) is placed by its transform.
     const RectTransform* parent = parentRect();
     if (!parent) return;
-    const Vec2 reference = anchorReference(*parent);
+    const Vec2 reference = anchorReference(parent->rectOfSize(parentSize));
     const Vec2 local(t.localPosition);
+    // Nothing moved on either side and the parent kept its size: it is in line already.
+    if (synced_ && local == syncedLocal_ && anchoredPosition == syncedAnchored_ &&
+        reference == syncedReference_)
+        return;
     const bool transformMoved = synced_ && local != syncedLocal_ && anchoredPosition == syncedAnchored_;
     if (transformMoved) {
         anchoredPosition = local - reference;
@@ -79,12 +105,32 @@ void RectTransform::syncSelf() {
     synced_ = true;
     syncedAnchored_ = anchoredPosition;
     syncedLocal_ = Vec2(t.localPosition);
+    syncedReference_ = reference;
 }
 
 void RectTransform::sync() {
-    std::vector<RectTransform*> chain;
-    for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->syncSelf();
+    RectTransform* parent = parentRect();
+    if (parent) parent->sync();
+    syncSelf(parent ? parent->size() : Vec2(0, 0));
+}
+
+void RectTransform::layOut(std::uint64_t pass) {
+    if (pass_.number == pass) return;
+    pass_.number = pass;
+    RectTransform* parent = parentRect();
+    if (parent) parent->layOut(pass);
+    const Vec2 parentSize = parent ? parent->pass_.size : Vec2(0, 0);
+    const Canvas* screen = screenCanvas();
+    pass_.size = screen ? screen->screenSize() : sizeIn(parentSize);
+    syncSelf(parentSize);
+}
+
+void RectTransform::onEnable() {
+    if (UiInput* ui = world().service<UiInput>()) ui->track(*this);
+}
+
+void RectTransform::onDisable() {
+    if (UiInput* ui = world().service<UiInput>()) ui->untrack(*this);
 }
 
 std::array<Vec3, 4> RectTransform::getWorldCorners() {

@@ -7,9 +7,10 @@
 // change anchoredPosition and the transform follows; move the transform from code and
 // anchoredPosition follows. The link is brought up to date by the calls here that read positions
 // (hence not const), by setAnchoredPosition, and once a frame by the UI system; on first use
-// anchoredPosition wins.
+// anchoredPosition wins. Enabled rects are on the UI system's list for that pass.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -47,17 +48,49 @@ public:
 
     // Brings this rect's and its ancestors' transforms in line (see the top of this file).
     void sync();
+    // The UI system's pass: the same as sync(), but each rect is brought in line once per pass
+    // number, parents first, and sizes are worked out once.
+    void layOut(std::uint64_t pass);
+
+    void onEnable() override;
+    void onDisable() override;
 
 private:
+    // What lies above: looked up again only after the hierarchy changed somewhere.
+    struct Links {
+        std::uint64_t version = 0;
+        RectTransform* parent = nullptr;
+        Canvas* own = nullptr;   // a canvas on this object
+        bool ownIsRoot = false;  // ...with no canvas above it
+        Canvas* root = nullptr;  // the root canvas showing this rect
+        Links() = default;
+        // A copy (a template's instance) sits elsewhere: it looks for itself.
+        Links(const Links&) {}
+    };
+    struct Pass {
+        std::uint64_t number = 0;  // the last pass this rect was laid out in
+        Vec2 size{0, 0};           // its size then
+        Pass() = default;
+        Pass(const Pass&) {}
+    };
+    const Links& links() const;
+    // The screen, when a screen-covering canvas sits on this object.
+    const Canvas* screenCanvas() const;
     Vec2 size() const;
+    // The size when the parent rect has parentSize (not for a screen-covering canvas).
+    Vec2 sizeIn(const Vec2& parentSize) const;
+    Rect rectOfSize(const Vec2& size) const;
     // The anchor point in the parent's space: where anchoredPosition (0, 0) puts the pivot.
-    Vec2 anchorReference(const RectTransform& parent) const;
-    void syncSelf();
+    Vec2 anchorReference(const Rect& parentRect) const;
+    void syncSelf(const Vec2& parentSize);
 
     // The values at the last sync, to tell which side changed since.
     bool synced_ = false;
     Vec2 syncedAnchored_{0, 0};
     Vec2 syncedLocal_{0, 0};
+    Vec2 syncedReference_{0, 0};
+    mutable Links links_;
+    Pass pass_;
 };
 
 }  // namespace engine

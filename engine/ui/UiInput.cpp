@@ -1,5 +1,6 @@
 #include "engine/ui/UiInput.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -21,6 +22,9 @@ UiInput& UiInput::install(World& world) {
     world.addSystem(ui);
     world.setService<ScreenLocator>(&world.own(std::make_unique<UiScreenLocator>(world)));
     world.setService<ScenePicker>(&world.own(std::make_unique<PhysicsPicker>(world)));
+    // Rects enabled from now on add themselves.
+    for (RectTransform* rect : world.findObjectsOfType<RectTransform>())
+        if (rect->isActiveAndEnabled()) ui.track(*rect);
     return ui;
 }
 
@@ -79,8 +83,21 @@ void UiInput::beginFrame() {
     }
 }
 
+void UiInput::track(RectTransform& rect) {
+    rects_.push_back(&rect);
+}
+
+void UiInput::untrack(RectTransform& rect) {
+    // Order does not matter to the pass: each rect lays out its parents first.
+    const auto it = std::find(rects_.begin(), rects_.end(), &rect);
+    if (it == rects_.end()) return;
+    *it = rects_.back();
+    rects_.pop_back();
+}
+
 void UiInput::afterLateUpdate() {
-    for (RectTransform* rect : world_.findObjectsOfType<RectTransform>()) rect->sync();
+    ++layoutPass_;
+    for (RectTransform* rect : rects_) rect->layOut(layoutPass_);
 }
 
 }  // namespace engine

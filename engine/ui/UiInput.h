@@ -6,9 +6,12 @@
 // That object's components with an onPointerDown hook hear the press; the same object's
 // onPointerUp hooks hear the release, wherever it happens (PointerEvent::current says what is
 // under the pointer then), unless they were switched off or destroyed meanwhile.
-// Once a frame, after the late updates, every RectTransform is brought in line with its transform.
+// Once a frame, after the late updates, every enabled RectTransform is brought in line with its
+// transform, from a list the rects keep up to date as they are enabled and disabled.
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -17,6 +20,7 @@
 namespace engine {
 
 class GameObject;
+class RectTransform;
 class World;
 struct PointerEvent;
 
@@ -30,6 +34,10 @@ public:
     GameObject* pressedObject() const { return pressed_.get(); }
     // Whether a press at the screen point would be taken by the UI.
     bool isOverUi(const Vec2& screen) const;
+
+    // RectTransform's onEnable and onDisable.
+    void track(RectTransform& rect);
+    void untrack(RectTransform& rect);
 
     void beginFrame() override;
     void afterLateUpdate() override;
@@ -46,6 +54,8 @@ private:
     Ref<GameObject> pressed_;
     Vec2 pressPosition_{0, 0};
     int pointerId_ = 0;
+    std::vector<RectTransform*> rects_;
+    std::uint64_t layoutPass_ = 0;
 };
 
 }  // namespace engine

@@ -7,8 +7,11 @@
 #include <fstream>
 #include <random>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -117,4 +120,34 @@ TEST_F(ClipsTest, ClipAddedInCodeReplacesAnyOther) {
     ASSERT_TRUE(clips.get("click", log));
     clips.add(AudioClip{"click", 100, {1, 2, 3}});
     EXPECT_EQ(clips.get("click", log)->samples, (std::vector<std::int16_t>{1, 2, 3}));
+}
+
+// What a scene's sources name is in hand when the scene has loaded: the file may even go away
+// before the first frame plays it. A name that gives nothing is still logged when it is played,
+// not at the load.
+TEST_F(ClipsTest, AClipASceneNamesIsReadyBeforeTheFirstFrame) {
+    writeWav(folder / "chime.wav", 16, 1, 8000, 800);
+    World world;
+    Audio& audio = Audio::install(world, AudioBackend::Silent, folder);
+    auto scene = std::make_unique<GameObject>("Station");
+    auto& chime = scene->addComponent<AudioSource>();
+    chime.clip = "chime";
+    chime.playOnAwake = false;
+    auto& bell = scene->addChild("Bell").addComponent<AudioSource>();
+    bell.clip = "nosuch";
+    bell.playOnAwake = false;
+    world.adopt(std::move(scene));
+    fs::remove(folder / "chime.wav");
+    EXPECT_TRUE(world.log().lines().empty());
+
+    chime.Play();
+    bell.Play();
+    world.step(1.0f / 60);
+    const auto clip = audio.clip("chime");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->samples.size(), 800u);
+    EXPECT_TRUE(chime.isPlaying());
+    EXPECT_FALSE(bell.isPlaying());
+    ASSERT_EQ(world.log().lines().size(), 1u);
+    EXPECT_NE(world.log().lines()[0].text.find("\"nosuch\""), std::string::npos);
 }

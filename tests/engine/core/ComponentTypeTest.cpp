@@ -145,3 +145,60 @@ TEST(ComponentType, RulesReportTheFieldAndTheRuleBroken) {
     EXPECT_EQ(broken.failures[0].field, "notches");
     EXPECT_EQ(broken.failures[0].rule, "must be above 0");
 }
+
+namespace {
+
+// A small family: a registered base, a registered and an unregistered type derived from it, a
+// type derived from the derived one, and an unrelated type.
+class ProbeGauge : public Component {};
+class ProbeFuelGauge : public ProbeGauge {};
+class ProbeReserveGauge final : public ProbeFuelGauge {};
+class ProbeOilGauge final : public ProbeGauge {};  // only ever added from code
+class ProbeLamp final : public Component {};
+
+TRACKSIDE_COMPONENT(ProbeGauge) {}
+TRACKSIDE_COMPONENT(ProbeFuelGauge) {}
+TRACKSIDE_COMPONENT(ProbeReserveGauge) {}
+TRACKSIDE_COMPONENT(ProbeLamp) {}
+
+template <class T>
+void expectLikeDynamicCast(const GameObject& object, const char* query) {
+    for (const auto& c : object.components())
+        EXPECT_EQ(componentAs<T>(c.get()), dynamic_cast<T*>(c.get())) << query << " on " << c->type().name;
+    T* first = nullptr;
+    std::vector<T*> all;
+    for (const auto& c : object.components())
+        if (auto* hit = dynamic_cast<T*>(c.get())) {
+            if (!first) first = hit;
+            all.push_back(hit);
+        }
+    EXPECT_EQ(object.getComponent<T>(), first) << query;
+    EXPECT_EQ(object.getComponents<T>(), all) << query;
+}
+
+}  // namespace
+
+TEST(ComponentType, IdentityFindsTheTypesAndTheirDerivedTypesAsDynamicCastDoes) {
+    World world;
+    GameObject& panel = world.create("Panel");
+    panel.addComponent<ProbeLamp>();
+    panel.addComponent<ProbeReserveGauge>();
+    panel.addComponent<ProbeOilGauge>();
+    panel.addComponent<ProbeFuelGauge>();
+    // Asked twice over: the second round answers from what the first learnt.
+    for (int round = 0; round < 2; ++round) {
+        expectLikeDynamicCast<Component>(panel, "Component");
+        expectLikeDynamicCast<ProbeGauge>(panel, "ProbeGauge");
+        expectLikeDynamicCast<const ProbeGauge>(panel, "const ProbeGauge");
+        expectLikeDynamicCast<ProbeFuelGauge>(panel, "ProbeFuelGauge");
+        expectLikeDynamicCast<ProbeReserveGauge>(panel, "ProbeReserveGauge");
+        expectLikeDynamicCast<ProbeOilGauge>(panel, "ProbeOilGauge");
+        expectLikeDynamicCast<ProbeLamp>(panel, "ProbeLamp");
+    }
+    EXPECT_EQ(panel.getComponent<ProbeGauge>(), panel.components()[1].get());
+    EXPECT_EQ(panel.getComponents<ProbeFuelGauge>().size(), 2u);
+    // A copy of the tree answers the same way.
+    GameObject& copy = world.instantiate(panel);
+    expectLikeDynamicCast<ProbeGauge>(copy, "ProbeGauge on a copy");
+    expectLikeDynamicCast<ProbeFuelGauge>(copy, "ProbeFuelGauge on a copy");
+}

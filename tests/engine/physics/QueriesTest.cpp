@@ -74,6 +74,30 @@ TEST_F(Queries, RaycastSeesObjectsWhereTheyWereMovedOnceSynced) {
     EXPECT_EQ(physics.raycast({0, 0, 0}, {1, 0, 0})->gameObject().name, "Late") << "a new collider counts at once";
 }
 
+TEST_F(Queries, AColliderIsRebuiltWhenItsObjectScales) {
+    // The 1 m wall at 6 is met at 5.5 until its shape changes; the ray passes under the trigger.
+    const auto nearFace = [&] {
+        steps(1);
+        const auto hit = physics.raycast({0, 0, 0}, {1, 0, 0}, 100, ~0u, QueryTriggers::Ignore);
+        return hit ? hit->distance : -1.0f;
+    };
+    ASSERT_NEAR(nearFace(), 5.5f, 1e-3f);
+    struct Case {
+        const char* what;
+        Vec3 scale;
+        Vec3 turn;  // degrees
+        float face;
+    };
+    for (const Case& c : {Case{"scaled up along the ray", {3, 1, 1}, {0, 0, 0}, 4.5f},
+                          Case{"scaled back", {1, 1, 1}, {0, 0, 0}, 5.5f},
+                          Case{"long side turned towards the ray", {1, 1, 3}, {0, 90, 0}, 4.5f},
+                          Case{"scaled by a hair", {1.000001f, 1, 1}, {0, 0, 0}, 5.5f}}) {
+        near.transform.localScale = c.scale;
+        near.transform.setLocalEulerAngles(c.turn);
+        EXPECT_NEAR(nearFace(), c.face, 1e-3f) << c.what;
+    }
+}
+
 TEST_F(Queries, RaycastHitReportsTheBodyOfAChildCollider) {
     GameObject& cart = world.create("Cart");
     cart.transform.setPosition({0, 5, 0});

@@ -65,3 +65,61 @@ TEST_F(RectLayout, MovingTheTransformFromCodeMovesTheAnchoredPositionAndBack) {
 }
 
 }  // namespace
+
+// The once-a-frame pass keeps what it learnt about each rect's parent and canvas; whatever changes
+// above a rect must still be laid out in the frame it happens. Read through the transform only, so
+// the rect's own sync (getWorldCorners) cannot mask a stale pass.
+struct AboveChange {
+    const char* what;
+    void (*change)(GameObject& panel, GameObject& other, GameObject& badge, Screen& screen);
+    Vec2 badgeWorld;  // where the badge's pivot is after the next frame
+};
+
+class RectPass : public uitest::UiScene, public testing::WithParamInterface<AboveChange> {};
+
+TEST_P(RectPass, AChangeAboveARectLaysItOutAgainInTheSameFrame) {
+    const AboveChange& c = GetParam();
+    // A 200 x 200 panel in the middle of the screen, a badge pinned to its top-right corner, and a
+    // 400 x 100 bar at the bottom-left of the screen.
+    GameObject& panel = rectObject("Panel", {0, 0}, {200, 200});
+    GameObject& other = rectObject("Bar", {0, 0}, {400, 100});
+    auto& bar = *other.getComponent<RectTransform>();
+    bar.anchorMin = bar.anchorMax = bar.pivot = {0, 0};
+    GameObject& badge = rectObject("Badge", {0, 0}, {20, 20}, &panel);
+    auto& pin = *badge.getComponent<RectTransform>();
+    pin.anchorMin = pin.anchorMax = {1, 1};
+    frames(1);
+    ASSERT_EQ(Vec2(badge.transform.position()), Vec2(740, 460));
+    c.change(panel, other, badge, screen);
+    frames(1);
+    EXPECT_EQ(Vec2(badge.transform.position()), c.badgeWorld) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RectPass,
+    testing::Values(AboveChange{"the parent moves",
+                                [](GameObject& panel, GameObject&, GameObject&, Screen&) {
+                                    panel.getComponent<RectTransform>()->anchoredPosition = {-100, 50};
+                                },
+                                {640, 510}},
+                    AboveChange{"the parent's transform is moved from code",
+                                [](GameObject& panel, GameObject&, GameObject&, Screen&) {
+                                    panel.transform.localPosition.x += 30;
+                                },
+                                {770, 460}},
+                    AboveChange{"the parent resizes",
+                                [](GameObject& panel, GameObject&, GameObject&, Screen&) {
+                                    panel.getComponent<RectTransform>()->sizeDelta = {400, 300};
+                                },
+                                {840, 510}},
+                    AboveChange{"the rect is re-parented",
+                                [](GameObject&, GameObject& other, GameObject& badge, Screen&) {
+                                    badge.setParent(&other, false);
+                                },
+                                {400, 100}},
+                    AboveChange{"the screen resizes",
+                                [](GameObject&, GameObject&, GameObject&, Screen& screen) {
+                                    screen.width = 1000;
+                                    screen.height = 600;
+                                },
+                                {600, 400}}));
