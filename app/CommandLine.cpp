@@ -91,20 +91,23 @@ StoredValueText parseStoredValue(std::string_view text) {
 }
 
 namespace {
-// "1280x720": both sides from 16 to 8192 pixels.
-bool parseSize(const std::string& text, std::pair<int, int>& out) {
-    static const std::regex size(R"(([0-9]{2,4})x([0-9]{2,4}))");
-    std::smatch m;
-    if (!std::regex_match(text, m, size)) return false;
-    out = {std::stoi(m[1]), std::stoi(m[2])};
-    return out.first >= 16 && out.second >= 16 && out.first <= 8192 && out.second <= 8192;
-}
-
 bool parseInteger(const std::string& text, long long& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && p == end && !text.empty();
 }
+
+// "1280x720": both sides from 16 to 8192 pixels.
+bool parseSize(const std::string& text, std::pair<int, int>& out) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    long long width = 0, height = 0;
+    if (!parseInteger(text.substr(0, x), width) || !parseInteger(text.substr(x + 1), height)) return false;
+    if (width < 16 || height < 16 || width > 8192 || height > 8192) return false;
+    out = {static_cast<int>(width), static_cast<int>(height)};
+    return true;
+}
+
 }  // namespace
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
