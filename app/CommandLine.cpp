@@ -25,7 +25,8 @@ scene, the frames run, and the outcome (the bot's result, the awaited line) or "
   --script FILE         feed timed input from FILE (see docs/input-scripts.md)
   --record FILE         write this session's input to FILE
   --replay FILE         replay input recorded with --record
-  --autoplay            let a bot play the scene (there is a bot for GamePlay)
+  --autoplay            let a bot play: from start-up through the menu into a career level
+                        and that level (bots for Boot, Splash, MainMenu, Loading, GamePlay)
   --offline             the device reports no internet connection
   --content DIR         read content from DIR instead of the game's own content folder
   --check-content       check every scene and template, print what is wrong, exit 2 if anything is

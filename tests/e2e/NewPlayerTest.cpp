@@ -1,5 +1,5 @@
 // A new player's way from the privacy notice into a career level through the trackside executable,
-// from a fresh data directory, scripted.
+// from a fresh data directory: scripted, and played by the --autoplay bots.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +52,18 @@ TEST(NewPlayer, AScriptFromThePrivacyNoticeArrivesInGamePlayWithTrainAndLevelSto
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(has(run.output, std::string(gamePlayLoaded) + "\n")) << run.output;
     EXPECT_TRUE(has(run.output, "Run summary: scene GamePlay, ")) << run.output;
+    expectNewPlayerStored(data);
+}
+
+TEST(NewPlayer, AutoplayFromThePrivacyNoticeWinsTheFirstCareerLevel) {
+    TempDir data;
+    const auto run = runTrackside({"--headless", "--data-dir", data.str(), "--autoplay"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(has(run.output, std::string(gamePlayLoaded) + "\n")) << run.output;
+    EXPECT_TRUE(has(run.output, "CareerBot: level 0 completed, XP ")) << run.output;
+    EXPECT_TRUE(has(run.output, "Run summary: scene GamePlay, ")) << run.output;
+    EXPECT_TRUE(run.output.ends_with(" frames, completed\n")) << run.output;
+    EXPECT_FALSE(has(run.output, "ShellBot: ")) << run.output;
     expectNewPlayerStored(data);
 }
 
