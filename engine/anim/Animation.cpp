@@ -38,9 +38,13 @@ void Animation::stop() {
     playing_ = -1;
 }
 
-bool Animation::isPlaying(const std::string& clip) const { return isPlaying() && currentClip() == clip; }
+bool Animation::isPlaying(const std::string& clip) const {
+    return isPlaying() && currentClip() == clip;
+}
 
-const std::string& Animation::currentClip() const { return last_ >= 0 ? Clips[std::size_t(last_)].name : noClip; }
+const std::string& Animation::currentClip() const {
+    return last_ >= 0 ? Clips[std::size_t(last_)].name : noClip;
+}
 
 void Animation::onEnable() {
     if (PlayAutomatically && !Clips.empty()) play();
@@ -51,7 +55,8 @@ bool Animation::fireEvents(const AnimationClip& clip, const Playhead::Span& span
     for (const AnimationEvent* event : eventsWithin(span, clip.events)) {
         std::string why;
         if (!callOperation(gameObject(), event->operation, event->argumentFor(gameObject()), &why))
-            log().error(describe() + ": event \"" + event->operation + "\" of clip \"" + clip.name + "\": " + why);
+            log().error(describe() + ": event \"" + event->operation + "\" of clip \"" + clip.name +
+                        "\": " + why);
         if (generation != generation_ || !isActiveAndEnabled()) return false;
     }
     return true;
@@ -62,8 +67,9 @@ void Animation::update() {
     // The clip is copied: an event may change this component's clips while it runs.
     const AnimationClip clip = Clips[std::size_t(playing_)];
     const int generation = generation_;
-    const bool ended = playhead_.advance(animationDeltaTime(time(), UnscaledTime) * Speed, clip.length, clip.loop,
-                                         [&](const Playhead::Span& span) { return fireEvents(clip, span); });
+    const bool ended =
+        playhead_.advance(animationDeltaTime(time(), UnscaledTime) * Speed, clip.length, clip.loop,
+                          [&](const Playhead::Span& span) { return fireEvents(clip, span); });
     if (generation != generation_) return;
     clip.track.apply(transform(), entry_, clipTime());
     if (ended) playing_ = -1;
@@ -83,8 +89,10 @@ TRACKSIDE_COMPONENT(Animation) {
         for (std::size_t i = 0; i < a.Clips.size(); ++i) {
             const AnimationClip& c = a.Clips[i];
             const std::string at = "Clips[" + std::to_string(i) + "]";
-            if (c.name.empty()) r.fail(at + ".name", "must not be empty");
-            else if (!names.insert(c.name).second) r.fail(at + ".name", "\"" + c.name + "\" is named twice");
+            if (c.name.empty())
+                r.fail(at + ".name", "must not be empty");
+            else if (!names.insert(c.name).second)
+                r.fail(at + ".name", "\"" + c.name + "\" is named twice");
             if (c.length < 0) r.fail(at + ".length", "must not be below 0");
             if (const int k = c.track.unorderedKey(); k >= 0)
                 r.fail(at + ".track.keys[" + std::to_string(k) + "]", "keys must be in time order");

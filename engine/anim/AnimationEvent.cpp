@@ -20,11 +20,16 @@ ValueKind argumentKind(const GameObject& object, const std::string& operation) {
 
 Value AnimationEvent::argumentFor(const GameObject& object) const {
     switch (argumentKind(object, operation)) {
-        case ValueKind::Bool: return number != 0;
-        case ValueKind::Int: return static_cast<int>(number);
-        case ValueKind::Float: return number;
-        case ValueKind::String: return text;
-        case ValueKind::None: break;
+        case ValueKind::Bool:
+            return number != 0;
+        case ValueKind::Int:
+            return static_cast<int>(number);
+        case ValueKind::Float:
+            return number;
+        case ValueKind::String:
+            return text;
+        case ValueKind::None:
+            break;
     }
     return {};
 }

@@ -11,15 +11,20 @@ namespace engine {
 
 namespace {
 
-const char* typeName(AnimatorParameterType type) { return enumName(type); }
+const char* typeName(AnimatorParameterType type) {
+    return enumName(type);
+}
 
 // The parameter type a condition mode tests.
 bool fits(AnimatorConditionMode mode, AnimatorParameterType type) {
     switch (mode) {
         case AnimatorConditionMode::If:
-        case AnimatorConditionMode::IfNot: return type == AnimatorParameterType::Bool;
-        case AnimatorConditionMode::Trigger: return type == AnimatorParameterType::Trigger;
-        default: return type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
+        case AnimatorConditionMode::IfNot:
+            return type == AnimatorParameterType::Bool;
+        case AnimatorConditionMode::Trigger:
+            return type == AnimatorParameterType::Trigger;
+        default:
+            return type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
     }
 }
 
@@ -29,7 +34,8 @@ const std::string noState;
 
 std::vector<AnimatorCondition> conditionsOf(const AnimatorTransition& transition) {
     std::vector<AnimatorCondition> all;
-    if (!transition.condition.empty()) all.push_back({transition.condition, transition.mode, transition.threshold});
+    if (!transition.condition.empty())
+        all.push_back({transition.condition, transition.mode, transition.threshold});
     all.insert(all.end(), transition.conditions.begin(), transition.conditions.end());
     return all;
 }
@@ -38,15 +44,15 @@ const float* Animator::slot(const std::string& name, AnimatorParameterType type,
     for (std::size_t i = 0; i < Parameters.size(); ++i)
         if (Parameters[i].name == name && Parameters[i].type == type)
             return values_.size() == Parameters.size() ? &values_[i] : &Parameters[i].value;
-    if (report)
-        log().error(describe() + ": has no " + typeName(type) + " parameter \"" + name + "\"");
+    if (report) log().error(describe() + ": has no " + typeName(type) + " parameter \"" + name + "\"");
     return nullptr;
 }
 
 float* Animator::slot(const std::string& name, AnimatorParameterType type) {
     if (values_.size() != Parameters.size()) {
         values_.clear();
-        for (const auto& p : Parameters) values_.push_back(p.type == AnimatorParameterType::Trigger ? 0 : p.value);
+        for (const auto& p : Parameters)
+            values_.push_back(p.type == AnimatorParameterType::Trigger ? 0 : p.value);
     }
     return const_cast<float*>(std::as_const(*this).slot(name, type, true));
 }
@@ -112,13 +118,20 @@ bool Animator::holds(const AnimatorCondition& c) const {
         if (p.name != c.parameter || !fits(c.mode, p.type)) continue;
         const float v = values_.size() == Parameters.size() ? values_[i] : p.value;
         switch (c.mode) {
-            case AnimatorConditionMode::If: return v != 0;
-            case AnimatorConditionMode::IfNot: return v == 0;
-            case AnimatorConditionMode::Greater: return v > c.threshold;
-            case AnimatorConditionMode::Less: return v < c.threshold;
-            case AnimatorConditionMode::Equals: return v == c.threshold;
-            case AnimatorConditionMode::NotEqual: return v != c.threshold;
-            case AnimatorConditionMode::Trigger: return values_.size() == Parameters.size() && v != 0;
+            case AnimatorConditionMode::If:
+                return v != 0;
+            case AnimatorConditionMode::IfNot:
+                return v == 0;
+            case AnimatorConditionMode::Greater:
+                return v > c.threshold;
+            case AnimatorConditionMode::Less:
+                return v < c.threshold;
+            case AnimatorConditionMode::Equals:
+                return v == c.threshold;
+            case AnimatorConditionMode::NotEqual:
+                return v != c.threshold;
+            case AnimatorConditionMode::Trigger:
+                return values_.size() == Parameters.size() && v != 0;
         }
     }
     return false;
@@ -172,7 +185,8 @@ TRACKSIDE_COMPONENT(Animator) {
             const std::string at = "States[" + std::to_string(i) + "]";
             if (s.name.empty() || s.name == AnimatorTransition::anyState)
                 r.fail(at + ".name", "must be a name other than \"any\"");
-            else if (!names.insert(s.name).second) r.fail(at + ".name", "\"" + s.name + "\" is named twice");
+            else if (!names.insert(s.name).second)
+                r.fail(at + ".name", "\"" + s.name + "\" is named twice");
             if (s.duration < 0) r.fail(at + ".duration", "must not be below 0");
             if (const int k = s.track.unorderedKey(); k >= 0)
                 r.fail(at + ".track.keys[" + std::to_string(k) + "]", "keys must be in time order");
@@ -191,7 +205,8 @@ TRACKSIDE_COMPONENT(Animator) {
                 r.fail(at, "needs a condition: it leaves \"any\" or a looping state");
             for (const auto& c : conditions) {
                 bool declared = false;
-                for (const auto& p : a.Parameters) declared = declared || (p.name == c.parameter && fits(c.mode, p.type));
+                for (const auto& p : a.Parameters)
+                    declared = declared || (p.name == c.parameter && fits(c.mode, p.type));
                 if (!declared)
                     r.fail(at, "tests \"" + c.parameter + "\" with " + enumName(c.mode) +
                                    ", but no parameter of that name has a fitting type");

@@ -9,7 +9,9 @@ void ParticleSystem::play() {
     playing_ = true;
 }
 
-void ParticleSystem::stop() { playing_ = false; }
+void ParticleSystem::stop() {
+    playing_ = false;
+}
 
 void ParticleSystem::awake() {
     if (PlayOnAwake) play();

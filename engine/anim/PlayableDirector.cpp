@@ -43,7 +43,8 @@ bool PlayableDirector::fireEvents(const std::vector<TimelineEvent>& events, cons
     const int generation = generation_;
     for (const TimelineEvent* event : eventsWithin(span, events)) {
         std::string why;
-        if (!perform(event->action, &why)) log().error(describe() + ": event at " + std::to_string(event->time) + " s: " + why);
+        if (!perform(event->action, &why))
+            log().error(describe() + ": event at " + std::to_string(event->time) + " s: " + why);
         if (generation != generation_ || state_ != DirectorState::Playing) return false;
     }
     return true;
@@ -54,8 +55,9 @@ void PlayableDirector::update() {
     // Copied: an event may change the list while it is walked.
     const std::vector<TimelineEvent> events = Events;
     const int generation = generation_;
-    const bool ended = playhead_.advance(animationDeltaTime(time(), UnscaledTime), Duration, Loop,
-                                         [&](const Playhead::Span& span) { return fireEvents(events, span); });
+    const bool ended =
+        playhead_.advance(animationDeltaTime(time(), UnscaledTime), Duration, Loop,
+                          [&](const Playhead::Span& span) { return fireEvents(events, span); });
     if (ended && generation == generation_ && state_ == DirectorState::Playing) stop();
 }
 
@@ -73,7 +75,8 @@ TRACKSIDE_COMPONENT(PlayableDirector) {
         if (d.Duration < 0) r.fail("Duration", "must not be below 0");
         for (std::size_t i = 0; i < d.Events.size(); ++i)
             if (d.Events[i].time < 0 || d.Events[i].time > d.Duration)
-                r.fail("Events[" + std::to_string(i) + "].time", "must lie within the timeline (0 to Duration)");
+                r.fail("Events[" + std::to_string(i) + "].time",
+                       "must lie within the timeline (0 to Duration)");
     });
 }
 

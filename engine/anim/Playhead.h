@@ -41,7 +41,8 @@ std::vector<const Event*> eventsWithin(const Playhead::Span& span, const std::ve
     std::vector<const Event*> hits;
     for (const Event& e : events)
         if (span.contains(e.time)) hits.push_back(&e);
-    std::stable_sort(hits.begin(), hits.end(), [](const Event* a, const Event* b) { return a->time < b->time; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const Event* a, const Event* b) { return a->time < b->time; });
     return hits;
 }
 

@@ -27,7 +27,9 @@ void Audio::setMasterVolume(float volume) {
     if (opened_) output_->setMasterVolume(masterVolume_);
 }
 
-std::shared_ptr<const AudioClip> Audio::clip(const std::string& name) { return clips_.get(name, world_.log()); }
+std::shared_ptr<const AudioClip> Audio::clip(const std::string& name) {
+    return clips_.get(name, world_.log());
+}
 
 bool Audio::outputReady() {
     if (!output_) return false;
@@ -71,8 +73,10 @@ void Audio::afterLateUpdate() {
     if (!output_) return;
     std::erase_if(voices_, [&](const Voice& v) {
         const AudioSource* source = v.source.get();
-        if (!source) output_->stop(v.id);  // its object is gone
-        else output_->update(v.id, settingsOf(*source, v.oneShot));
+        if (!source)
+            output_->stop(v.id);  // its object is gone
+        else
+            output_->update(v.id, settingsOf(*source, v.oneShot));
         return source == nullptr;
     });
 }

@@ -68,7 +68,9 @@ void AudioSource::Pause() {
     if (isPlaying()) playback_.paused = true;
 }
 
-void AudioSource::UnPause() { playback_.paused = false; }
+void AudioSource::UnPause() {
+    playback_.paused = false;
+}
 
 void AudioSource::PlayOneShot(std::string clipName) {
     if (!gameObject().isLive()) return;
@@ -79,13 +81,17 @@ bool AudioSource::isPlaying() const {
     return !playback_.paused && (playback_.main || !playback_.oneShots.empty());
 }
 
-double AudioSource::playbackTime() const { return playback_.main ? playback_.main->position : 0.0; }
+double AudioSource::playbackTime() const {
+    return playback_.main ? playback_.main->position : 0.0;
+}
 
 void AudioSource::onEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::onDisable() { Stop(); }
+void AudioSource::onDisable() {
+    Stop();
+}
 
 void AudioSource::update() {
     if (playback_.paused) return;

@@ -48,13 +48,15 @@ AudioClip brake() {
     return render("brake", 1.2, [](double t) {
         // A squeal that wavers: 2.6 kHz swept by ±60 Hz six times a second.
         const double wobble = 10 * std::sin(kTau * 6 * t);
-        const double squeal = std::sin(kTau * 2600 * t + wobble) + 0.3 * std::sin(kTau * 3900 * t + 1.5 * wobble);
+        const double squeal =
+            std::sin(kTau * 2600 * t + wobble) + 0.3 * std::sin(kTau * 3900 * t + 1.5 * wobble);
         return 0.45 * squeal * envelope(t, 1.2, 0.05, 0.35);
     });
 }
 
 AudioClip click() {
-    return render("click", 0.03, [](double t) { return 0.8 * std::sin(kTau * 1800 * t) * std::exp(-t / 0.006); });
+    return render("click", 0.03,
+                  [](double t) { return 0.8 * std::sin(kTau * 1800 * t) * std::exp(-t / 0.006); });
 }
 
 AudioClip coin() {

@@ -30,7 +30,8 @@ std::shared_ptr<const AudioClip> Clips::get(const std::string& name, Log& log) {
 
 std::shared_ptr<const AudioClip> Clips::load(const std::string& name, Log& log) const {
     if (!isClipName(name)) {
-        log.error("audio clip \"" + name + "\": not a clip name (a file name below the clip folder, without .wav)");
+        log.error("audio clip \"" + name +
+                  "\": not a clip name (a file name below the clip folder, without .wav)");
         return nullptr;
     }
     const auto file = folder_.empty() ? std::filesystem::path() : folder_ / (name + ".wav");
@@ -38,7 +39,8 @@ std::shared_ptr<const AudioClip> Clips::load(const std::string& name, Log& log) 
     const bool hasFile = !file.empty() && std::filesystem::is_regular_file(file, ec);
     if (hasFile) {
         std::string why;
-        if (auto clip = loadWavFile(file, name, why)) return std::make_shared<const AudioClip>(std::move(*clip));
+        if (auto clip = loadWavFile(file, name, why))
+            return std::make_shared<const AudioClip>(std::move(*clip));
         log.error("audio clip \"" + name + "\": cannot read " + file.string() + ": " + why);
     }
     if (auto clip = synthesizeClip(name)) return std::make_shared<const AudioClip>(std::move(*clip));

@@ -17,7 +17,8 @@ std::optional<AudioClip> loadWavFile(const std::filesystem::path& file, const st
         return std::nullopt;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 1, wavFormat.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 1,
+                          wavFormat.freq) < 0) {
         error = SDL_GetError();
         SDL_FreeWAV(data);
         return std::nullopt;

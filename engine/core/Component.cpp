@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform; }
+Transform& Component::transform() const {
+    return gameObject_->transform;
+}
 
 World& Component::world() const {
     assert(gameObject_ && gameObject_->world() && "component is not in a running world");
@@ -20,14 +22,20 @@ void Component::setEnabled(bool enabled) {
         enabled_ = enabled;
 }
 
-Log& Component::log() const { return world().log(); }
-const Time& Component::time() const { return world().time(); }
+Log& Component::log() const {
+    return world().log();
+}
+const Time& Component::time() const {
+    return world().time();
+}
 
 void Component::invoke(float delay, std::function<void()> fn, TimeMode mode) {
     world().scheduler().invoke(this, life(), world().time(), delay, std::move(fn), mode);
 }
 
-void Component::cancelInvokes() { world().scheduler().cancelInvokes(this); }
+void Component::cancelInvokes() {
+    world().scheduler().cancelInvokes(this);
+}
 
 CoroutineHandle Component::startCoroutine(Coroutine coroutine) {
     // awake runs before onEnable marks the component live, and may already start coroutines
@@ -38,8 +46,12 @@ CoroutineHandle Component::startCoroutine(Coroutine coroutine) {
     return world().scheduler().start(this, life(), world().time(), std::move(coroutine));
 }
 
-void Component::stopCoroutine(CoroutineHandle handle) { world().scheduler().stop(handle); }
-void Component::stopAllCoroutines() { world().scheduler().stopAll(this); }
+void Component::stopCoroutine(CoroutineHandle handle) {
+    world().scheduler().stop(handle);
+}
+void Component::stopAllCoroutines() {
+    world().scheduler().stopAll(this);
+}
 
 std::string Component::describe() const {
     return (gameObject_ ? gameObject_->path() : std::string("?")) + " (" + (type_ ? type_->name : "?") + ")";

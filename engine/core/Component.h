@@ -59,7 +59,8 @@ public:
     // When the object is destroyed (end of frame), if it was ever awakened.
     virtual void onDestroy() {}
 
-    // ---- Physics and pointer events; destroying objects inside them is deferred to the end of the frame ----
+    // ---- Physics and pointer events; destroying objects inside them is deferred to the end of the frame
+    // ----
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}

@@ -1,8 +1,8 @@
 #include "engine/core/ComponentType.h"
 
+#include <cxxabi.h>
 #include <cstdio>
 #include <cstdlib>
-#include <cxxabi.h>
 
 namespace engine {
 

@@ -5,7 +5,8 @@
 //   TRACKSIDE_COMPONENT(SpeedZone) {
 //       t.field("Limit", &SpeedZone::Limit);
 //       t.op("Reset", &SpeedZone::Reset);
-//       t.rule([](const SpeedZone& z, RuleReport& r) { if (z.Limit <= 0) r.fail("Limit", "must be above 0"); });
+//       t.rule([](const SpeedZone& z, RuleReport& r) { if (z.Limit <= 0) r.fail("Limit", "must be above 0");
+//       });
 //   }
 
 #include <functional>
@@ -105,8 +106,9 @@ public:
     }
 
     TypeBuilder& rule(std::function<void(const T&, RuleReport&)> check) {
-        type_.rules.push_back(
-            [check = std::move(check)](const Component& c, RuleReport& r) { check(static_cast<const T&>(c), r); });
+        type_.rules.push_back([check = std::move(check)](const Component& c, RuleReport& r) {
+            check(static_cast<const T&>(c), r);
+        });
         return *this;
     }
 
@@ -161,8 +163,8 @@ struct ComponentRegistrar {
 
 }  // namespace engine
 
-#define TRACKSIDE_COMPONENT(T)                                                                          \
-    static void trackside_describe_##T(::engine::TypeBuilder<T>& t);                                  \
-    [[maybe_unused]] static const ::engine::ComponentRegistrar<T> trackside_registrar_##T(#T,          \
-                                                                                          &trackside_describe_##T); \
+#define TRACKSIDE_COMPONENT(T)                                                             \
+    static void trackside_describe_##T(::engine::TypeBuilder<T>& t);                       \
+    [[maybe_unused]] static const ::engine::ComponentRegistrar<T> trackside_registrar_##T( \
+        #T, &trackside_describe_##T);                                                      \
     static void trackside_describe_##T([[maybe_unused]] ::engine::TypeBuilder<T>& t)

@@ -11,15 +11,23 @@ namespace fields {
 
 std::string jsonKind(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "bool";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "bool";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "integer";
-        case Json::value_t::number_float: return "number";
-        case Json::value_t::string: return "string";
-        case Json::value_t::array: return "array";
-        case Json::value_t::object: return "object";
-        default: return "value";
+        case Json::value_t::number_unsigned:
+            return "integer";
+        case Json::value_t::number_float:
+            return "number";
+        case Json::value_t::string:
+            return "string";
+        case Json::value_t::array:
+            return "array";
+        case Json::value_t::object:
+            return "object";
+        default:
+            return "value";
     }
 }
 
@@ -37,12 +45,18 @@ Json PrefabType::write(const void* field) const {
 
 namespace {
 bool readArgument(const Json& in, Value& out) {
-    if (in.is_null()) out = std::monostate{};
-    else if (in.is_boolean()) out = in.get<bool>();
-    else if (in.is_number_integer()) out = in.get<int>();
-    else if (in.is_number()) out = in.get<float>();
-    else if (in.is_string()) out = in.get<std::string>();
-    else return false;
+    if (in.is_null())
+        out = std::monostate{};
+    else if (in.is_boolean())
+        out = in.get<bool>();
+    else if (in.is_number_integer())
+        out = in.get<int>();
+    else if (in.is_number())
+        out = in.get<float>();
+    else if (in.is_string())
+        out = in.get<std::string>();
+    else
+        return false;
     return true;
 }
 
@@ -64,7 +78,8 @@ std::string checkOperation(Object* target, const std::string& op, ValueKind give
     ValueKind wanted;
     if (isObjectOperation(op, &wanted)) return fits(wanted) ? "" : mismatch(wanted);
     for (const auto& c : o->components())
-        if (const Operation* found = c->type().operation(op)) return fits(found->argument) ? "" : mismatch(found->argument);
+        if (const Operation* found = c->type().operation(op))
+            return fits(found->argument) ? "" : mismatch(found->argument);
     return "object \"" + o->name + "\" has no operation \"" + op + "\"";
 }
 }  // namespace
@@ -96,10 +111,13 @@ void ActionType::read(const Json& in, void* field, ReadContext& ctx, const std::
 
 Json ActionType::write(const void* field) const {
     const auto& a = *static_cast<const ClickAction*>(field);
-    Json out{{"target", a.target ? Json(describeTarget(a.target.get())) : Json(nullptr)}, {"operation", a.operation}};
-    std::visit([&](const auto& v) {
-        if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) out["argument"] = v;
-    }, a.argument);
+    Json out{{"target", a.target ? Json(describeTarget(a.target.get())) : Json(nullptr)},
+             {"operation", a.operation}};
+    std::visit(
+        [&](const auto& v) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) out["argument"] = v;
+        },
+        a.argument);
     return out;
 }
 

@@ -86,7 +86,9 @@ public:
 };
 
 template <class R>
-concept Record = requires(Fields<R>& f) { R::describe(f); };
+concept Record = requires(Fields<R>& f) {
+    R::describe(f);
+};
 
 template <class T>
 const FieldType& fieldType();

@@ -26,10 +26,14 @@ template <class T>
 class Primitive final : public FieldType {
 public:
     std::string name() const override {
-        if constexpr (std::is_same_v<T, bool>) return "bool";
-        else if constexpr (std::is_same_v<T, int>) return "int";
-        else if constexpr (std::is_same_v<T, float>) return "float";
-        else return "string";
+        if constexpr (std::is_same_v<T, bool>)
+            return "bool";
+        else if constexpr (std::is_same_v<T, int>)
+            return "int";
+        else if constexpr (std::is_same_v<T, float>)
+            return "float";
+        else
+            return "string";
     }
     void read(const Json& in, void* field, ReadContext& ctx, const std::string& path) const override {
         auto& out = *static_cast<T*>(field);
@@ -60,8 +64,8 @@ public:
     void read(const Json& in, void* field, ReadContext& ctx, const std::string& path) const override {
         if (!in.is_array() || int(in.size()) < min_ || int(in.size()) > N) {
             return ctx.error(path, "expected " + name_ + " as an array of " +
-                                       (min_ == N ? std::to_string(N) : std::to_string(min_) + " or " +
-                                                                            std::to_string(N)) +
+                                       (min_ == N ? std::to_string(N)
+                                                  : std::to_string(min_) + " or " + std::to_string(N)) +
                                        " numbers");
         }
         float v[N];
@@ -80,8 +84,10 @@ public:
 
 private:
     static void store(T& out, const float* v) {
-        if constexpr (std::is_same_v<T, Color>) out = {v[0], v[1], v[2], v[3]};
-        else if constexpr (std::is_same_v<T, Quat>) out = quatFromEuler({v[0], v[1], v[2]});
+        if constexpr (std::is_same_v<T, Color>)
+            out = {v[0], v[1], v[2], v[3]};
+        else if constexpr (std::is_same_v<T, Quat>)
+            out = quatFromEuler({v[0], v[1], v[2]});
         else
             for (int i = 0; i < N; ++i) out[i] = v[i];
     }
@@ -110,8 +116,10 @@ public:
                 if (in.get<std::string>() == entry.name) return void(out = static_cast<E>(entry.value));
         }
         std::string names;
-        for (const auto& entry : enumTable(E{})) names += (names.empty() ? "" : ", ") + std::string(entry.name);
-        ctx.error(path, "expected one of " + names + ", got " + (in.is_string() ? "\"" + in.get<std::string>() + "\"" : jsonKind(in)));
+        for (const auto& entry : enumTable(E{}))
+            names += (names.empty() ? "" : ", ") + std::string(entry.name);
+        ctx.error(path, "expected one of " + names + ", got " +
+                            (in.is_string() ? "\"" + in.get<std::string>() + "\"" : jsonKind(in)));
     }
     Json write(const void* field) const override { return enumName(*static_cast<const E*>(field)); }
 };
@@ -156,8 +164,10 @@ public:
 
 private:
     static std::string target() {
-        if constexpr (std::is_same_v<T, GameObject>) return "GameObject";
-        else return componentTypeName<T>();
+        if constexpr (std::is_same_v<T, GameObject>)
+            return "GameObject";
+        else
+            return componentTypeName<T>();
     }
 };
 
@@ -176,7 +186,8 @@ public:
     }
     Json write(const void* field) const override {
         Json out = Json::array();
-        for (const auto& e : *static_cast<const std::vector<E>*>(field)) out.push_back(fieldType<E>().write(&e));
+        for (const auto& e : *static_cast<const std::vector<E>*>(field))
+            out.push_back(fieldType<E>().write(&e));
         return out;
     }
     void remap(void* field, const RefRemap& map) const override {
@@ -190,7 +201,8 @@ public:
     RecordType() { R::describe(fields_); }
     std::string name() const override { return readableTypeName(typeid(R)); }
     void read(const Json& in, void* field, ReadContext& ctx, const std::string& path) const override {
-        if (!in.is_object()) return ctx.error(path, "expected " + name() + " as an object, got " + jsonKind(in));
+        if (!in.is_object())
+            return ctx.error(path, "expected " + name() + " as an object, got " + jsonKind(in));
         readFields(fields_.list, in, field, ctx, path);
     }
     Json write(const void* field) const override { return writeFields(fields_.list, field); }

@@ -80,7 +80,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
 std::size_t GameObject::siblingIndex() const {
     if (!parent_) return 0;
     const auto& list = parent_->children_;
-    return std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; }) - list.begin();
+    return std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; }) -
+           list.begin();
 }
 
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {
@@ -98,7 +99,9 @@ Component* GameObject::getComponent(std::string_view typeName) const {
     return nullptr;
 }
 
-std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name : name; }
+std::string GameObject::path() const {
+    return parent_ ? parent_->path() + "/" + name : name;
+}
 
 std::vector<Component*> componentsOf(GameObject& object) {
     std::vector<Component*> out;
@@ -106,7 +109,9 @@ std::vector<Component*> componentsOf(GameObject& object) {
     return out;
 }
 
-Object* asObject(GameObject& object) { return &object; }
+Object* asObject(GameObject& object) {
+    return &object;
+}
 
 std::string describeTarget(const Object* target) {
     if (auto* o = dynamic_cast<const GameObject*>(target)) return o->path();

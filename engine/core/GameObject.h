@@ -37,7 +37,9 @@ public:
     // ---- Hierarchy ----
     GameObject* parent() const { return parent_; }
     std::size_t childCount() const { return children_.size(); }
-    GameObject* child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    GameObject* child(std::size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     // A child by name, or a path "a/b/c" below this object; inactive objects are included.
     GameObject* findChild(std::string_view nameOrPath) const;

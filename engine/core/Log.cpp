@@ -22,7 +22,9 @@ std::vector<std::string> Log::texts() const {
     return out;
 }
 
-bool Log::contains(std::string_view text) const { return count(text) > 0; }
+bool Log::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 std::size_t Log::count(std::string_view text) const {
     return std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; });

@@ -19,8 +19,12 @@ struct Color {
     static constexpr Color red() { return {1, 0, 0, 1}; }
 };
 
-inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Rotation from Euler angles in degrees, applied z, then x, then y (the usual game-engine order).
 Quat quatFromEuler(const Vec3& degrees);

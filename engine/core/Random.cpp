@@ -37,6 +37,8 @@ float Random::value() {
     return static_cast<float>(next() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 }  // namespace engine

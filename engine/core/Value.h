@@ -11,17 +11,24 @@ using Value = std::variant<std::monostate, bool, int, float, std::string>;
 
 enum class ValueKind { None, Bool, Int, Float, String };
 
-inline ValueKind kindOf(const Value& v) { return static_cast<ValueKind>(v.index()); }
+inline ValueKind kindOf(const Value& v) {
+    return static_cast<ValueKind>(v.index());
+}
 const char* nameOf(ValueKind kind);
 
 template <class A>
 constexpr ValueKind valueKindOf() {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ValueKind::Bool;
-    else if constexpr (std::is_same_v<D, int> || std::is_enum_v<D>) return ValueKind::Int;
-    else if constexpr (std::is_same_v<D, float>) return ValueKind::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return ValueKind::String;
-    else static_assert(sizeof(D) == 0, "operations take bool, int, enum, float or string");
+    if constexpr (std::is_same_v<D, bool>)
+        return ValueKind::Bool;
+    else if constexpr (std::is_same_v<D, int> || std::is_enum_v<D>)
+        return ValueKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ValueKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ValueKind::String;
+    else
+        static_assert(sizeof(D) == 0, "operations take bool, int, enum, float or string");
 }
 
 // Reads the argument as A; an int stands in for a float, a missing value reads as zero.

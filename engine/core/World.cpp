@@ -316,7 +316,8 @@ GameObject* World::findPath(std::string_view path, bool includeInactive) const {
     const std::string_view rootName = path.substr(0, slash);
     for (const auto& root : roots_) {
         if (root->name != rootName || !(includeInactive || root->activeInHierarchy_)) continue;
-        GameObject* hit = slash == std::string_view::npos ? root.get() : root->findChild(path.substr(slash + 1));
+        GameObject* hit =
+            slash == std::string_view::npos ? root.get() : root->findChild(path.substr(slash + 1));
         if (hit && (includeInactive || hit->activeInHierarchy_)) return hit;
     }
     return nullptr;
@@ -337,7 +338,9 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
-void World::removeSystem(System& system) { std::erase(systems_, &system); }
+void World::removeSystem(System& system) {
+    std::erase(systems_, &system);
+}
 
 // ---------------------------------------------------------------- frame
 

@@ -25,21 +25,46 @@ Input::Input(World& world) : world_(world) {}
 
 // ---------------------------------------------------------------- injection
 
-void Input::pressPointer(const Vec2& position) { inject({InputEventKind::PointerPress, position}); }
-void Input::movePointer(const Vec2& position) { inject({InputEventKind::PointerMove, position}); }
-void Input::releasePointer() { inject({InputEventKind::PointerRelease}); }
-void Input::beginTouch(int fingerId, const Vec2& position) { inject({InputEventKind::TouchBegin, position, fingerId}); }
-void Input::moveTouch(int fingerId, const Vec2& position) { inject({InputEventKind::TouchMove, position, fingerId}); }
-void Input::endTouch(int fingerId) { inject({InputEventKind::TouchEnd, {}, fingerId}); }
-void Input::cancelTouch(int fingerId) { inject({InputEventKind::TouchCancel, {}, fingerId}); }
-void Input::keyDown(Key key) { inject({InputEventKind::KeyDown, {}, 0, key}); }
-void Input::keyUp(Key key) { inject({InputEventKind::KeyUp, {}, 0, key}); }
-void Input::mouseButtonDown(int button) { inject({InputEventKind::MouseButtonDown, {}, button}); }
-void Input::mouseButtonUp(int button) { inject({InputEventKind::MouseButtonUp, {}, button}); }
-void Input::scroll(const Vec2& delta) { inject({InputEventKind::Scroll, delta}); }
+void Input::pressPointer(const Vec2& position) {
+    inject({InputEventKind::PointerPress, position});
+}
+void Input::movePointer(const Vec2& position) {
+    inject({InputEventKind::PointerMove, position});
+}
+void Input::releasePointer() {
+    inject({InputEventKind::PointerRelease});
+}
+void Input::beginTouch(int fingerId, const Vec2& position) {
+    inject({InputEventKind::TouchBegin, position, fingerId});
+}
+void Input::moveTouch(int fingerId, const Vec2& position) {
+    inject({InputEventKind::TouchMove, position, fingerId});
+}
+void Input::endTouch(int fingerId) {
+    inject({InputEventKind::TouchEnd, {}, fingerId});
+}
+void Input::cancelTouch(int fingerId) {
+    inject({InputEventKind::TouchCancel, {}, fingerId});
+}
+void Input::keyDown(Key key) {
+    inject({InputEventKind::KeyDown, {}, 0, key});
+}
+void Input::keyUp(Key key) {
+    inject({InputEventKind::KeyUp, {}, 0, key});
+}
+void Input::mouseButtonDown(int button) {
+    inject({InputEventKind::MouseButtonDown, {}, button});
+}
+void Input::mouseButtonUp(int button) {
+    inject({InputEventKind::MouseButtonUp, {}, button});
+}
+void Input::scroll(const Vec2& delta) {
+    inject({InputEventKind::Scroll, delta});
+}
 
 void Input::inject(const InputEvent& event) {
-    const bool isButton = event.kind == InputEventKind::MouseButtonDown || event.kind == InputEventKind::MouseButtonUp;
+    const bool isButton =
+        event.kind == InputEventKind::MouseButtonDown || event.kind == InputEventKind::MouseButtonUp;
     if (isButton && (event.id < 0 || event.id >= mouseButtonCount)) {
         world_.log().error("Input: there is no mouse button " + std::to_string(event.id) + " (0 to " +
                            std::to_string(mouseButtonCount - 1) + ")");
@@ -57,7 +82,9 @@ void Input::inject(const InputEvent& event) {
     queue_.push_back(event);
 }
 
-void Input::removeSource(InputSource& source) { std::erase(sources_, &source); }
+void Input::removeSource(InputSource& source) {
+    std::erase(sources_, &source);
+}
 
 // ---------------------------------------------------------------- frame
 
@@ -93,7 +120,8 @@ void Input::startFrame() {
 
 void Input::finishFrame() {
     for (Finger& f : fingers_) {
-        f.touch.deltaPosition = f.touch.phase == TouchPhase::Began ? Vec2(0, 0) : f.touch.position - f.frameStart;
+        f.touch.deltaPosition =
+            f.touch.phase == TouchPhase::Began ? Vec2(0, 0) : f.touch.position - f.frameStart;
         if (f.touch.phase == TouchPhase::Stationary && f.touch.deltaPosition != Vec2(0, 0))
             f.touch.phase = TouchPhase::Moved;
     }
@@ -109,35 +137,46 @@ Input::Finger* Input::finger(int fingerId) {
 
 bool Input::apply(const InputEvent& e) {
     switch (e.kind) {
-        case InputEventKind::PointerPress: return applyTouchBegin(pointerFinger, e.position);
-        case InputEventKind::TouchBegin: return applyTouchBegin(e.id, e.position);
+        case InputEventKind::PointerPress:
+            return applyTouchBegin(pointerFinger, e.position);
+        case InputEventKind::TouchBegin:
+            return applyTouchBegin(e.id, e.position);
         case InputEventKind::PointerMove:
         case InputEventKind::TouchMove: {
             const int id = e.kind == InputEventKind::PointerMove ? pointerFinger : e.id;
             Finger* f = finger(id);
-            const bool held = f && f->touch.phase != TouchPhase::Ended && f->touch.phase != TouchPhase::Canceled;
+            const bool held =
+                f && f->touch.phase != TouchPhase::Ended && f->touch.phase != TouchPhase::Canceled;
             if (held) f->touch.position = e.position;
             if ((held && primary_ == id) || (e.kind == InputEventKind::PointerMove && !primary_))
                 mousePosition_ = e.position;
             return true;
         }
-        case InputEventKind::PointerRelease: return applyTouchEnd(pointerFinger, TouchPhase::Ended);
-        case InputEventKind::TouchEnd: return applyTouchEnd(e.id, TouchPhase::Ended);
-        case InputEventKind::TouchCancel: return applyTouchEnd(e.id, TouchPhase::Canceled);
-        case InputEventKind::KeyDown: return applyKey(e.key, true);
-        case InputEventKind::KeyUp: return applyKey(e.key, false);
+        case InputEventKind::PointerRelease:
+            return applyTouchEnd(pointerFinger, TouchPhase::Ended);
+        case InputEventKind::TouchEnd:
+            return applyTouchEnd(e.id, TouchPhase::Ended);
+        case InputEventKind::TouchCancel:
+            return applyTouchEnd(e.id, TouchPhase::Canceled);
+        case InputEventKind::KeyDown:
+            return applyKey(e.key, true);
+        case InputEventKind::KeyUp:
+            return applyKey(e.key, false);
         case InputEventKind::MouseButtonDown:
             return e.id == 0 ? applyTouchBegin(pointerFinger, mousePosition_) : applyButton(e.id, true);
         case InputEventKind::MouseButtonUp:
             return e.id == 0 ? applyTouchEnd(pointerFinger, TouchPhase::Ended) : applyButton(e.id, false);
-        case InputEventKind::Scroll: scroll_ += e.position; return true;
+        case InputEventKind::Scroll:
+            scroll_ += e.position;
+            return true;
     }
     return true;
 }
 
 bool Input::applyTouchBegin(int fingerId, const Vec2& position) {
     if (Finger* f = finger(fingerId)) {
-        const bool liftedThisFrame = f->touch.phase == TouchPhase::Ended || f->touch.phase == TouchPhase::Canceled;
+        const bool liftedThisFrame =
+            f->touch.phase == TouchPhase::Ended || f->touch.phase == TouchPhase::Canceled;
         return !liftedThisFrame;  // already down: a repeated press changes nothing
     }
     const bool becomesPrimary = !primary_;

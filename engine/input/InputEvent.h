@@ -8,11 +8,18 @@ namespace engine {
 
 enum class InputEventKind {
     // The primary pointer: the mouse, or finger 0 of a touch screen.
-    PointerPress, PointerMove, PointerRelease,
-    TouchBegin, TouchMove, TouchEnd, TouchCancel,
-    KeyDown, KeyUp,
+    PointerPress,
+    PointerMove,
+    PointerRelease,
+    TouchBegin,
+    TouchMove,
+    TouchEnd,
+    TouchCancel,
+    KeyDown,
+    KeyUp,
     // Mouse buttons: 0 is the primary pointer (pressed where the mouse is), 1 the right, 2 the middle.
-    MouseButtonDown, MouseButtonUp,
+    MouseButtonDown,
+    MouseButtonUp,
     Scroll,
 };
 

@@ -37,7 +37,8 @@ bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error
                     return false;
                 }
                 if (line[i] == '"') break;
-                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
+                    ++i;
                 t.text += line[i];
             }
             ++i;
@@ -158,7 +159,8 @@ private:
         return "";
     }
     std::string tapObject() {
-        if (auto why = onObject(InputEventKind::PointerPress, "tap-object \"PATH\""); !why.empty()) return why;
+        if (auto why = onObject(InputEventKind::PointerPress, "tap-object \"PATH\""); !why.empty())
+            return why;
         emit(1, {InputEventKind::PointerRelease});
         return "";
     }
@@ -166,7 +168,8 @@ private:
     std::string moveObject() { return onObject(InputEventKind::PointerMove, "move-object \"PATH\""); }
     std::string releaseObject() {
         if (args() == 0) return release();
-        if (auto why = onObject(InputEventKind::PointerMove, "release-object [\"PATH\"]"); !why.empty()) return why;
+        if (auto why = onObject(InputEventKind::PointerMove, "release-object [\"PATH\"]"); !why.empty())
+            return why;
         emit(0, {InputEventKind::PointerRelease});
         return "";
     }
@@ -224,7 +227,9 @@ private:
         const std::string& action = arg(0);
         auto k = keyFromName(arg(1));
         if (action != "down" && action != "up" && action != "press") return usage(form);
-        if (!k) return "unknown key \"" + arg(1) + "\" (keys: LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, Escape, A to Z)";
+        if (!k)
+            return "unknown key \"" + arg(1) +
+                   "\" (keys: LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, Escape, A to Z)";
         if (action != "up") emit(0, {InputEventKind::KeyDown, {}, 0, *k});
         if (action != "down") emit(action == "press" ? 1 : 0, {InputEventKind::KeyUp, {}, 0, *k});
         return "";
@@ -235,7 +240,9 @@ private:
         if (args() != 2 || (arg(0) != "down" && arg(0) != "up")) return usage(form);
         auto b = toInteger(arg(1));
         if (!b || *b < 0 || *b > 2) return "mouse button must be 0, 1 or 2, got \"" + arg(1) + "\"";
-        emit(0, {arg(0) == "down" ? InputEventKind::MouseButtonDown : InputEventKind::MouseButtonUp, {}, static_cast<int>(*b)});
+        emit(0, {arg(0) == "down" ? InputEventKind::MouseButtonDown : InputEventKind::MouseButtonUp,
+                 {},
+                 static_cast<int>(*b)});
         return "";
     }
 
@@ -281,8 +288,10 @@ ParsedScript InputScript::parse(std::string_view text, std::string source) {
         if (tokens.empty()) continue;
         const std::string& head = tokens[0].text;
         if (head == "scene" && !tokens[0].quoted) {
-            if (tokens.size() != 2 || tokens[1].text.empty()) fail(lineNumber, "expected: scene NAME");
-            else scene = tokens[1].text;
+            if (tokens.size() != 2 || tokens[1].text.empty())
+                fail(lineNumber, "expected: scene NAME");
+            else
+                scene = tokens[1].text;
             continue;
         }
         if (head.rfind("@f", 0) != 0 || tokens[0].quoted) {
@@ -304,8 +313,8 @@ ParsedScript InputScript::parse(std::string_view text, std::string source) {
             continue;
         }
         if (*frame < lastFrame) {
-            fail(lineNumber, "frame " + std::to_string(*frame) + " comes before frame " + std::to_string(lastFrame) +
-                                 " of line " + std::to_string(lastFrameLine));
+            fail(lineNumber, "frame " + std::to_string(*frame) + " comes before frame " +
+                                 std::to_string(lastFrame) + " of line " + std::to_string(lastFrameLine));
             continue;
         }
         lastFrame = *frame;
@@ -364,18 +373,30 @@ std::string InputScript::formatLine(std::int64_t frame, const InputEvent& e) {
     const std::string point = number(e.position.x) + " " + number(e.position.y);
     const std::string id = std::to_string(e.id);
     switch (e.kind) {
-        case InputEventKind::PointerPress: return at + "press " + point;
-        case InputEventKind::PointerMove: return at + "move " + point;
-        case InputEventKind::PointerRelease: return at + "release";
-        case InputEventKind::TouchBegin: return at + "touch begin " + id + " " + point;
-        case InputEventKind::TouchMove: return at + "touch move " + id + " " + point;
-        case InputEventKind::TouchEnd: return at + "touch end " + id;
-        case InputEventKind::TouchCancel: return at + "touch cancel " + id;
-        case InputEventKind::KeyDown: return at + "key down " + enumName(e.key);
-        case InputEventKind::KeyUp: return at + "key up " + enumName(e.key);
-        case InputEventKind::MouseButtonDown: return at + "mouse down " + id;
-        case InputEventKind::MouseButtonUp: return at + "mouse up " + id;
-        case InputEventKind::Scroll: return at + "scroll " + point;
+        case InputEventKind::PointerPress:
+            return at + "press " + point;
+        case InputEventKind::PointerMove:
+            return at + "move " + point;
+        case InputEventKind::PointerRelease:
+            return at + "release";
+        case InputEventKind::TouchBegin:
+            return at + "touch begin " + id + " " + point;
+        case InputEventKind::TouchMove:
+            return at + "touch move " + id + " " + point;
+        case InputEventKind::TouchEnd:
+            return at + "touch end " + id;
+        case InputEventKind::TouchCancel:
+            return at + "touch cancel " + id;
+        case InputEventKind::KeyDown:
+            return at + "key down " + enumName(e.key);
+        case InputEventKind::KeyUp:
+            return at + "key up " + enumName(e.key);
+        case InputEventKind::MouseButtonDown:
+            return at + "mouse down " + id;
+        case InputEventKind::MouseButtonUp:
+            return at + "mouse up " + id;
+        case InputEventKind::Scroll:
+            return at + "scroll " + point;
     }
     return at + "# unknown event";
 }

@@ -21,9 +21,10 @@ std::vector<ScriptError> ScriptPlayer::validate(World& world, std::string_view s
         const ScriptStep& step = steps[i];
         if (step.objectPath.empty() || (!step.scene.empty() && step.scene != scene)) continue;
         if (!world.findPath(step.objectPath, true))
-            errors.push_back({script_.source(), step.line,
-                              "there is no object \"" + step.objectPath + "\"" +
-                                  (scene.empty() ? std::string() : " in scene \"" + std::string(scene) + "\"")});
+            errors.push_back(
+                {script_.source(), step.line,
+                 "there is no object \"" + step.objectPath + "\"" +
+                     (scene.empty() ? std::string() : " in scene \"" + std::string(scene) + "\"")});
     }
     return errors;
 }
@@ -39,8 +40,9 @@ void ScriptPlayer::feed(Input& input, std::int64_t frame) {
             const ScreenLocator* locator = world_.service<ScreenLocator>();
             const auto point = target && locator ? locator->screenPointOf(*target) : std::nullopt;
             if (!point) {
-                world_.log().error(script_.source() + ":" + std::to_string(step.line) + ": \"" + step.objectPath +
-                                   "\" " + (target ? "is not on screen" : "does not exist") + "; step skipped");
+                world_.log().error(script_.source() + ":" + std::to_string(step.line) + ": \"" +
+                                   step.objectPath + "\" " +
+                                   (target ? "is not on screen" : "does not exist") + "; step skipped");
                 continue;
             }
             event.position = *point;

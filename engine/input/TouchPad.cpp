@@ -16,9 +16,13 @@ TRACKSIDE_COMPONENT(TouchPad) {
     });
 }
 
-float TouchPad::axis(int index) const { return index == 0 ? axes_.x : index == 1 ? axes_.y : 0.0f; }
+float TouchPad::axis(int index) const {
+    return index == 0 ? axes_.x : index == 1 ? axes_.y : 0.0f;
+}
 
-Input* TouchPad::input() const { return world().service<Input>(); }
+Input* TouchPad::input() const {
+    return world().service<Input>();
+}
 
 void TouchPad::onEnable() {
     if (Input* in = input()) in->addTouchPad(*this);
@@ -34,7 +38,9 @@ void TouchPad::onPointerDown(PointerEvent&) {
     if (Input* in = input()) finger_ = in->primaryFingerId();
 }
 
-void TouchPad::onPointerUp(PointerEvent&) { release(); }
+void TouchPad::onPointerUp(PointerEvent&) {
+    release();
+}
 
 void TouchPad::release() {
     finger_.reset();

@@ -1,10 +1,10 @@
 #include "engine/path/CameraPathAnimator.h"
 
+#include "engine/core/ActionList.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/path/Facing.h"
-#include "engine/core/ActionList.h"
 
 namespace engine {
 
@@ -38,7 +38,9 @@ void CameraPathAnimator::play() {
     playing_ = built_;
 }
 
-void CameraPathAnimator::pause() { playing_ = false; }
+void CameraPathAnimator::pause() {
+    playing_ = false;
+}
 
 void CameraPathAnimator::awake() {
     if (PlayOnAwake) {
@@ -85,7 +87,8 @@ TRACKSIDE_COMPONENT(CameraPathAnimator) {
     t.rule([](const CameraPathAnimator& a, RuleReport& r) {
         if (a.Duration < 0) r.fail("Duration", "must not be below 0");
         if (a.Duration == 0 && a.Speed <= 0) r.fail("Speed", "must be above 0 when Duration is 0");
-        if (a.Targets.empty() && a.Points.empty()) r.fail("Points", "must not be empty when there are no Targets");
+        if (a.Targets.empty() && a.Points.empty())
+            r.fail("Points", "must not be empty when there are no Targets");
     });
 }
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/ActionList.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/path/Facing.h"
 #include "engine/path/WaypointPath.h"
-#include "engine/core/ActionList.h"
 
 namespace engine {
 
@@ -17,14 +17,18 @@ void PathFollower::setPath(WaypointPath& path) {
     Points.clear();
 }
 
-void PathFollower::setPath(const GameObject& pathObject) { setPath(childPositions(pathObject)); }
+void PathFollower::setPath(const GameObject& pathObject) {
+    setPath(childPositions(pathObject));
+}
 
 void PathFollower::setPath(std::vector<Vec3> points) {
     Path = nullptr;
     Points = std::move(points);
 }
 
-std::vector<Vec3> PathFollower::pathPoints() const { return Path ? Path->points() : Points; }
+std::vector<Vec3> PathFollower::pathPoints() const {
+    return Path ? Path->points() : Points;
+}
 
 void PathFollower::startFollowing() {
     stop();
@@ -72,7 +76,8 @@ void PathFollower::travel(float distance) {
         // Whole laps change nothing; dropping them bounds the walk below (and a lap of no length
         // would never use the distance up).
         float lap = 0;
-        for (int i = 0; i < count; ++i) lap += glm::length(run_[std::size_t((i + 1) % count)] - run_[std::size_t(i)]);
+        for (int i = 0; i < count; ++i)
+            lap += glm::length(run_[std::size_t((i + 1) % count)] - run_[std::size_t(i)]);
         if (lap <= 0) return;
         distance = std::fmod(distance, lap);
     }

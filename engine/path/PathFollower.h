@@ -18,9 +18,9 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/core/ListenerList.h"
 
 namespace engine {
 

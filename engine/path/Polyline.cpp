@@ -44,7 +44,8 @@ Polyline smoothPolyline(const std::vector<Vec3>& points, int samplesPerPiece) {
     std::vector<Vec3> out;
     out.reserve((points.size() - 1) * static_cast<std::size_t>(samplesPerPiece) + 1);
     const auto at = [&](std::ptrdiff_t i) {
-        return points[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, std::ptrdiff_t(points.size()) - 1))];
+        return points[static_cast<std::size_t>(
+            std::clamp<std::ptrdiff_t>(i, 0, std::ptrdiff_t(points.size()) - 1))];
     };
     for (std::ptrdiff_t i = 0; i + 1 < std::ptrdiff_t(points.size()); ++i) {
         const Vec3 p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);

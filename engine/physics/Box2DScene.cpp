@@ -19,20 +19,31 @@ constexpr float LongestRay = 1.0e5f;
 constexpr int VelocityIterations = 8;
 constexpr int PositionIterations = 3;
 
-b2Vec2 b2(const Vec2& v) { return {v.x, v.y}; }
-Vec2 vec(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 b2(const Vec2& v) {
+    return {v.x, v.y};
+}
+Vec2 vec(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 b2BodyType b2Type(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
 
-bool near(const Vec2& a, const Vec2& b) { return glm::length(a - b) <= 1e-5f; }
-bool near(float a, float b) { return std::abs(a - b) <= 1e-5f; }
+bool near(const Vec2& a, const Vec2& b) {
+    return glm::length(a - b) <= 1e-5f;
+}
+bool near(float a, float b) {
+    return std::abs(a - b) <= 1e-5f;
+}
 
 }  // namespace
 
@@ -272,7 +283,9 @@ void Box2DScene::step(float dt, const Vec2& gravity) {
 // ---------------------------------------------------------------- events and queries
 
 Collision2D Box2DScene::describe(Collider2D& self, Collider2D& other) const {
-    const auto velocity = [](const Rigidbody2D* r) { return r && r->state_ ? r->state_->impactVelocity : Vec2(0); };
+    const auto velocity = [](const Rigidbody2D* r) {
+        return r && r->state_ ? r->state_->impactVelocity : Vec2(0);
+    };
     Collision2D hit;
     hit.collider = &other;
     hit.gameObject = &other.gameObject();

@@ -55,7 +55,7 @@ struct Body2DState {
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
     Vec2 position{0, 0};  // pose at the last sync or write-back
     float angle = 0;
-    float mass = 0;       // what the mass data was set for
+    float mass = 0;  // what the mass data was set for
     Vec2 impactVelocity{0, 0};
 };
 

@@ -22,11 +22,21 @@ constexpr int OwnerBody = 2;
 // Bullet wants finite rays.
 constexpr float LongestRay = 1.0e5f;
 
-btVector3 bt(const Vec3& v) { return {v.x, v.y, v.z}; }
-Vec3 vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion bt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-Quat quat(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
-btTransform bt(const Vec3& p, const Quat& q) { return btTransform(bt(q), bt(p)); }
+btVector3 bt(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 vec(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion bt(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quat quat(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+btTransform bt(const Vec3& p, const Quat& q) {
+    return btTransform(bt(q), bt(p));
+}
 // Exact both ways: the matrix holds Bullet's basis and origin as they are.
 Mat4 mat(const btTransform& t) {
     Mat4 m;
@@ -41,14 +51,16 @@ btTransform bt(const Mat4& m) {
 
 std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& s) {
     switch (s.kind) {
-        case ColliderShape::Kind::Sphere: return std::make_unique<btSphereShape>(s.radius);
+        case ColliderShape::Kind::Sphere:
+            return std::make_unique<btSphereShape>(s.radius);
         case ColliderShape::Kind::Capsule: {
             const float middle = std::max(0.0f, s.height - 2 * s.radius);
             if (s.axis == 0) return std::make_unique<btCapsuleShapeX>(s.radius, middle);
             if (s.axis == 2) return std::make_unique<btCapsuleShapeZ>(s.radius, middle);
             return std::make_unique<btCapsuleShape>(s.radius, middle);
         }
-        case ColliderShape::Kind::Box: break;
+        case ColliderShape::Kind::Box:
+            break;
     }
     auto box = std::make_unique<btBoxShape>(bt(s.halfExtents));
     // Bullet keeps the outer size; a margin wider than a thin box would turn it inside out.
@@ -58,10 +70,16 @@ std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& s) {
 }
 
 // The collider's shape pose: the object's world pose moved to the collider's centre.
-btTransform shapePose(const Collider& c, const WorldPose& pose) { return bt(pose.apply(c.center), pose.rotation); }
+btTransform shapePose(const Collider& c, const WorldPose& pose) {
+    return bt(pose.apply(c.center), pose.rotation);
+}
 
-bool near(const Vec3& a, const Vec3& b) { return glm::length(a - b) <= 1e-5f; }
-bool near(const Quat& a, const Quat& b) { return std::abs(glm::dot(a, b)) >= 1 - 1e-6f; }
+bool near(const Vec3& a, const Vec3& b) {
+    return glm::length(a - b) <= 1e-5f;
+}
+bool near(const Quat& a, const Quat& b) {
+    return std::abs(glm::dot(a, b)) >= 1 - 1e-6f;
+}
 
 // Bullet damps by (1 - d)^dt; we want what 1 / (1 + drag dt) does in one step.
 float damping(float drag, float dt) {
@@ -141,12 +159,14 @@ bool BulletScene::mayMeet(const btCollisionObject& a, const btCollisionObject& b
 }
 
 Collider* BulletScene::colliderOf(const btCollisionObject& object, int childIndex) const {
-    if (object.getUserIndex() == OwnerCollider) return static_cast<const ColliderProxy*>(object.getUserPointer())->collider;
+    if (object.getUserIndex() == OwnerCollider)
+        return static_cast<const ColliderProxy*>(object.getUserPointer())->collider;
     if (object.getUserIndex() != OwnerBody) return nullptr;
     const auto& children = static_cast<const BodyState*>(object.getUserPointer())->children;
     if (children.empty()) return nullptr;
     if (children.size() == 1) return children.front()->collider;
-    return childIndex >= 0 && std::size_t(childIndex) < children.size() ? children[childIndex]->collider : nullptr;
+    return childIndex >= 0 && std::size_t(childIndex) < children.size() ? children[childIndex]->collider
+                                                                        : nullptr;
 }
 
 void BulletScene::ignoreLayers(int a, int b, bool ignore) {
@@ -274,7 +294,8 @@ void BulletScene::rebuildCompound(BodyState& body) {
     if (!body.compound) return;
     btCompoundShape& compound = *body.compound;
     const bool hadChildren = compound.getNumChildShapes() > 0;
-    while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    while (compound.getNumChildShapes() > 0)
+        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
     for (ColliderProxy* child : body.children) compound.addChildShape(bt(child->local), child->shape.get());
     // Child numbers in old contacts no longer hold.
     if (hadChildren) forgetPairs(*body.rigid);
@@ -309,7 +330,8 @@ void BulletScene::add(Rigidbody& r) {
     // Colliders below that belonged to nothing or to an outer body now belong to this one.
     for (Collider* c : r.gameObject().getComponentsInChildren<Collider>()) {
         auto it = proxies_.find(c);
-        if (it != proxies_.end() && it->second->attached && c->attachedRigidbody() == &r) unplace(*it->second);
+        if (it != proxies_.end() && it->second->attached && c->attachedRigidbody() == &r)
+            unplace(*it->second);
     }
 }
 
@@ -514,8 +536,10 @@ void BulletScene::syncProxy(ColliderProxy& proxy) {
     }
     if (c.gameObject().layer != proxy.layer) {
         proxy.layer = c.gameObject().layer;
-        if (proxy.object) refilter(*proxy.object);
-        else if (proxy.body && proxy.body->rigid) refilter(*proxy.body->rigid);
+        if (proxy.object)
+            refilter(*proxy.object);
+        else if (proxy.body && proxy.body->rigid)
+            refilter(*proxy.body->rigid);
     }
     if (!moved) return;
     proxy.placed = m;
@@ -565,7 +589,8 @@ Collision BulletScene::describe(Collider& self, Collider& other, const void* man
         } else {
             continue;
         }
-        hit.contacts.push_back({(vec(p.getPositionWorldOnA()) + vec(p.getPositionWorldOnB())) * 0.5f, normal});
+        hit.contacts.push_back(
+            {(vec(p.getPositionWorldOnA()) + vec(p.getPositionWorldOnB())) * 0.5f, normal});
     }
     return hit;
 }
@@ -589,8 +614,9 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
         Collider* c = scene.colliderOf(*r.m_collisionObject, child);
         if (!c || !(layerBit(c->gameObject().layer) & mask)) return m_closestHitFraction;
         if (c->isTrigger && triggers == QueryTriggers::Ignore) return m_closestHitFraction;
-        btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 normal = normalInWorldSpace
+                               ? r.m_hitNormalLocal
+                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         RaycastHit hit;
         hit.collider = c;
         hit.point = vec(from.lerp(to, r.m_hitFraction));
@@ -640,7 +666,8 @@ struct SphereCollector final : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 std::vector<RaycastHit> BulletScene::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                             std::uint32_t layerMask, QueryTriggers triggers, bool nearestOnly) {
+                                             std::uint32_t layerMask, QueryTriggers triggers,
+                                             bool nearestOnly) {
     const float length = std::min(maxDistance, LongestRay);
     const float size = glm::length(direction);
     if (!(length > 0) || !(size > 0)) return {};

@@ -62,11 +62,11 @@ struct BodyState {
     std::vector<ColliderProxy*> children;       // compound children, in child index order
     Vec3 position{0, 0, 0};                     // pose at the last sync or write-back
     Quat rotation{1, 0, 0, 0};
-    Vec3 measuredVelocity{0, 0, 0};             // kinematic: over the last step
-    Vec3 impactVelocity{0, 0, 0};               // dynamic: before the last step resolved its contacts
-    std::optional<Vec3> targetPosition;         // kinematic: movePosition for the next step
+    Vec3 measuredVelocity{0, 0, 0};      // kinematic: over the last step
+    Vec3 impactVelocity{0, 0, 0};        // dynamic: before the last step resolved its contacts
+    std::optional<Vec3> targetPosition;  // kinematic: movePosition for the next step
     std::optional<Quat> targetRotation;
-    float mass = 0;                             // what the inertia was worked out for
+    float mass = 0;  // what the inertia was worked out for
 };
 
 class BulletScene {

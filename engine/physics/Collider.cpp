@@ -13,7 +13,8 @@ namespace engine {
 Rigidbody* Collider::attachedRigidbody() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent())
         for (const auto& c : o->components())
-            if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && body->isActiveAndEnabled()) return body;
+            if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && body->isActiveAndEnabled())
+                return body;
     return nullptr;
 }
 
@@ -31,7 +32,9 @@ Bounds Collider::bounds() const {
     return {pose.apply(center), extents};
 }
 
-void Collider::onEnable() { Physics::install(world()).add(*this); }
+void Collider::onEnable() {
+    Physics::install(world()).add(*this);
+}
 
 void Collider::onDisable() {
     if (Physics* physics = world().service<Physics>()) physics->remove(*this);

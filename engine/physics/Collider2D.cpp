@@ -13,7 +13,8 @@ namespace engine {
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent())
         for (const auto& c : o->components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->isActiveAndEnabled()) return body;
+            if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->isActiveAndEnabled())
+                return body;
     return nullptr;
 }
 
@@ -29,7 +30,9 @@ bool Collider2D::overlapPoint(const Vec2& point) const {
     return std::abs(local.x) <= s.halfExtents.x + edge && std::abs(local.y) <= s.halfExtents.y + edge;
 }
 
-void Collider2D::onEnable() { Physics2D::install(world()).add(*this); }
+void Collider2D::onEnable() {
+    Physics2D::install(world()).add(*this);
+}
 
 void Collider2D::onDisable() {
     if (Physics2D* physics = world().service<Physics2D>()) physics->remove(*this);

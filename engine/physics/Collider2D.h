@@ -17,7 +17,8 @@ class Rigidbody2D;
 class Collider2D : public Component {
 public:
     Collider2D() = default;
-    Collider2D(const Collider2D& other) : Component(other), isTrigger(other.isTrigger), offset(other.offset) {}
+    Collider2D(const Collider2D& other)
+        : Component(other), isTrigger(other.isTrigger), offset(other.offset) {}
 
     bool isTrigger = false;
     Vec2 offset{0, 0};  // in the object's local space

@@ -13,9 +13,9 @@ class GameObject;
 class Rigidbody;
 
 struct Collision {
-    Collider* collider = nullptr;    // the other collider
+    Collider* collider = nullptr;      // the other collider
     GameObject* gameObject = nullptr;  // its object
-    Rigidbody* rigidbody = nullptr;  // its body, or null for a collider with none
+    Rigidbody* rigidbody = nullptr;    // its body, or null for a collider with none
     // The receiver's velocity minus the other's at the moment of contact.
     Vec3 relativeVelocity{0, 0, 0};
     std::vector<ContactPoint> contacts;

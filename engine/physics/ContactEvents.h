@@ -99,12 +99,22 @@ private:
             C& self = side == 0 ? *e.a : *e.b;
             C& other = side == 0 ? *e.b : *e.a;
             switch (e.kind) {
-                case Kind::Exit: notify(self, hooks_.exitBit, hooks_.exitName, [&](Component& c) { (c.*hooks_.exit)(other); }); break;
-                case Kind::Enter: notify(self, hooks_.enterBit, hooks_.enterName, [&](Component& c) { (c.*hooks_.enter)(other); }); break;
-                case Kind::Stay: notify(self, hooks_.stayBit, hooks_.stayName, [&](Component& c) { (c.*hooks_.stay)(other); }); break;
+                case Kind::Exit:
+                    notify(self, hooks_.exitBit, hooks_.exitName,
+                           [&](Component& c) { (c.*hooks_.exit)(other); });
+                    break;
+                case Kind::Enter:
+                    notify(self, hooks_.enterBit, hooks_.enterName,
+                           [&](Component& c) { (c.*hooks_.enter)(other); });
+                    break;
+                case Kind::Stay:
+                    notify(self, hooks_.stayBit, hooks_.stayName,
+                           [&](Component& c) { (c.*hooks_.stay)(other); });
+                    break;
                 case Kind::Collide: {
                     Hit& hit = hits_[e.hit + side];
-                    notify(self, hooks_.collideBit, hooks_.collideName, [&](Component& c) { (c.*hooks_.collide)(hit); });
+                    notify(self, hooks_.collideBit, hooks_.collideName,
+                           [&](Component& c) { (c.*hooks_.collide)(hit); });
                     break;
                 }
             }

@@ -22,7 +22,8 @@ public:
     // A pair may be added more than once in a step; it counts once.
     void add(std::uint32_t first, std::uint32_t second, const void* data = nullptr);
     // Ends the step: fills what began, went on and ended since the last step (each sorted by key).
-    void compare(std::vector<ContactPair>& began, std::vector<ContactPair>& stayed, std::vector<ContactPair>& ended);
+    void compare(std::vector<ContactPair>& began, std::vector<ContactPair>& stayed,
+                 std::vector<ContactPair>& ended);
     // Drops every pair of a collider that left, so no event ever names it.
     void forget(std::uint32_t id);
 

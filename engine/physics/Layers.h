@@ -9,6 +9,8 @@ constexpr std::uint32_t AllLayers = 0xffffffffu;
 constexpr int LayerCount = 32;
 
 // The mask bit of a layer 0..31; other values name no layer.
-constexpr std::uint32_t layerBit(int layer) { return layer >= 0 && layer < LayerCount ? 1u << layer : 0u; }
+constexpr std::uint32_t layerBit(int layer) {
+    return layer >= 0 && layer < LayerCount ? 1u << layer : 0u;
+}
 
 }  // namespace engine

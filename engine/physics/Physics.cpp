@@ -10,9 +10,18 @@ namespace engine {
 
 namespace {
 ContactEvents<Collider, Collision>::Hooks hooks3D() {
-    return {&Component::onTriggerEnter, &Component::onTriggerStay, &Component::onTriggerExit,
-            &Component::onCollisionEnter, HookTriggerEnter, HookTriggerStay, HookTriggerExit, HookCollisionEnter,
-            "onTriggerEnter", "onTriggerStay", "onTriggerExit", "onCollisionEnter"};
+    return {&Component::onTriggerEnter,
+            &Component::onTriggerStay,
+            &Component::onTriggerExit,
+            &Component::onCollisionEnter,
+            HookTriggerEnter,
+            HookTriggerStay,
+            HookTriggerExit,
+            HookCollisionEnter,
+            "onTriggerEnter",
+            "onTriggerStay",
+            "onTriggerExit",
+            "onCollisionEnter"};
 }
 }  // namespace
 
@@ -49,9 +58,15 @@ void Physics::remove(Collider& collider) {
     collider.physicsId_ = 0;
 }
 
-void Physics::add(Rigidbody& body) { scene_->add(body); }
-void Physics::remove(Rigidbody& body) { scene_->remove(body); }
-void Physics::refresh(Rigidbody& body) { scene_->refreshKind(body); }
+void Physics::add(Rigidbody& body) {
+    scene_->add(body);
+}
+void Physics::remove(Rigidbody& body) {
+    scene_->remove(body);
+}
+void Physics::refresh(Rigidbody& body) {
+    scene_->refreshKind(body);
+}
 
 void Physics::syncTransforms() {
     scene_->sync(0);
@@ -101,7 +116,11 @@ std::vector<Collider*> Physics::overlapSphere(const Vec3& centre, float radius, 
     return scene_->overlapSphere(centre, radius, layerMask, queryTriggers);
 }
 
-void Physics::ignoreLayerCollision(int a, int b, bool ignore) { scene_->ignoreLayers(a, b, ignore); }
-bool Physics::getIgnoreLayerCollision(int a, int b) const { return scene_->ignored(a, b); }
+void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
+    scene_->ignoreLayers(a, b, ignore);
+}
+bool Physics::getIgnoreLayerCollision(int a, int b) const {
+    return scene_->ignored(a, b);
+}
 
 }  // namespace engine

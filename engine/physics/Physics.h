@@ -54,7 +54,8 @@ public:
                                        std::uint32_t layerMask = AllLayers,
                                        QueryTriggers queryTriggers = QueryTriggers::Collide);
     // Every collider touching the sphere, in the order they joined the physics world.
-    std::vector<Collider*> overlapSphere(const Vec3& centre, float radius, std::uint32_t layerMask = AllLayers,
+    std::vector<Collider*> overlapSphere(const Vec3& centre, float radius,
+                                         std::uint32_t layerMask = AllLayers,
                                          QueryTriggers queryTriggers = QueryTriggers::Collide);
 
     // Queries bring moved transforms into the physics world at their first call in each frame and

@@ -12,9 +12,18 @@ namespace engine {
 
 namespace {
 ContactEvents<Collider2D, Collision2D>::Hooks hooks2D() {
-    return {&Component::onTriggerEnter2D, &Component::onTriggerStay2D, &Component::onTriggerExit2D,
-            &Component::onCollisionEnter2D, HookTriggerEnter2D, HookTriggerStay2D, HookTriggerExit2D,
-            HookCollisionEnter2D, "onTriggerEnter2D", "onTriggerStay2D", "onTriggerExit2D", "onCollisionEnter2D"};
+    return {&Component::onTriggerEnter2D,
+            &Component::onTriggerStay2D,
+            &Component::onTriggerExit2D,
+            &Component::onCollisionEnter2D,
+            HookTriggerEnter2D,
+            HookTriggerStay2D,
+            HookTriggerExit2D,
+            HookCollisionEnter2D,
+            "onTriggerEnter2D",
+            "onTriggerStay2D",
+            "onTriggerExit2D",
+            "onCollisionEnter2D"};
 }
 }  // namespace
 
@@ -51,8 +60,12 @@ void Physics2D::remove(Collider2D& collider) {
     collider.physicsId_ = 0;
 }
 
-void Physics2D::add(Rigidbody2D& body) { scene_->add(body); }
-void Physics2D::remove(Rigidbody2D& body) { scene_->remove(body); }
+void Physics2D::add(Rigidbody2D& body) {
+    scene_->add(body);
+}
+void Physics2D::remove(Rigidbody2D& body) {
+    scene_->remove(body);
+}
 
 void Physics2D::syncTransforms() {
     scene_->sync();
@@ -73,7 +86,8 @@ void Physics2D::fixedStep() {
     scene_->forEachTouch([&](Collider2D& a, Collider2D& b, bool trigger) {
         (trigger ? events_->triggers : events_->collisions).add(a.physicsId_, b.physicsId_);
     });
-    events_->send([&](Collider2D& self, Collider2D& other, const void*) { return scene_->describe(self, other); });
+    events_->send(
+        [&](Collider2D& self, Collider2D& other, const void*) { return scene_->describe(self, other); });
 }
 
 std::vector<Collider2D*> Physics2D::overlapPointAll(const Vec2& point, std::uint32_t layerMask) {

@@ -4,7 +4,11 @@
 
 namespace engine {
 
-GameObject& RaycastHit::gameObject() const { return collider->gameObject(); }
-Rigidbody* RaycastHit::rigidbody() const { return collider->attachedRigidbody(); }
+GameObject& RaycastHit::gameObject() const {
+    return collider->gameObject();
+}
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider->attachedRigidbody();
+}
 
 }  // namespace engine

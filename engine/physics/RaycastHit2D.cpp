@@ -4,7 +4,11 @@
 
 namespace engine {
 
-GameObject& RaycastHit2D::gameObject() const { return collider->gameObject(); }
-Rigidbody2D* RaycastHit2D::rigidbody() const { return collider->attachedRigidbody(); }
+GameObject& RaycastHit2D::gameObject() const {
+    return collider->gameObject();
+}
+Rigidbody2D* RaycastHit2D::rigidbody() const {
+    return collider->attachedRigidbody();
+}
 
 }  // namespace engine

@@ -30,7 +30,9 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       isKinematic(other.isKinematic),
       freezeRotation(other.freezeRotation) {}
 
-void Rigidbody::onEnable() { Physics::install(world()).add(*this); }
+void Rigidbody::onEnable() {
+    Physics::install(world()).add(*this);
+}
 
 void Rigidbody::onDisable() {
     if (Physics* physics = world().service<Physics>()) physics->remove(*this);

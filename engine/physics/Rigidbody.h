@@ -18,10 +18,10 @@ public:
     Rigidbody(const Rigidbody& other);
 
     float mass = 1;
-    float drag = 0;             // share of the velocity lost per second, roughly
+    float drag = 0;  // share of the velocity lost per second, roughly
     float angularDrag = 0.05f;
     bool useGravity = true;
-    bool isKinematic = false;   // may change at run time; takes effect at the next step
+    bool isKinematic = false;  // may change at run time; takes effect at the next step
     bool freezeRotation = false;
 
     // Dynamic: the simulated velocity. Kinematic: how fast the game moved it over the last step.

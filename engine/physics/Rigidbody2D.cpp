@@ -30,7 +30,9 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
       angularDrag(other.angularDrag),
       freezeRotation(other.freezeRotation) {}
 
-void Rigidbody2D::onEnable() { Physics2D::install(world()).add(*this); }
+void Rigidbody2D::onEnable() {
+    Physics2D::install(world()).add(*this);
+}
 
 void Rigidbody2D::onDisable() {
     if (Physics2D* physics = world().service<Physics2D>()) physics->remove(*this);

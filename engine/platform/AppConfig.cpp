@@ -47,11 +47,13 @@ AppConfig::Loaded AppConfig::parse(std::string_view text, const std::string& fil
         out.config.urls_[name] = value.get<std::string>();
     }
     for (std::string_view name : kRequiredUrls)
-        if (!out.config.urls_.contains(name)) return failed(fileLabel, "$.urls." + std::string(name), "is missing");
+        if (!out.config.urls_.contains(name))
+            return failed(fileLabel, "$.urls." + std::string(name), "is missing");
     // The share text sends players to this page, so it must be the page of this very app.
     const std::string idParameter = "id=" + out.config.applicationIdentifier_;
     if (!out.config.address(StorePage).ends_with(idParameter))
-        return failed(fileLabel, "$.urls.storePage", "must be the store page of applicationIdentifier (" + idParameter + ")");
+        return failed(fileLabel, "$.urls.storePage",
+                      "must be the store page of applicationIdentifier (" + idParameter + ")");
     return out;
 }
 
@@ -63,7 +65,8 @@ bool AppConfig::isSafeAddress(std::string_view url) {
     const std::string_view host = rest.substr(0, hostEnd);
     if (host.empty() || host.find('@') != std::string_view::npos) return false;
     for (unsigned char ch : url)
-        if (ch <= 0x20 || ch >= 0x7f || ch == '"' || ch == '\'' || ch == '`' || ch == '\\' || ch == '<' || ch == '>')
+        if (ch <= 0x20 || ch >= 0x7f || ch == '"' || ch == '\'' || ch == '`' || ch == '\\' || ch == '<' ||
+            ch == '>')
             return false;
     return true;
 }

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void HeadlessShell::openBrowser(const std::string& url) { log_.info("Open address: " + url); }
+void HeadlessShell::openBrowser(const std::string& url) {
+    log_.info("Open address: " + url);
+}
 
 void HeadlessShell::share(const std::string& subject, const std::string& text) {
     log_.info("Share: " + subject + ": " + text);

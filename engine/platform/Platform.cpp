@@ -14,7 +14,8 @@ constexpr const char* kConfigFile = "config/app.json";
 std::string printable(std::string_view text) {
     constexpr std::size_t kLongest = 200;
     std::string out;
-    for (unsigned char ch : text.substr(0, kLongest)) out += (ch < 0x20 || ch == 0x7f) ? '?' : static_cast<char>(ch);
+    for (unsigned char ch : text.substr(0, kLongest))
+        out += (ch < 0x20 || ch == 0x7f) ? '?' : static_cast<char>(ch);
     if (text.size() > kLongest) out += "...";
     return out;
 }
@@ -72,6 +73,8 @@ void Platform::share(std::string_view subject, std::string_view text) {
     shell_->share(std::string(subject), std::string(text));
 }
 
-void Platform::beginFrame() { dispatcher_.drain(world_.log()); }
+void Platform::beginFrame() {
+    dispatcher_.drain(world_.log());
+}
 
 }  // namespace engine

@@ -23,7 +23,8 @@ struct Screen {
     void setOrientation(ScreenOrientation wanted) {
         orientation = wanted;
         if (wanted == ScreenOrientation::AutoRotation) return;
-        const bool portrait = wanted == ScreenOrientation::Portrait || wanted == ScreenOrientation::PortraitUpsideDown;
+        const bool portrait =
+            wanted == ScreenOrientation::Portrait || wanted == ScreenOrientation::PortraitUpsideDown;
         if (portrait != (height > width) && width != height) std::swap(width, height);
     }
 };

@@ -18,7 +18,8 @@ TRACKSIDE_COMPONENT(Camera) {
     t.field("backgroundColor", &Camera::backgroundColor);
     t.field("depth", &Camera::depth);
     t.rule([](const Camera& c, RuleReport& r) {
-        if (c.fieldOfView <= 0 || c.fieldOfView >= 180) r.fail("fieldOfView", "must be between 0 and 180 degrees");
+        if (c.fieldOfView <= 0 || c.fieldOfView >= 180)
+            r.fail("fieldOfView", "must be between 0 and 180 degrees");
         if (c.orthographicSize <= 0) r.fail("orthographicSize", "must be above 0");
         if (c.nearClip <= 0) r.fail("nearClip", "must be above 0");
         if (c.farClip <= c.nearClip) r.fail("farClip", "must be beyond nearClip");
@@ -40,7 +41,9 @@ Vec2 Camera::screenSize(const World* world) {
     return {static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
-Vec2 Camera::pixelSize() const { return screenSize(gameObject().world()); }
+Vec2 Camera::pixelSize() const {
+    return screenSize(gameObject().world());
+}
 
 float Camera::aspect() const {
     const Vec2 size = pixelSize();

@@ -23,7 +23,9 @@ public:
     float getFloat(const std::string& property) const;
     bool hasFloat(const std::string& property) const { return floats_.count(property) != 0; }
 
-    void setTexture(const std::string& property, std::string texture) { textures_[property] = std::move(texture); }
+    void setTexture(const std::string& property, std::string texture) {
+        textures_[property] = std::move(texture);
+    }
     // "" for a property never set.
     std::string getTexture(const std::string& property) const;
 

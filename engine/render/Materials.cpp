@@ -26,7 +26,8 @@ bool readColor(const nlohmann::json& in, Color& out) {
     if (!in.is_array() || in.size() < 3 || in.size() > 4) return false;
     for (const auto& v : in)
         if (!v.is_number()) return false;
-    out = {in[0].get<float>(), in[1].get<float>(), in[2].get<float>(), in.size() == 4 ? in[3].get<float>() : 1.0f};
+    out = {in[0].get<float>(), in[1].get<float>(), in[2].get<float>(),
+           in.size() == 4 ? in[3].get<float>() : 1.0f};
     return true;
 }
 
@@ -34,7 +35,9 @@ bool readColor(const nlohmann::json& in, Color& out) {
 
 std::vector<std::string> Materials::read(const nlohmann::json& doc, const std::string& file) {
     std::vector<std::string> errors;
-    auto fail = [&](const std::string& path, const std::string& rule) { errors.push_back(file + ": " + path + ": " + rule); };
+    auto fail = [&](const std::string& path, const std::string& rule) {
+        errors.push_back(file + ": " + path + ": " + rule);
+    };
     if (!doc.is_object()) {
         fail("$", "expected an object of materials by name");
         return errors;
@@ -51,17 +54,23 @@ std::vector<std::string> Materials::read(const nlohmann::json& doc, const std::s
             if (key == "color") {
                 if (!readColor(value, m.color)) fail(path, "expected an array of 3 or 4 numbers");
             } else if (key == "mainTexture") {
-                if (value.is_string()) m.mainTexture = value.get<std::string>();
-                else fail(path, "expected a texture name");
+                if (value.is_string())
+                    m.mainTexture = value.get<std::string>();
+                else
+                    fail(path, "expected a texture name");
             } else if (key == "floats" && value.is_object()) {
                 for (const auto& [property, number] : value.items()) {
-                    if (number.is_number()) m.setFloat(property, number.get<float>());
-                    else fail(path + "." + property, "expected a number");
+                    if (number.is_number())
+                        m.setFloat(property, number.get<float>());
+                    else
+                        fail(path + "." + property, "expected a number");
                 }
             } else if (key == "textures" && value.is_object()) {
                 for (const auto& [property, texture] : value.items()) {
-                    if (texture.is_string()) m.setTexture(property, texture.get<std::string>());
-                    else fail(path + "." + property, "expected a texture name");
+                    if (texture.is_string())
+                        m.setTexture(property, texture.get<std::string>());
+                    else
+                        fail(path + "." + property, "expected a texture name");
                 }
             } else if (key == "floats" || key == "textures") {
                 fail(path, "expected an object of properties by name");

@@ -13,6 +13,8 @@ TRACKSIDE_COMPONENT(Skybox) {
     });
 }
 
-void Skybox::awake() { RenderSettings::install(world()).skybox = material; }
+void Skybox::awake() {
+    RenderSettings::install(world()).skybox = material;
+}
 
 }  // namespace engine

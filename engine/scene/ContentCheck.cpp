@@ -7,7 +7,8 @@
 
 namespace engine {
 
-bool readBuildOrder(const std::filesystem::path& contentRoot, std::vector<std::string>& scenes, LoadErrors& errors) {
+bool readBuildOrder(const std::filesystem::path& contentRoot, std::vector<std::string>& scenes,
+                    LoadErrors& errors) {
     const std::string display = "build.json";
     Json doc;
     if (!readJsonFile(contentRoot / "build.json", display, doc, errors)) return false;
@@ -26,10 +27,12 @@ bool readBuildOrder(const std::filesystem::path& contentRoot, std::vector<std::s
             continue;
         }
         const std::string name = list[i].get<std::string>();
-        if (!seen.insert(name).second) errors.push_back({display, at, "scene \"" + name + "\" is listed twice"});
+        if (!seen.insert(name).second)
+            errors.push_back({display, at, "scene \"" + name + "\" is listed twice"});
         scenes.push_back(name);
     }
-    if (scenes.empty() && errors.size() == before) errors.push_back({display, "$.scenes", "the build order is empty"});
+    if (scenes.empty() && errors.size() == before)
+        errors.push_back({display, "$.scenes", "the build order is empty"});
     return errors.size() == before;
 }
 

@@ -11,7 +11,8 @@
 namespace engine {
 
 // content/build.json: { "scenes": [ "Boot", "MainMenu", ... ] } — scene names in build order.
-bool readBuildOrder(const std::filesystem::path& contentRoot, std::vector<std::string>& scenes, LoadErrors& errors);
+bool readBuildOrder(const std::filesystem::path& contentRoot, std::vector<std::string>& scenes,
+                    LoadErrors& errors);
 
 // Everything found wrong in the content folder; empty when all is well.
 LoadErrors checkContent(const std::filesystem::path& contentRoot);

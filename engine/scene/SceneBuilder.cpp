@@ -9,8 +9,10 @@
 namespace engine {
 
 namespace {
-const std::vector<std::string> kNodeKeys = {"id", "name", "tag", "layer", "active", "transform", "components", "children"};
-const std::vector<std::string> kInstanceKeys = {"template", "id", "name", "tag", "layer", "active", "transform", "components", "children"};
+const std::vector<std::string> kNodeKeys = {"id",     "name",      "tag",        "layer",
+                                            "active", "transform", "components", "children"};
+const std::vector<std::string> kInstanceKeys = {"template", "id",        "name",       "tag",     "layer",
+                                                "active",   "transform", "components", "children"};
 const std::vector<std::string> kComponentReserved = {"type", "enabled"};
 
 bool isOneOf(const std::string& key, const std::vector<std::string>& keys) {
@@ -21,7 +23,9 @@ bool isOneOf(const std::string& key, const std::vector<std::string>& keys) {
 SceneBuilder::SceneBuilder(SceneLoader& loader, std::string file, LoadErrors& errors)
     : loader_(loader), file_(std::move(file)), errors_(errors) {}
 
-void SceneBuilder::error(const std::string& path, const std::string& rule) { errors_.push_back({file_, path, rule}); }
+void SceneBuilder::error(const std::string& path, const std::string& rule) {
+    errors_.push_back({file_, path, rule});
+}
 
 void SceneBuilder::deferReference(const std::string& path, const std::string& ref, RefRequest request) {
     pending_.push_back({file_, currentScope_, path, ref, std::move(request)});
@@ -103,8 +107,9 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node
         return nullptr;
     }
     // The template's own ids live in a scope named after this instance.
-    std::string instanceId = node.contains("id") && node["id"].is_string() ? node["id"].get<std::string>()
-                                                                             : "~" + std::to_string(++anonymousInstances_);
+    std::string instanceId = node.contains("id") && node["id"].is_string()
+                                 ? node["id"].get<std::string>()
+                                 : "~" + std::to_string(++anonymousInstances_);
     const std::string innerScope = scope + instanceId + "/";
 
     const std::string outerFile = std::exchange(file_, "templates/" + name + ".json");

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-bool readJsonFile(const std::filesystem::path& file, const std::string& display, Json& out, LoadErrors& errors) {
+bool readJsonFile(const std::filesystem::path& file, const std::string& display, Json& out,
+                  LoadErrors& errors) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.push_back({display, "", "cannot open " + file.string()});

@@ -62,6 +62,7 @@ private:
 };
 
 // Reads a whole file as JSON; errors say where the syntax breaks.
-bool readJsonFile(const std::filesystem::path& file, const std::string& display, Json& out, LoadErrors& errors);
+bool readJsonFile(const std::filesystem::path& file, const std::string& display, Json& out,
+                  LoadErrors& errors);
 
 }  // namespace engine

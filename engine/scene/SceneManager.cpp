@@ -8,12 +8,14 @@ namespace engine {
 
 SceneManager& SceneManager::install(World& world, std::filesystem::path contentRoot,
                                     std::vector<std::string> buildOrder) {
-    auto& manager = world.own(std::make_unique<SceneManager>(world, std::move(contentRoot), std::move(buildOrder)));
+    auto& manager =
+        world.own(std::make_unique<SceneManager>(world, std::move(contentRoot), std::move(buildOrder)));
     world.addSystem(manager);
     return manager;
 }
 
-SceneManager::SceneManager(World& world, std::filesystem::path contentRoot, std::vector<std::string> buildOrder)
+SceneManager::SceneManager(World& world, std::filesystem::path contentRoot,
+                           std::vector<std::string> buildOrder)
     : world_(world), loader_(std::move(contentRoot)), buildOrder_(std::move(buildOrder)) {}
 
 int SceneManager::buildIndexOf(const std::string& name) const {

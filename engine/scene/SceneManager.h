@@ -35,7 +35,8 @@ private:
 class SceneManager final : public System {
 public:
     // Installs itself into the world as a system and a service.
-    static SceneManager& install(World& world, std::filesystem::path contentRoot, std::vector<std::string> buildOrder);
+    static SceneManager& install(World& world, std::filesystem::path contentRoot,
+                                 std::vector<std::string> buildOrder);
     SceneManager(World& world, std::filesystem::path contentRoot, std::vector<std::string> buildOrder);
 
     const std::vector<std::string>& buildOrder() const { return buildOrder_; }
@@ -48,11 +49,14 @@ public:
     void loadScene(const std::string& name);
     void loadScene(int buildIndex);
     std::shared_ptr<AsyncLoad> loadSceneAsync(const std::string& name);
-    // Replaces the scene right now (the runner's first scene, tests). False, with errors logged, when it fails.
+    // Replaces the scene right now (the runner's first scene, tests). False, with errors logged, when it
+    // fails.
     bool loadNow(const std::string& name);
 
     // Called after every scene that took effect, with its name.
-    void onSceneLoaded(std::function<void(const std::string&)> listener) { listeners_.push_back(std::move(listener)); }
+    void onSceneLoaded(std::function<void(const std::string&)> listener) {
+        listeners_.push_back(std::move(listener));
+    }
 
     void endFrame() override;
 

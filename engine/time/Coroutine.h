@@ -62,10 +62,18 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter nextFrame() { return {Wait{WaitKind::NextFrame, 0, {}}}; }
-inline WaitAwaiter seconds(double t) { return {Wait{WaitKind::ScaledSeconds, t, {}}}; }
-inline WaitAwaiter realSeconds(double t) { return {Wait{WaitKind::RealSeconds, t, {}}}; }
-inline WaitAwaiter waitUntil(std::function<bool()> pred) { return {Wait{WaitKind::Until, 0, std::move(pred)}}; }
+inline WaitAwaiter nextFrame() {
+    return {Wait{WaitKind::NextFrame, 0, {}}};
+}
+inline WaitAwaiter seconds(double t) {
+    return {Wait{WaitKind::ScaledSeconds, t, {}}};
+}
+inline WaitAwaiter realSeconds(double t) {
+    return {Wait{WaitKind::RealSeconds, t, {}}};
+}
+inline WaitAwaiter waitUntil(std::function<bool()> pred) {
+    return {Wait{WaitKind::Until, 0, std::move(pred)}};
+}
 
 struct CoroutineHandle {
     std::uint64_t id = 0;

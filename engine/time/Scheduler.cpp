@@ -18,7 +18,8 @@ void Scheduler::invoke(const void* owner, std::shared_ptr<Life> life, const Time
                        std::function<void()> fn, TimeMode mode) {
     const bool real = mode == TimeMode::Real;
     const double base = real ? now.unscaledTime : now.time;
-    invokes_.push_back({owner, std::move(life), base + std::max(0.0f, delay), real, nextSeq_++, std::move(fn)});
+    invokes_.push_back(
+        {owner, std::move(life), base + std::max(0.0f, delay), real, nextSeq_++, std::move(fn)});
 }
 
 void Scheduler::cancelInvokes(const void* owner) {
@@ -144,7 +145,8 @@ void Scheduler::run(const Time& now) {
     }
     std::sort(order.begin(), order.end());
     for (const auto& [dueAt, seq] : order) {
-        auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const Invoke& i) { return i.seq == seq; });
+        auto it =
+            std::find_if(invokes_.begin(), invokes_.end(), [&](const Invoke& i) { return i.seq == seq; });
         if (it == invokes_.end()) continue;  // cancelled by an earlier call this pass
         Invoke call = std::move(*it);
         invokes_.erase(it);

@@ -31,7 +31,8 @@ public:
     std::size_t pendingInvokes(const void* owner) const;
 
     // Runs the coroutine to its first suspension; returns an empty handle if it finished at once.
-    CoroutineHandle start(const void* owner, std::shared_ptr<Life> life, const Time& now, Coroutine coroutine);
+    CoroutineHandle start(const void* owner, std::shared_ptr<Life> life, const Time& now,
+                          Coroutine coroutine);
     void stop(CoroutineHandle handle);
     void stopAll(const void* owner);
     bool running(CoroutineHandle handle) const;

@@ -9,18 +9,23 @@ namespace engine {
 
 EnumTable enumTable(Ease) {
     static const EnumEntry table[] = {
-        {"Linear", int(Ease::Linear)},
-        {"InQuad", int(Ease::InQuad)},         {"OutQuad", int(Ease::OutQuad)},       {"InOutQuad", int(Ease::InOutQuad)},
-        {"InCubic", int(Ease::InCubic)},       {"OutCubic", int(Ease::OutCubic)},     {"InOutCubic", int(Ease::InOutCubic)},
-        {"InQuart", int(Ease::InQuart)},       {"OutQuart", int(Ease::OutQuart)},     {"InOutQuart", int(Ease::InOutQuart)},
-        {"InQuint", int(Ease::InQuint)},       {"OutQuint", int(Ease::OutQuint)},     {"InOutQuint", int(Ease::InOutQuint)},
-        {"InSine", int(Ease::InSine)},         {"OutSine", int(Ease::OutSine)},       {"InOutSine", int(Ease::InOutSine)},
-        {"InExpo", int(Ease::InExpo)},         {"OutExpo", int(Ease::OutExpo)},       {"InOutExpo", int(Ease::InOutExpo)},
-        {"InCirc", int(Ease::InCirc)},         {"OutCirc", int(Ease::OutCirc)},       {"InOutCirc", int(Ease::InOutCirc)},
-        {"InBack", int(Ease::InBack)},         {"OutBack", int(Ease::OutBack)},       {"InOutBack", int(Ease::InOutBack)},
-        {"InElastic", int(Ease::InElastic)},   {"OutElastic", int(Ease::OutElastic)}, {"InOutElastic", int(Ease::InOutElastic)},
-        {"InBounce", int(Ease::InBounce)},     {"OutBounce", int(Ease::OutBounce)},   {"InOutBounce", int(Ease::InOutBounce)},
-        {"Flash", int(Ease::Flash)},           {"InFlash", int(Ease::InFlash)},       {"OutFlash", int(Ease::OutFlash)},
+        {"Linear", int(Ease::Linear)},           {"InQuad", int(Ease::InQuad)},
+        {"OutQuad", int(Ease::OutQuad)},         {"InOutQuad", int(Ease::InOutQuad)},
+        {"InCubic", int(Ease::InCubic)},         {"OutCubic", int(Ease::OutCubic)},
+        {"InOutCubic", int(Ease::InOutCubic)},   {"InQuart", int(Ease::InQuart)},
+        {"OutQuart", int(Ease::OutQuart)},       {"InOutQuart", int(Ease::InOutQuart)},
+        {"InQuint", int(Ease::InQuint)},         {"OutQuint", int(Ease::OutQuint)},
+        {"InOutQuint", int(Ease::InOutQuint)},   {"InSine", int(Ease::InSine)},
+        {"OutSine", int(Ease::OutSine)},         {"InOutSine", int(Ease::InOutSine)},
+        {"InExpo", int(Ease::InExpo)},           {"OutExpo", int(Ease::OutExpo)},
+        {"InOutExpo", int(Ease::InOutExpo)},     {"InCirc", int(Ease::InCirc)},
+        {"OutCirc", int(Ease::OutCirc)},         {"InOutCirc", int(Ease::InOutCirc)},
+        {"InBack", int(Ease::InBack)},           {"OutBack", int(Ease::OutBack)},
+        {"InOutBack", int(Ease::InOutBack)},     {"InElastic", int(Ease::InElastic)},
+        {"OutElastic", int(Ease::OutElastic)},   {"InOutElastic", int(Ease::InOutElastic)},
+        {"InBounce", int(Ease::InBounce)},       {"OutBounce", int(Ease::OutBounce)},
+        {"InOutBounce", int(Ease::InOutBounce)}, {"Flash", int(Ease::Flash)},
+        {"InFlash", int(Ease::InFlash)},         {"OutFlash", int(Ease::OutFlash)},
         {"InOutFlash", int(Ease::InOutFlash)},
     };
     return table;
@@ -33,8 +38,12 @@ constexpr float pi = std::numbers::pi_v<float>;
 constexpr float backOvershoot = 1.70158f;
 constexpr int flashLegs = 3;
 
-float inQuad(float t) { return t * t; }
-float outQuad(float t) { return 1 - (1 - t) * (1 - t); }
+float inQuad(float t) {
+    return t * t;
+}
+float outQuad(float t) {
+    return 1 - (1 - t) * (1 - t);
+}
 
 // The in-out form made of any in curve: the first half runs it, the second half mirrors it.
 template <class In>
@@ -42,17 +51,31 @@ float inOutOf(float t, In in) {
     return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
-float inOutQuad(float t) { return inOutOf(t, inQuad); }
+float inOutQuad(float t) {
+    return inOutOf(t, inQuad);
+}
 
 // The in and out forms of t to a power.
-float inPower(float t, float n) { return std::pow(t, n); }
-float outPower(float t, float n) { return 1 - std::pow(1 - t, n); }
+float inPower(float t, float n) {
+    return std::pow(t, n);
+}
+float outPower(float t, float n) {
+    return 1 - std::pow(1 - t, n);
+}
 
 // Exponential curves are exactly 0 and 1 at the ends (2^-10 would leave a small step).
-float inExpo(float t) { return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10); }
-float outExpo(float t) { return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t); }
-float inCirc(float t) { return 1 - std::sqrt(1 - t * t); }
-float outCirc(float t) { return std::sqrt(1 - (t - 1) * (t - 1)); }
+float inExpo(float t) {
+    return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+}
+float outExpo(float t) {
+    return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+}
+float inCirc(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
+float outCirc(float t) {
+    return std::sqrt(1 - (t - 1) * (t - 1));
+}
 
 float outBounce(float t) {
     // Four parabolas, each bounce a quarter as high as the one before.
@@ -87,29 +110,52 @@ float flash(float t, Leg leg) {
 float evaluate(Ease ease, float t) {
     t = clamp01(t);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return inQuad(t);
-        case Ease::OutQuad: return outQuad(t);
-        case Ease::InOutQuad: return inOutQuad(t);
-        case Ease::InCubic: return inPower(t, 3);
-        case Ease::OutCubic: return outPower(t, 3);
-        case Ease::InOutCubic: return inOutOf(t, [](float x) { return inPower(x, 3); });
-        case Ease::InQuart: return inPower(t, 4);
-        case Ease::OutQuart: return outPower(t, 4);
-        case Ease::InOutQuart: return inOutOf(t, [](float x) { return inPower(x, 4); });
-        case Ease::InQuint: return inPower(t, 5);
-        case Ease::OutQuint: return outPower(t, 5);
-        case Ease::InOutQuint: return inOutOf(t, [](float x) { return inPower(x, 5); });
-        case Ease::InSine: return 1 - std::cos(t * pi / 2);
-        case Ease::OutSine: return std::sin(t * pi / 2);
-        case Ease::InOutSine: return (1 - std::cos(t * pi)) / 2;
-        case Ease::InExpo: return inExpo(t);
-        case Ease::OutExpo: return outExpo(t);
-        case Ease::InOutExpo: return inOutOf(t, inExpo);
-        case Ease::InCirc: return inCirc(t);
-        case Ease::OutCirc: return outCirc(t);
-        case Ease::InOutCirc: return inOutOf(t, inCirc);
-        case Ease::InBack: return t * t * ((backOvershoot + 1) * t - backOvershoot);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return inQuad(t);
+        case Ease::OutQuad:
+            return outQuad(t);
+        case Ease::InOutQuad:
+            return inOutQuad(t);
+        case Ease::InCubic:
+            return inPower(t, 3);
+        case Ease::OutCubic:
+            return outPower(t, 3);
+        case Ease::InOutCubic:
+            return inOutOf(t, [](float x) { return inPower(x, 3); });
+        case Ease::InQuart:
+            return inPower(t, 4);
+        case Ease::OutQuart:
+            return outPower(t, 4);
+        case Ease::InOutQuart:
+            return inOutOf(t, [](float x) { return inPower(x, 4); });
+        case Ease::InQuint:
+            return inPower(t, 5);
+        case Ease::OutQuint:
+            return outPower(t, 5);
+        case Ease::InOutQuint:
+            return inOutOf(t, [](float x) { return inPower(x, 5); });
+        case Ease::InSine:
+            return 1 - std::cos(t * pi / 2);
+        case Ease::OutSine:
+            return std::sin(t * pi / 2);
+        case Ease::InOutSine:
+            return (1 - std::cos(t * pi)) / 2;
+        case Ease::InExpo:
+            return inExpo(t);
+        case Ease::OutExpo:
+            return outExpo(t);
+        case Ease::InOutExpo:
+            return inOutOf(t, inExpo);
+        case Ease::InCirc:
+            return inCirc(t);
+        case Ease::OutCirc:
+            return outCirc(t);
+        case Ease::InOutCirc:
+            return inOutOf(t, inCirc);
+        case Ease::InBack:
+            return t * t * ((backOvershoot + 1) * t - backOvershoot);
         case Ease::OutBack: {
             const float u = t - 1;
             return u * u * ((backOvershoot + 1) * u + backOvershoot) + 1;
@@ -120,16 +166,26 @@ float evaluate(Ease ease, float t) {
             const float u = 2 * t - 2;
             return (u * u * ((s + 1) * u + s) + 2) / 2;
         }
-        case Ease::InElastic: return 1 - elasticOut(1 - t);
-        case Ease::OutElastic: return elasticOut(t);
-        case Ease::InOutElastic: return inOutOf(t, [](float x) { return 1 - elasticOut(1 - x); });
-        case Ease::InBounce: return 1 - outBounce(1 - t);
-        case Ease::OutBounce: return outBounce(t);
-        case Ease::InOutBounce: return inOutOf(t, [](float x) { return 1 - outBounce(1 - x); });
-        case Ease::Flash: return flash(t, [](float x) { return x; });
-        case Ease::InFlash: return flash(t, inQuad);
-        case Ease::OutFlash: return flash(t, outQuad);
-        case Ease::InOutFlash: return flash(t, inOutQuad);
+        case Ease::InElastic:
+            return 1 - elasticOut(1 - t);
+        case Ease::OutElastic:
+            return elasticOut(t);
+        case Ease::InOutElastic:
+            return inOutOf(t, [](float x) { return 1 - elasticOut(1 - x); });
+        case Ease::InBounce:
+            return 1 - outBounce(1 - t);
+        case Ease::OutBounce:
+            return outBounce(t);
+        case Ease::InOutBounce:
+            return inOutOf(t, [](float x) { return 1 - outBounce(1 - x); });
+        case Ease::Flash:
+            return flash(t, [](float x) { return x; });
+        case Ease::InFlash:
+            return flash(t, inQuad);
+        case Ease::OutFlash:
+            return flash(t, outQuad);
+        case Ease::InOutFlash:
+            return flash(t, inOutQuad);
     }
     return t;
 }

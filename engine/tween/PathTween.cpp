@@ -9,7 +9,10 @@ namespace engine {
 
 PathTween::PathTween(Tweens& manager, GameObject& object, std::vector<Vec3> points, float duration,
                      PathOrientation orientation)
-    : Tween(manager, &object, &object, duration), object_(&object), points_(std::move(points)), orientation_(orientation) {}
+    : Tween(manager, &object, &object, duration),
+      object_(&object),
+      points_(std::move(points)),
+      orientation_(orientation) {}
 
 PathTween& PathTween::setLookAhead(float fraction) {
     lookAhead_ = std::clamp(fraction, 0.0f, 1.0f);

@@ -27,10 +27,14 @@ Vec3 nextDirection(const Vec3& previous, float randomness, Random& random) {
 
 }  // namespace
 
-ShakeTween::ShakeTween(Tweens& manager, Object* target, GameObject* owner, Getter get, Setter set, float duration,
-                       const ShakeSettings& settings, Random& random)
-    : Tween(manager, target, owner, duration), get_(std::move(get)), set_(std::move(set)), snapping_(settings.snapping) {
-    const int shakes = std::max(1, static_cast<int>(std::lround(settings.vibrato * std::max(0.0f, duration))));
+ShakeTween::ShakeTween(Tweens& manager, Object* target, GameObject* owner, Getter get, Setter set,
+                       float duration, const ShakeSettings& settings, Random& random)
+    : Tween(manager, target, owner, duration),
+      get_(std::move(get)),
+      set_(std::move(set)),
+      snapping_(settings.snapping) {
+    const int shakes =
+        std::max(1, static_cast<int>(std::lround(settings.vibrato * std::max(0.0f, duration))));
     const float randomness = std::clamp(settings.randomness, 0.0f, 180.0f);
     offsets_.reserve(static_cast<std::size_t>(shakes) + 2);
     offsets_.push_back(Vec3(0));

@@ -57,7 +57,9 @@ void Tween::kill(bool complete) {
     }
 }
 
-bool Tween::targetAlive() const { return !hasTarget_ || target_; }
+bool Tween::targetAlive() const {
+    return !hasTarget_ || target_;
+}
 
 float Tween::valueProgress(long long loop, double along) const {
     const bool backwards = loopType_ == LoopType::Yoyo && loop % 2 == 1;

@@ -31,8 +31,8 @@ T& Tweens::add(Args&&... args) {
 }
 
 template <class T>
-Tween& Tweens::value(Object* target, GameObject* owner, std::function<T()> get, std::function<void(const T&)> set,
-                     T end, float duration) {
+Tween& Tweens::value(Object* target, GameObject* owner, std::function<T()> get,
+                     std::function<void(const T&)> set, T end, float duration) {
     return add<ValueTween<T>>(target, owner, std::move(get), std::move(set), end, duration);
 }
 
@@ -71,12 +71,24 @@ Tween& Tweens::position(Transform& transform, int axis, float to, float duration
     return value<float>(object.get(), object.get(), get, set, to, duration);
 }
 
-Tween& Tweens::moveX(Transform& t, float to, float duration) { return position(t, 0, to, duration, false); }
-Tween& Tweens::moveY(Transform& t, float to, float duration) { return position(t, 1, to, duration, false); }
-Tween& Tweens::moveZ(Transform& t, float to, float duration) { return position(t, 2, to, duration, false); }
-Tween& Tweens::localMoveX(Transform& t, float to, float duration) { return position(t, 0, to, duration, true); }
-Tween& Tweens::localMoveY(Transform& t, float to, float duration) { return position(t, 1, to, duration, true); }
-Tween& Tweens::localMoveZ(Transform& t, float to, float duration) { return position(t, 2, to, duration, true); }
+Tween& Tweens::moveX(Transform& t, float to, float duration) {
+    return position(t, 0, to, duration, false);
+}
+Tween& Tweens::moveY(Transform& t, float to, float duration) {
+    return position(t, 1, to, duration, false);
+}
+Tween& Tweens::moveZ(Transform& t, float to, float duration) {
+    return position(t, 2, to, duration, false);
+}
+Tween& Tweens::localMoveX(Transform& t, float to, float duration) {
+    return position(t, 0, to, duration, true);
+}
+Tween& Tweens::localMoveY(Transform& t, float to, float duration) {
+    return position(t, 1, to, duration, true);
+}
+Tween& Tweens::localMoveZ(Transform& t, float to, float duration) {
+    return position(t, 2, to, duration, true);
+}
 
 Tween& Tweens::moveFrom(Transform& transform, const Vec3& from, float duration) {
     auto& tween = static_cast<ValueTween<Vec3>&>(move(transform, transform.position(), duration));
@@ -97,7 +109,9 @@ Tween& Tweens::scale(Transform& transform, const Vec3& to, float duration) {
         [object](const Vec3& v) { object->transform.localScale = v; }, to, duration);
 }
 
-Tween& Tweens::scale(Transform& transform, float to, float duration) { return scale(transform, Vec3(to), duration); }
+Tween& Tweens::scale(Transform& transform, float to, float duration) {
+    return scale(transform, Vec3(to), duration);
+}
 
 Tween& Tweens::scaleFrom(Transform& transform, const Vec3& from, float duration) {
     auto& tween = static_cast<ValueTween<Vec3>&>(scale(transform, transform.localScale, duration));
@@ -126,7 +140,8 @@ Tween& Tweens::localRotate(Transform& transform, const Vec3& toEuler, float dura
 Tween& Tweens::shake(Transform& transform, float duration, const ShakeSettings& settings,
                      std::function<Vec3()> get, std::function<void(const Vec3&)> set) {
     GameObject* object = &transform.gameObject();
-    return add<ShakeTween>(object, object, std::move(get), std::move(set), duration, settings, world_.random());
+    return add<ShakeTween>(object, object, std::move(get), std::move(set), duration, settings,
+                           world_.random());
 }
 
 Tween& Tweens::shakePosition(Transform& transform, float duration, const ShakeSettings& settings) {
@@ -169,8 +184,8 @@ Tween& Tweens::to(Component& target, std::function<Vec2()> get, std::function<vo
 
 // ---- Any value ----
 
-Tween& Tweens::to(std::function<float()> get, std::function<void(const float&)> set, float end, float duration,
-                  Object* target) {
+Tween& Tweens::to(std::function<float()> get, std::function<void(const float&)> set, float end,
+                  float duration, Object* target) {
     return value<float>(target, nullptr, std::move(get), std::move(set), end, duration);
 }
 

@@ -93,8 +93,8 @@ private:
     template <class T, class... Args>
     T& add(Args&&... args);
     template <class T>
-    Tween& value(Object* target, GameObject* owner, std::function<T()> get, std::function<void(const T&)> set, T end,
-                 float duration);
+    Tween& value(Object* target, GameObject* owner, std::function<T()> get, std::function<void(const T&)> set,
+                 T end, float duration);
     Tween& position(Transform& transform, int axis, float to, float duration, bool local);
     Tween& shake(Transform& transform, float duration, const ShakeSettings& settings,
                  std::function<Vec3()> get, std::function<void(const Vec3&)> set);

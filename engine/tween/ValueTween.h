@@ -14,7 +14,8 @@ public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
 
-    ValueTween(Tweens& manager, Object* target, GameObject* owner, Getter get, Setter set, T end, float duration)
+    ValueTween(Tweens& manager, Object* target, GameObject* owner, Getter get, Setter set, T end,
+               float duration)
         : Tween(manager, target, owner, duration), get_(std::move(get)), set_(std::move(set)), end_(end) {}
 
     // Turns this into a "from" tween: the value jumps to `from` now and goes back to what it is now.

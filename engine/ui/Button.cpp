@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/ComponentType.h"
 #include "engine/core/ActionList.h"
+#include "engine/core/ComponentType.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace engine {
@@ -19,7 +19,9 @@ void Button::performAllClickActions() {
     if (self) listeners_.call();
 }
 
-void Button::onPointerDown(PointerEvent&) { pressed_ = interactable; }
+void Button::onPointerDown(PointerEvent&) {
+    pressed_ = interactable;
+}
 
 void Button::onPointerUp(PointerEvent& event) {
     const bool click = pressed_ && interactable && event.releasedOverPressed();

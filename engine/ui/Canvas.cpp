@@ -37,8 +37,10 @@ Canvas& Canvas::rootCanvas() {
 
 Camera* Canvas::eventCamera() const {
     switch (renderMode) {
-        case RenderMode::ScreenSpaceOverlay: return nullptr;
-        case RenderMode::ScreenSpaceCamera: return worldCamera.get();
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return worldCamera.get();
         case RenderMode::WorldSpace:
             if (Camera* c = worldCamera.get()) return c;
             return gameObject().world() ? Camera::main(*gameObject().world()) : nullptr;
@@ -46,9 +48,13 @@ Camera* Canvas::eventCamera() const {
     return nullptr;
 }
 
-bool Canvas::coversScreen() const { return renderMode != RenderMode::WorldSpace && isRootCanvas(); }
+bool Canvas::coversScreen() const {
+    return renderMode != RenderMode::WorldSpace && isRootCanvas();
+}
 
-Vec2 Canvas::screenSize() const { return Camera::screenSize(gameObject().world()); }
+Vec2 Canvas::screenSize() const {
+    return Camera::screenSize(gameObject().world());
+}
 
 void Canvas::placeOnScreen(Transform& t, const Vec2& pivot) const {
     const Vec2 size = screenSize();

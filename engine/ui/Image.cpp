@@ -13,6 +13,8 @@ TRACKSIDE_COMPONENT(Image) {
     t.field("fillAmount", Image::fillAmountStorage());
 }
 
-void Image::setFillAmount(float amount) { fillAmount_.value = clamp01(amount); }
+void Image::setFillAmount(float amount) {
+    fillAmount_.value = clamp01(amount);
+}
 
 }  // namespace engine

@@ -12,7 +12,8 @@
 namespace engine {
 
 enum class ImageType { Simple, Filled };
-// Filled images show fillAmount of the picture: from the left, from the bottom, or round clockwise from the top.
+// Filled images show fillAmount of the picture: from the left, from the bottom, or round clockwise from the
+// top.
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 inline EnumTable enumTable(ImageType) {

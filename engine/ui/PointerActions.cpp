@@ -1,7 +1,7 @@
 #include "engine/ui/PointerActions.h"
 
-#include "engine/core/ComponentType.h"
 #include "engine/core/ActionList.h"
+#include "engine/core/ComponentType.h"
 
 namespace engine {
 
@@ -10,7 +10,11 @@ TRACKSIDE_COMPONENT(PointerActions) {
     t.field("pointerUp", &PointerActions::pointerUp);
 }
 
-void PointerActions::onPointerDown(PointerEvent&) { performActions(pointerDown, *this); }
-void PointerActions::onPointerUp(PointerEvent&) { performActions(pointerUp, *this); }
+void PointerActions::onPointerDown(PointerEvent&) {
+    performActions(pointerDown, *this);
+}
+void PointerActions::onPointerUp(PointerEvent&) {
+    performActions(pointerUp, *this);
+}
 
 }  // namespace engine

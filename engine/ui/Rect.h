@@ -12,7 +12,9 @@ struct Rect {
     Vec2 size() const { return max - min; }
     Vec2 center() const { return (min + max) * 0.5f; }
     // Edges included.
-    bool contains(const Vec2& p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool contains(const Vec2& p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
 };
 
 }  // namespace engine

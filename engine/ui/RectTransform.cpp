@@ -36,7 +36,8 @@ Canvas* RectTransform::canvas() const {
 }
 
 Vec2 RectTransform::size() const {
-    if (const Canvas* own = gameObject().getComponent<Canvas>(); own && own->coversScreen()) return own->screenSize();
+    if (const Canvas* own = gameObject().getComponent<Canvas>(); own && own->coversScreen())
+        return own->screenSize();
     const RectTransform* parent = parentRect();
     const Vec2 parentSize = parent ? parent->size() : Vec2(0, 0);
     return parentSize * (anchorMax - anchorMin) + sizeDelta;

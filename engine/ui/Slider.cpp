@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/ActionList.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/core/ActionList.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 
@@ -28,8 +28,12 @@ TRACKSIDE_COMPONENT(Slider) {
 }
 
 namespace {
-bool isHorizontal(SliderDirection d) { return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft; }
-bool isReversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
+bool isHorizontal(SliderDirection d) {
+    return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft;
+}
+bool isReversed(SliderDirection d) {
+    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
 }  // namespace
 
 float Slider::clamped(float v) const {
@@ -55,7 +59,9 @@ void Slider::setValue(float v) {
     if (self) listeners_.call(now);
 }
 
-void Slider::setValueWithoutNotify(float v) { store(v); }
+void Slider::setValueWithoutNotify(float v) {
+    store(v);
+}
 
 float Slider::normalizedValue() const {
     return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;

@@ -10,8 +10,8 @@
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldType.h"
-#include "engine/core/Object.h"
 #include "engine/core/ListenerList.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -20,7 +20,8 @@ class RectTransform;
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 inline EnumTable enumTable(SliderDirection) {
-    static const EnumEntry table[] = {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}};
+    static const EnumEntry table[] = {
+        {"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}};
     return table;
 }
 

@@ -26,7 +26,9 @@ UiInput& UiInput::install(World& world) {
 
 UiInput::UiInput(World& world) : world_(world) {}
 
-bool UiInput::isOverUi(const Vec2& screen) const { return UiRaycaster::raycast(world_, screen).has_value(); }
+bool UiInput::isOverUi(const Vec2& screen) const {
+    return UiRaycaster::raycast(world_, screen).has_value();
+}
 
 std::optional<UiInput::Target> UiInput::pick(const Vec2& screen) const {
     if (const auto hit = UiRaycaster::raycast(world_, screen)) return Target{hit->handler, hit->worldPoint};
@@ -47,7 +49,8 @@ void UiInput::send(GameObject& object, PointerEvent& event, bool down) {
         try {
             down ? c->onPointerDown(event) : c->onPointerUp(event);
         } catch (const std::exception& e) {
-            world_.reportError(c, std::string(down ? "onPointerDown" : "onPointerUp") + " failed: " + e.what());
+            world_.reportError(c,
+                               std::string(down ? "onPointerDown" : "onPointerUp") + " failed: " + e.what());
         } catch (...) {
             world_.reportError(c, std::string(down ? "onPointerDown" : "onPointerUp") + " failed");
         }
@@ -62,8 +65,12 @@ void UiInput::beginFrame() {
         pressed_ = nullptr;
         if (pressed) {
             const auto now = pick(input->pointerPosition());
-            PointerEvent event{input->pointerPosition(), pressPosition_, pointerId_, pressed,
-                               now ? now->object : nullptr, now ? now->worldPoint : Vec3(0, 0, 0)};
+            PointerEvent event{input->pointerPosition(),
+                               pressPosition_,
+                               pointerId_,
+                               pressed,
+                               now ? now->object : nullptr,
+                               now ? now->worldPoint : Vec3(0, 0, 0)};
             send(*pressed, event, false);
         }
     }

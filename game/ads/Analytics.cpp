@@ -15,7 +15,8 @@ Analytics& Analytics::install(engine::World& world, std::filesystem::path file) 
     return world.own(std::make_unique<Analytics>(world, std::move(file)));
 }
 
-Analytics::Analytics(engine::World& world, std::filesystem::path file) : world_(world), file_(std::move(file)) {}
+Analytics::Analytics(engine::World& world, std::filesystem::path file)
+    : world_(world), file_(std::move(file)) {}
 
 void Analytics::LogEvent(std::string_view name) {
     ++sent_;
@@ -24,7 +25,8 @@ void Analytics::LogEvent(std::string_view name) {
     std::ofstream out(file_, std::ios::app);
     out << nlohmann::json{{"event", name}, {"time", world_.time().realtimeSinceStartup}}.dump() << '\n';
     if (!out) {
-        world_.log().error("analytics: cannot append to " + file_.string() + "; events are logged only from now on");
+        world_.log().error("analytics: cannot append to " + file_.string() +
+                           "; events are logged only from now on");
         file_.clear();
     }
 }

@@ -5,6 +5,8 @@
 
 namespace game {
 
-TRACKSIDE_COMPONENT(ActionCamera) { t.field("OpenActionPath", &ActionCamera::OpenActionPath); }
+TRACKSIDE_COMPONENT(ActionCamera) {
+    t.field("OpenActionPath", &ActionCamera::OpenActionPath);
+}
 
 }  // namespace game

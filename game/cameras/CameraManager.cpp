@@ -36,7 +36,9 @@ void replay(const Ref<CameraPathAnimator>& flight) {
 
 }  // namespace
 
-void CameraManager::awake() { instance = this; }
+void CameraManager::awake() {
+    instance = this;
+}
 
 void CameraManager::listenToFlights() {
     const Ref<CameraManager> self = this;
@@ -115,8 +117,8 @@ void CameraManager::StartGameCamera() {
 int CameraManager::selectedCamera() {
     const int current = FilmedLevel::instance ? FilmedLevel::instance->currentCamera() : 0;
     if (Cameras.empty() || (current >= 0 && current < int(Cameras.size()))) return current;
-    log().error(describe() + ": no camera " + std::to_string(current) + " among " + std::to_string(Cameras.size()) +
-                " cameras; showing camera 0");
+    log().error(describe() + ": no camera " + std::to_string(current) + " among " +
+                std::to_string(Cameras.size()) + " cameras; showing camera 0");
     return 0;
 }
 

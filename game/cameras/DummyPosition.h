@@ -8,7 +8,7 @@
 namespace engine {
 class GameObject;
 class Rigidbody;
-}
+}  // namespace engine
 
 namespace game {
 

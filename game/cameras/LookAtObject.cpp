@@ -9,6 +9,8 @@ void LookAtObject::update() {
     if (TargetObject) transform().lookAt(TargetObject->transform.position());
 }
 
-TRACKSIDE_COMPONENT(LookAtObject) { t.field("TargetObject", &LookAtObject::TargetObject); }
+TRACKSIDE_COMPONENT(LookAtObject) {
+    t.field("TargetObject", &LookAtObject::TargetObject);
+}
 
 }  // namespace game

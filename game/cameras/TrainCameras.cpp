@@ -18,7 +18,8 @@ TRACKSIDE_COMPONENT(TrainCameras) {
         if (c.AllCameras.size() != cameraCount)
             r.fail("AllCameras", "must hold 5 cameras: the orbit camera, then the four fixed views");
         for (std::size_t i = 0; i < c.AllCameras.size(); ++i)
-            if (!c.AllCameras[i]) r.fail("AllCameras[" + std::to_string(i) + "]", "must name a camera object");
+            if (!c.AllCameras[i])
+                r.fail("AllCameras[" + std::to_string(i) + "]", "must name a camera object");
     });
 }
 

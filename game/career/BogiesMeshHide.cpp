@@ -5,10 +5,16 @@
 
 namespace game {
 
-void BogiesMeshHide::onEnable() { switchMeshes(AllMeshes, false); }
+void BogiesMeshHide::onEnable() {
+    switchMeshes(AllMeshes, false);
+}
 
-void BogiesMeshHide::onDisable() { switchMeshes(AllMeshes, true); }
+void BogiesMeshHide::onDisable() {
+    switchMeshes(AllMeshes, true);
+}
 
-TRACKSIDE_COMPONENT(BogiesMeshHide) { t.field("AllMeshes", &BogiesMeshHide::AllMeshes); }
+TRACKSIDE_COMPONENT(BogiesMeshHide) {
+    t.field("AllMeshes", &BogiesMeshHide::AllMeshes);
+}
 
 }  // namespace game

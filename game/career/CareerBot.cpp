@@ -58,7 +58,9 @@ constexpr float brakeThrottle = 0.1f;
 constexpr float sliderInset = 2;
 constexpr float pastTheEnd = 0.05f;
 
-bool shown(const engine::Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+bool shown(const engine::Ref<GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
 
 template <class T>
 std::vector<engine::Ref<T>> everything(engine::World& world) {
@@ -117,9 +119,9 @@ bool CareerBot::recordOutcome(GameManager& level) {
     if (!level.IsCompleted && !failed) return false;
     exitCode_ = level.IsCompleted ? 0 : 1;
     char line[160];
-    std::snprintf(line, sizeof line, "CareerBot: level %d %s, XP %d, game time %.1f s, frame %lld", level.SelLevel,
-                  level.IsCompleted ? "completed" : "failed", level.LevelXP, world_.time().time - startTime_,
-                  static_cast<long long>(frame_));
+    std::snprintf(line, sizeof line, "CareerBot: level %d %s, XP %d, game time %.1f s, frame %lld",
+                  level.SelLevel, level.IsCompleted ? "completed" : "failed", level.LevelXP,
+                  world_.time().time - startTime_, static_cast<long long>(frame_));
     world_.log().info(line);
     letGo();
     return true;
@@ -134,9 +136,9 @@ void CareerBot::endWhenScriptDone() {
 }
 
 bool CareerBot::dismissOverlays() {
-    const bool showing = std::any_of(overlays_.begin(), overlays_.end(), [](const engine::Ref<HelpObject>& help) {
-        return help && help->gameObject().activeInHierarchy();
-    });
+    const bool showing = std::any_of(
+        overlays_.begin(), overlays_.end(),
+        [](const engine::Ref<HelpObject>& help) { return help && help->gameObject().activeInHierarchy(); });
     if (!showing) return false;
     letGo();
     finger_.tap(tapAnywhere);
@@ -192,7 +194,7 @@ void CareerBot::drive(GameManager& level) {
 }
 
 void CareerBot::turnForIndicator(GameManager& level) {
-    GameObject* indicator = shown(level.LeftIndicator) ? level.LeftIndicator.get()
+    GameObject* indicator = shown(level.LeftIndicator)    ? level.LeftIndicator.get()
                             : shown(level.RightIndicator) ? level.RightIndicator.get()
                                                           : nullptr;
     if (!indicator) {
@@ -257,9 +259,13 @@ std::optional<Vec2> CareerBot::sliderPoint(engine::Slider& slider, float value, 
     return point;
 }
 
-void CareerBot::holdBrake(bool hold) { holdControl(Held::Brake, brakeButton_.get(), hold); }
+void CareerBot::holdBrake(bool hold) {
+    holdControl(Held::Brake, brakeButton_.get(), hold);
+}
 
-void CareerBot::holdHorn(bool hold) { holdControl(Held::Horn, hornButton_.get(), hold); }
+void CareerBot::holdHorn(bool hold) {
+    holdControl(Held::Horn, hornButton_.get(), hold);
+}
 
 // One finger holds one control: pressing another lifts it first.
 void CareerBot::holdControl(Held control, const GameObject* button, bool hold) {
@@ -306,7 +312,8 @@ int CareerBot::limitAhead(const GameManager& level, const TrackCart& cart) const
     for (const auto& zone : speedZones_) {
         if (!zone || !zone->gameObject().activeInHierarchy()) continue;
         const Ahead a = ahead(cart, zone->transform().position());
-        if (a.distance > 0 && a.distance < lookAhead && std::abs(a.aside) < besideRails) limit = std::min(limit, zone->Limit);
+        if (a.distance > 0 && a.distance < lookAhead && std::abs(a.aside) < besideRails)
+            limit = std::min(limit, zone->Limit);
     }
     return limit;
 }

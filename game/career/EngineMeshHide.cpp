@@ -5,10 +5,16 @@
 
 namespace game {
 
-void EngineMeshHide::onEnable() { switchMeshes({EngineMesh}, false); }
+void EngineMeshHide::onEnable() {
+    switchMeshes({EngineMesh}, false);
+}
 
-void EngineMeshHide::onDisable() { switchMeshes({EngineMesh}, true); }
+void EngineMeshHide::onDisable() {
+    switchMeshes({EngineMesh}, true);
+}
 
-TRACKSIDE_COMPONENT(EngineMeshHide) { t.field("EngineMesh", &EngineMeshHide::EngineMesh); }
+TRACKSIDE_COMPONENT(EngineMeshHide) {
+    t.field("EngineMesh", &EngineMeshHide::EngineMesh);
+}
 
 }  // namespace game

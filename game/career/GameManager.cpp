@@ -52,7 +52,9 @@ void setText(const Ref<engine::Text>& label, const std::string& text) {
 // The last level number of the career; Next wraps to level 0 after it.
 constexpr int lastLevel = 9;
 
-std::string range(int first, int last) { return std::to_string(first) + ".." + std::to_string(last); }
+std::string range(int first, int last) {
+    return std::to_string(first) + ".." + std::to_string(last);
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ std::string range(int first, int last) { return std::to_string(first) + ".." + s
 void GameManager::awake() {
     instance = this;
     FilmedLevel::instance = this;
-    if (auto* screen = world().service<engine::Screen>()) screen->sleepTimeout = engine::SleepTimeout::NeverSleep;
+    if (auto* screen = world().service<engine::Screen>())
+        screen->sleepTimeout = engine::SleepTimeout::NeverSleep;
     engine::SettingsStore* settings = store();
     if (isTestMode) {
         SelLevel = TestLevel;
@@ -75,7 +78,8 @@ void GameManager::awake() {
     for (auto& train : PlayerTrains) setActive(train, false);
     if (!isTestMode || SpawnLevel) {
         if (isTestMode) log().info("Level initilize " + std::to_string(TestLevel));
-        if (SelLevel < int(levels.size()) && levels[SelLevel]) LevelObj = world().instantiate(levels[SelLevel]);
+        if (SelLevel < int(levels.size()) && levels[SelLevel])
+            LevelObj = world().instantiate(levels[SelLevel]);
     }
     SoundSource = gameObject().getComponent<engine::AudioSource>();
     setText(XPText, "0");
@@ -109,13 +113,15 @@ void GameManager::checkSelection() {
 
 void GameManager::start() {
     setTimeScale(1);
-    if (auto* screen = world().service<engine::Screen>()) screen->sleepTimeout = engine::SleepTimeout::NeverSleep;
+    if (auto* screen = world().service<engine::Screen>())
+        screen->sleepTimeout = engine::SleepTimeout::NeverSleep;
     if (LuggageTrainChk || OilTrainChk) {
         const Ref<GameObject> special = LuggageTrainChk ? LuggageTrain : OilTrain;
         if (special) {
             for (auto& train : PlayerTrains) train = special;
         } else {
-            log().error(gameObject().path() + ": the level asks for the " + (LuggageTrainChk ? "LuggageTrain" : "OilTrain") +
+            log().error(gameObject().path() + ": the level asks for the " +
+                        (LuggageTrainChk ? "LuggageTrain" : "OilTrain") +
                         ", which is not set; the selected train drives instead");
         }
     }
@@ -156,9 +162,12 @@ void GameManager::SetP_Type(PassengerType pType, EnvironmentType Env) {
         setActive(scenery, true);
         if (sky) sky->skybox = skybox;
     };
-    if (Env == EnvironmentType::Desert) show(Desert, skyBoxDesert);
-    else if (Env == EnvironmentType::Jungle) show(Jungle, skyBoxJungle);
-    else show(City, skyBoxCity);
+    if (Env == EnvironmentType::Desert)
+        show(Desert, skyBoxDesert);
+    else if (Env == EnvironmentType::Jungle)
+        show(Jungle, skyBoxJungle);
+    else
+        show(City, skyBoxCity);
 }
 
 void GameManager::TrainOn() {
@@ -411,7 +420,9 @@ void GameManager::OpenDoorAtStation() {
     invoke(9.0f, [this] { LevelComplete(); });
 }
 
-void GameManager::DummyDoorOpen() { sendToTrain("OpenDoor"); }
+void GameManager::DummyDoorOpen() {
+    sendToTrain("OpenDoor");
+}
 
 void GameManager::sendToTrain(const char* message) {
     if (GameObject* train = playerTrain()) engine::sendMessage(*train, message);
@@ -419,7 +430,9 @@ void GameManager::sendToTrain(const char* message) {
 
 // ---- Crash and respawn ----
 
-void GameManager::TrainCrash() { startCoroutine(crashSequence()); }
+void GameManager::TrainCrash() {
+    startCoroutine(crashSequence());
+}
 
 engine::Coroutine GameManager::crashSequence() {
     Crashed = true;
@@ -451,7 +464,9 @@ void GameManager::RespawnTrain() {
     invoke(1.0f, [this] { StabilizeTrain(); });
 }
 
-void GameManager::RespawnPop() { ShowtextPop("Reverse the train and get back \n on your correct route", true); }
+void GameManager::RespawnPop() {
+    ShowtextPop("Reverse the train and get back \n on your correct route", true);
+}
 
 void GameManager::StabilizeTrain() {
     if (trainController) trainController->StabilizeTrain();
@@ -499,8 +514,8 @@ void GameManager::WashTrainCity() {
         setActive(ending.Level_CutScene, true);
         invoke(ending.cutSceneTime, [this] { LevelComplete(); });
     } else {
-        log().error(gameObject().path() + ": LevelEnd_CutSc has no entry for level " + std::to_string(SelLevel) +
-                    "; the closing cut scene is skipped");
+        log().error(gameObject().path() + ": LevelEnd_CutSc has no entry for level " +
+                    std::to_string(SelLevel) + "; the closing cut scene is skipped");
     }
     if (LevelController* level = levelController(); level && level->Tracks)
         level->Tracks->gameObject().setActive(false);
@@ -538,7 +553,9 @@ void GameManager::Restart() {
     setActive(LoadingPanel, true);
 }
 
-void GameManager::ResetTrainPos() { Restart(); }
+void GameManager::ResetTrainPos() {
+    Restart();
+}
 
 void GameManager::Home() {
     setTimeScale(1);
@@ -581,7 +598,9 @@ void GameManager::ChangeCamera() {
 
 // ---- Helpers ----
 
-float GameManager::accelerator() const { return AccelSlider ? AccelSlider->value() : 0.0f; }
+float GameManager::accelerator() const {
+    return AccelSlider ? AccelSlider->value() : 0.0f;
+}
 
 void GameManager::setAccelerator(float value) {
     if (AccelSlider) AccelSlider->setValue(value);
@@ -596,9 +615,13 @@ LevelController* GameManager::levelController() const {
     return LevelObj ? LevelObj->getComponent<LevelController>() : nullptr;
 }
 
-void GameManager::setTimeScale(float scale) { world().time().setTimeScale(scale); }
+void GameManager::setTimeScale(float scale) {
+    world().time().setTimeScale(scale);
+}
 
-engine::SettingsStore* GameManager::store() const { return world().service<engine::SettingsStore>(); }
+engine::SettingsStore* GameManager::store() const {
+    return world().service<engine::SettingsStore>();
+}
 
 // ---- Description ----
 
@@ -721,7 +744,8 @@ TRACKSIDE_COMPONENT(GameManager) {
         const std::size_t count = g.levels.size();
         if (count == 0) r.fail("levels", "must hold one template per level");
         if (count > std::size_t(lastLevel + 1))
-            r.fail("levels", "holds " + std::to_string(count) + " levels; the career has levels " + range(0, lastLevel));
+            r.fail("levels", "holds " + std::to_string(count) + " levels; the career has levels " +
+                                 range(0, lastLevel));
         for (std::size_t i = 0; i < count; ++i)
             if (!g.levels[i]) r.fail("levels", "entry " + std::to_string(i) + " has no template");
         const auto sameCount = [&](const char* field, std::size_t n) {
@@ -734,15 +758,18 @@ TRACKSIDE_COMPONENT(GameManager) {
         sameCount("LevelPositions", g.LevelPositions.size());
         sameCount("AllLevelsObjectives", g.AllLevelsObjectives.size());
         if (g.PlayerTrains.size() != std::size_t(Train_Selection::TrainCount))
-            r.fail("PlayerTrains", "must hold one train per selectable train (" + std::to_string(Train_Selection::TrainCount) +
-                                       " trains, " + std::to_string(g.PlayerTrains.size()) + " entries)");
+            r.fail("PlayerTrains", "must hold one train per selectable train (" +
+                                       std::to_string(Train_Selection::TrainCount) + " trains, " +
+                                       std::to_string(g.PlayerTrains.size()) + " entries)");
         for (std::size_t i = 0; i < g.PlayerTrains.size(); ++i)
             if (!g.PlayerTrains[i]) r.fail("PlayerTrains", "entry " + std::to_string(i) + " names no train");
         if (g.isTestMode && (g.TestLevel < 0 || g.TestLevel >= int(count)))
             r.fail("TestLevel", "must name a level that exists (" + range(0, int(count) - 1) + ")");
         if (g.isTestMode && (g.TestTrain < 1 || g.TestTrain > int(g.PlayerTrains.size())))
-            r.fail("TestTrain", "must name a train that exists (" + range(1, int(g.PlayerTrains.size())) + ")");
-        if (g.DoorsButtons.size() != 2) r.fail("DoorsButtons", "must hold the open-doors and the close-doors button");
+            r.fail("TestTrain",
+                   "must name a train that exists (" + range(1, int(g.PlayerTrains.size())) + ")");
+        if (g.DoorsButtons.size() != 2)
+            r.fail("DoorsButtons", "must hold the open-doors and the close-doors button");
         if (g.TotalStations < 1) r.fail("TotalStations", "must be at least 1");
     });
 }

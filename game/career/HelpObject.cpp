@@ -34,15 +34,21 @@ void HelpObject::nextHelp() {
     invoke(settleSeconds, [this] { unscale(); });
 }
 
-void HelpObject::unscale() { setTimeScale(1); }
+void HelpObject::unscale() {
+    setTimeScale(1);
+}
 
 void HelpObject::off() {
     setTimeScale(1);
     gameObject().setActive(false);
 }
 
-void HelpObject::setTimeScale(float scale) { world().time().setTimeScale(scale); }
+void HelpObject::setTimeScale(float scale) {
+    world().time().setTimeScale(scale);
+}
 
-TRACKSIDE_COMPONENT(HelpObject) { describeHelpOverlay(t); }
+TRACKSIDE_COMPONENT(HelpObject) {
+    describeHelpOverlay(t);
+}
 
 }  // namespace game

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void HideObject::onEnable() { startCoroutine(hideLater()); }
+void HideObject::onEnable() {
+    startCoroutine(hideLater());
+}
 
 engine::Coroutine HideObject::hideLater() {
     co_await engine::seconds(DelayOff);

@@ -17,6 +17,8 @@ void LifePopUp::update() {
     world().time().setTimeScale(1);
 }
 
-TRACKSIDE_COMPONENT(LifePopUp) { t.field("FillCircle", &LifePopUp::FillCircle); }
+TRACKSIDE_COMPONENT(LifePopUp) {
+    t.field("FillCircle", &LifePopUp::FillCircle);
+}
 
 }  // namespace game

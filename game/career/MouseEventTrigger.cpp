@@ -1,8 +1,8 @@
 #include "game/career/MouseEventTrigger.h"
 
+#include "engine/core/ActionList.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
-#include "engine/core/ActionList.h"
 
 namespace game {
 
@@ -11,6 +11,8 @@ void MouseEventTrigger::onPointerDown(engine::PointerEvent&) {
     world().time().setTimeScale(1);
 }
 
-TRACKSIDE_COMPONENT(MouseEventTrigger) { t.field("TriggerWork", &MouseEventTrigger::TriggerWork); }
+TRACKSIDE_COMPONENT(MouseEventTrigger) {
+    t.field("TriggerWork", &MouseEventTrigger::TriggerWork);
+}
 
 }  // namespace game

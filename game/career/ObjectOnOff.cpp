@@ -24,7 +24,8 @@ void ObjectOnOff::onDisable() {
     if (JustOff) setAll(Off, true);
 }
 
-engine::Coroutine ObjectOnOff::switchLater(float delay, const std::vector<engine::Ref<engine::GameObject>>& objects,
+engine::Coroutine ObjectOnOff::switchLater(float delay,
+                                           const std::vector<engine::Ref<engine::GameObject>>& objects,
                                            bool active) {
     co_await engine::seconds(delay);
     setAll(objects, active);

@@ -1,7 +1,7 @@
 #include "game/career/ObjectiveDisplay.h"
 
-#include "engine/core/ComponentType.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentType.h"
 #include "engine/ui/Text.h"
 
 namespace game {

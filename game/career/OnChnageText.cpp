@@ -30,7 +30,8 @@ void OnChnageText::onEnable() {
     setText("0 %");
     if (FillerImage) FillerImage->setFillAmount(0);
     auto& tweens = engine::Tweens::install(world());
-    if (marker_ && StartPoint) tweens.move(marker_->transform(), StartPoint->transform.position(), placeSeconds);
+    if (marker_ && StartPoint)
+        tweens.move(marker_->transform(), StartPoint->transform.position(), placeSeconds);
     if (oilSound) oilSound->Play();
     invoke(fillDelay, [this] { startFilling(); });
 }
@@ -59,7 +60,9 @@ void OnChnageText::update() {
     setText((std::to_string(static_cast<int>(fill * 100)) + " %").c_str());
 }
 
-void OnChnageText::delay() { setText(" Done "); }
+void OnChnageText::delay() {
+    setText(" Done ");
+}
 
 void OnChnageText::setText(const char* text) {
     if (label_) label_->text = text;

@@ -6,9 +6,13 @@
 
 namespace game {
 
-void Signal::RedSignal() { show(true); }
+void Signal::RedSignal() {
+    show(true);
+}
 
-void Signal::GreeenSignal() { show(false); }
+void Signal::GreeenSignal() {
+    show(false);
+}
 
 void Signal::show(bool red) {
     SignalOn = red;

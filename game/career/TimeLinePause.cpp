@@ -11,7 +11,9 @@ constexpr double pauseAfter = 0.2;
 constexpr double holdFor = 1.7;
 }  // namespace
 
-void TimeLinePause::onEnable() { startCoroutine(hold()); }
+void TimeLinePause::onEnable() {
+    startCoroutine(hold());
+}
 
 engine::Coroutine TimeLinePause::hold() {
     co_await engine::seconds(pauseAfter);
@@ -22,6 +24,8 @@ engine::Coroutine TimeLinePause::hold() {
     gameObject().setActive(false);
 }
 
-TRACKSIDE_COMPONENT(TimeLinePause) { t.field("line", &TimeLinePause::line); }
+TRACKSIDE_COMPONENT(TimeLinePause) {
+    t.field("line", &TimeLinePause::line);
+}
 
 }  // namespace game

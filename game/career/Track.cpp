@@ -20,11 +20,13 @@ void Track::awake() {
 
 const char* Track::geometryProblem(const Track& track) {
     switch (track.shape) {
-        case TrackShape::Straight: return track.length > 0 ? nullptr : "length must be above 0";
+        case TrackShape::Straight:
+            return track.length > 0 ? nullptr : "length must be above 0";
         case TrackShape::Arc:
             if (track.radius <= 0) return "radius must be above 0";
             return track.angle != 0 ? nullptr : "angle must not be 0";
-        case TrackShape::Bezier: return track.controlPoints.size() == 4 ? nullptr : "needs exactly 4 control points";
+        case TrackShape::Bezier:
+            return track.controlPoints.size() == 4 ? nullptr : "needs exactly 4 control points";
     }
     return nullptr;
 }
@@ -32,9 +34,13 @@ const char* Track::geometryProblem(const Track& track) {
 float Track::curveLength() const {
     if (geometryProblem(*this)) return 0;
     switch (shape) {
-        case TrackShape::Straight: return length;
-        case TrackShape::Arc: return radius * glm::radians(std::abs(angle));
-        case TrackShape::Bezier: buildTable(); return table_[samples];
+        case TrackShape::Straight:
+            return length;
+        case TrackShape::Arc:
+            return radius * glm::radians(std::abs(angle));
+        case TrackShape::Bezier:
+            buildTable();
+            return table_[samples];
     }
     return 0;
 }
@@ -43,13 +49,15 @@ Vec3 Track::localPointAt(float distance) const {
     if (geometryProblem(*this)) return Vec3(0);
     const float s = std::clamp(distance, 0.0f, curveLength());
     switch (shape) {
-        case TrackShape::Straight: return {0, 0, s};
+        case TrackShape::Straight:
+            return {0, 0, s};
         case TrackShape::Arc: {
             const float theta = s / radius;
             const float side = angle > 0 ? 1.0f : -1.0f;
             return {side * radius * (1 - std::cos(theta)), 0, radius * std::sin(theta)};
         }
-        case TrackShape::Bezier: return bezierPoint(bezierParameter(s));
+        case TrackShape::Bezier:
+            return bezierPoint(bezierParameter(s));
     }
     return Vec3(0);
 }
@@ -58,7 +66,8 @@ Vec3 Track::localTangentAt(float distance) const {
     if (geometryProblem(*this)) return {0, 0, 1};
     const float s = std::clamp(distance, 0.0f, curveLength());
     switch (shape) {
-        case TrackShape::Straight: return {0, 0, 1};
+        case TrackShape::Straight:
+            return {0, 0, 1};
         case TrackShape::Arc: {
             const float theta = s / radius;
             const float side = angle > 0 ? 1.0f : -1.0f;
@@ -72,7 +81,9 @@ Vec3 Track::localTangentAt(float distance) const {
     return {0, 0, 1};
 }
 
-Vec3 Track::pointAt(float distance) const { return transform().transformPoint(localPointAt(distance)); }
+Vec3 Track::pointAt(float distance) const {
+    return transform().transformPoint(localPointAt(distance));
+}
 
 Vec3 Track::tangentAt(float distance) const {
     return glm::normalize(transform().rotation() * localTangentAt(distance));

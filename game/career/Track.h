@@ -46,9 +46,9 @@ public:
 
     // Geometry, local space. Every shape starts at the origin heading along +z.
     TrackShape shape = TrackShape::Straight;
-    float length = 10;   // Straight
-    float radius = 10;   // Arc
-    float angle = 90;    // Arc, degrees; positive turns right (toward +x)
+    float length = 10;  // Straight
+    float radius = 10;  // Arc
+    float angle = 90;   // Arc, degrees; positive turns right (toward +x)
     std::vector<engine::Vec3> controlPoints{{0, 0, 0}, {0, 0, 3}, {0, 0, 7}, {0, 0, 10}};  // Bezier, 4 points
 
     void awake() override;

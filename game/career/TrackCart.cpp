@@ -22,11 +22,15 @@ using engine::Vec3;
 
 namespace {
 
-int wayOf(float value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
+int wayOf(float value) {
+    return value > 0 ? 1 : (value < 0 ? -1 : 0);
+}
 
 }  // namespace
 
-int TrackCart::shownSpeed(float speed) { return static_cast<int>(speed * 16.5f); }
+int TrackCart::shownSpeed(float speed) {
+    return static_cast<int>(speed * 16.5f);
+}
 
 void TrackCart::awake() {
     // The rails carry the cart; its body only takes part in contacts.
@@ -211,16 +215,22 @@ void TrackCart::onCollisionEnter(engine::Collision& collision) {
             if (c) c->Speed = 0;
 }
 
-void TrackCart::ApplyBrakes(float BreakForce) { drag = engine::lerp(drag, 2.0f, BreakForce * 0.0001f); }
+void TrackCart::ApplyBrakes(float BreakForce) {
+    drag = engine::lerp(drag, 2.0f, BreakForce * 0.0001f);
+}
 
 void TrackCart::HardSTop() {
     Speed = 0;
     drag = 5;
 }
 
-void TrackCart::Stabilize() { Speed = 0; }
+void TrackCart::Stabilize() {
+    Speed = 0;
+}
 
-void TrackCart::MoveNow() { drag = 0.3f; }
+void TrackCart::MoveNow() {
+    drag = 0.3f;
+}
 
 void TrackCart::ResetCart() {
     if (GameManager::instance) GameManager::instance->setAccelerator(0);

@@ -10,7 +10,9 @@
 
 namespace game {
 
-void TrackManager::awake() { instance = this; }
+void TrackManager::awake() {
+    instance = this;
+}
 
 TrackManager::~TrackManager() {
     if (instance == this) instance = nullptr;
@@ -34,7 +36,8 @@ void TrackManager::registerTrack(Track& track) {
     if (slot < 0) return;
     if (slot >= int(GameTracks.size())) {
         log().error(track.gameObject().path() + ": TrackIndex " + std::to_string(track.TrackIndex) +
-                    " has no GameTracks entry (the list holds " + std::to_string(GameTracks.size()) + "); not registered");
+                    " has no GameTracks entry (the list holds " + std::to_string(GameTracks.size()) +
+                    "); not registered");
         return;
     }
     GameTracks[slot] = &track;

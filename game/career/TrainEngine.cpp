@@ -45,7 +45,9 @@ struct HelpVolume {
     bool (*allowed)(const GameManager&);
 };
 
-bool always(const GameManager&) { return true; }
+bool always(const GameManager&) {
+    return true;
+}
 
 const HelpVolume helpVolumes[] = {
     {"CamerRotateHelp", &GameManager::CamRotateHelp, nullptr, always},

@@ -6,9 +6,13 @@
 
 namespace game {
 
-void TurnIndiMan::onEnable() { setFlag(true); }
+void TurnIndiMan::onEnable() {
+    setFlag(true);
+}
 
-void TurnIndiMan::onDisable() { setFlag(false); }
+void TurnIndiMan::onDisable() {
+    setFlag(false);
+}
 
 void TurnIndiMan::setFlag(bool on) const {
     GameManager* level = GameManager::instance;
@@ -16,6 +20,8 @@ void TurnIndiMan::setFlag(bool on) const {
     (Right ? level->RightInd : level->LeftIndi) = on;
 }
 
-TRACKSIDE_COMPONENT(TurnIndiMan) { t.field("Right", &TurnIndiMan::Right); }
+TRACKSIDE_COMPONENT(TurnIndiMan) {
+    t.field("Right", &TurnIndiMan::Right);
+}
 
 }  // namespace game

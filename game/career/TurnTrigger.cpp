@@ -23,9 +23,13 @@ void TurnTrigger::start() {
         EnableRight();
 }
 
-void TurnTrigger::EnableLeft() { link(LeftTrack.get(), RightTrack.get()); }
+void TurnTrigger::EnableLeft() {
+    link(LeftTrack.get(), RightTrack.get());
+}
 
-void TurnTrigger::EnableRight() { link(RightTrack.get(), LeftTrack.get()); }
+void TurnTrigger::EnableRight() {
+    link(RightTrack.get(), LeftTrack.get());
+}
 
 void TurnTrigger::link(Track* chosen, Track* other) {
     setRailCollider(chosen, true);

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void WheelRotation::update() { transform().rotate(engine::Vec3(0, 0, time().deltaTime * degreesPerSecond)); }
+void WheelRotation::update() {
+    transform().rotate(engine::Vec3(0, 0, time().deltaTime * degreesPerSecond));
+}
 
 TRACKSIDE_COMPONENT(WheelRotation) {}
 

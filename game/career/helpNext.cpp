@@ -5,6 +5,8 @@
 
 namespace game {
 
-TRACKSIDE_COMPONENT(helpNext) { describeHelpOverlay(t); }
+TRACKSIDE_COMPONENT(helpNext) {
+    describeHelpOverlay(t);
+}
 
 }  // namespace game

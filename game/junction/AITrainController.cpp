@@ -14,7 +14,8 @@ void AITrainController::start() {
     if (AllCarts.empty())
         for (TrackCart* cart : gameObject().getComponentsInChildren<TrackCart>()) AllCarts.push_back(cart);
     std::string names;
-    for (auto& cart : AllCarts) names += (names.empty() ? "" : ", ") + (cart ? cart->gameObject().name : "null");
+    for (auto& cart : AllCarts)
+        names += (names.empty() ? "" : ", ") + (cart ? cart->gameObject().name : "null");
     log().info("all cars [" + names + "]");
     bool first = true;
     for (auto& cart : AllCarts) {

@@ -20,8 +20,10 @@ void AITrigger::StopTrain() {
 
 void AITrigger::EnableSignal(bool show) {
     if (!SignalObj) return;
-    if (show) SignalObj->RedSignal();
-    else SignalObj->GreeenSignal();
+    if (show)
+        SignalObj->RedSignal();
+    else
+        SignalObj->GreeenSignal();
 }
 
 TRACKSIDE_COMPONENT(AITrigger) {

@@ -36,7 +36,8 @@ void BotFinger::release() {
 void BotFinger::feed(engine::Input& input) {
     switch (phase_) {
         case Phase::Idle:
-        case Phase::Holding: return;
+        case Phase::Holding:
+            return;
         case Phase::TapDown:
             input.pressPointer(at_);
             phase_ = Phase::Lift;

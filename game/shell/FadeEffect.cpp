@@ -15,7 +15,9 @@ FadeEffect::~FadeEffect() {
     if (Instance == this) Instance = nullptr;
 }
 
-void FadeEffect::FadeOut() { startCoroutine(fadeOut()); }
+void FadeEffect::FadeOut() {
+    startCoroutine(fadeOut());
+}
 
 engine::Coroutine FadeEffect::fadeOut() {
     if (!image_) co_return;

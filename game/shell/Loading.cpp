@@ -7,7 +7,9 @@
 
 namespace game {
 
-void Loading::onEnable() { world().time().setTimeScale(1); }
+void Loading::onEnable() {
+    world().time().setTimeScale(1);
+}
 
 void Loading::update() {
     if (!slider) return;

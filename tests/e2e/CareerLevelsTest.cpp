@@ -23,8 +23,16 @@ struct CareerLevel {
 };
 
 std::vector<std::string> autoplay(const TempDir& data, int level, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"--headless", "--data-dir", data.str(),  "--set", "SelectedTrain=1",
-                                  "--set",      "SelectedLevel=" + std::to_string(level), "--scene", "GamePlay", "--autoplay"};
+    std::vector<std::string> args{"--headless",
+                                  "--data-dir",
+                                  data.str(),
+                                  "--set",
+                                  "SelectedTrain=1",
+                                  "--set",
+                                  "SelectedLevel=" + std::to_string(level),
+                                  "--scene",
+                                  "GamePlay",
+                                  "--autoplay"};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -40,7 +48,8 @@ struct Outcome {
 };
 
 Outcome outcomeOf(const std::string& output) {
-    static const std::regex pattern(R"(CareerBot: level \d+ (completed|failed), XP -?\d+, game time [0-9.]+ s, frame (\d+))");
+    static const std::regex pattern(
+        R"(CareerBot: level \d+ (completed|failed), XP -?\d+, game time [0-9.]+ s, frame (\d+))");
     std::smatch m;
     if (!std::regex_search(output, m, pattern)) return {};
     return {m.str(0), std::stoll(m.str(2))};
@@ -61,14 +70,19 @@ TEST_P(CareerLevels, TheBotCompletesTheLevelAndNextStoresTheProgress) {
 
     // The same run again, with a player pressing Next on the end panel a second after the end.
     TempDir data;
-    std::ofstream(data.path() / "next.txt") << "@f" << won.frame + 60 << " tap-object \"Canvas/" << c.next << "/Next\"\n";
-    const auto next = runTrackside(autoplay(data, c.level,
-                                            {"--set", "LevelsUnlocked=" + std::to_string(c.level + 1), "--set", "coins=250",
-                                             "--script", (data.path() / "next.txt").string()}));
+    std::ofstream(data.path() / "next.txt")
+        << "@f" << won.frame + 60 << " tap-object \"Canvas/" << c.next << "/Next\"\n";
+    const auto next =
+        runTrackside(autoplay(data, c.level,
+                              {"--set", "LevelsUnlocked=" + std::to_string(c.level + 1), "--set", "coins=250",
+                               "--script", (data.path() / "next.txt").string()}));
     ASSERT_EQ(next.exitCode, 0) << next.output;
     EXPECT_EQ(outcomeOf(next.output).line, won.line) << "the same seed plays the level the same way";
-    EXPECT_NE(stored(data, "SelectedLevel").find("SelectedLevel = " + std::to_string(c.level + 1) + " (int)"), std::string::npos);
-    EXPECT_NE(stored(data, "LevelsUnlocked").find("LevelsUnlocked = " + std::to_string(c.level + 2) + " (int)"), std::string::npos);
+    EXPECT_NE(stored(data, "SelectedLevel").find("SelectedLevel = " + std::to_string(c.level + 1) + " (int)"),
+              std::string::npos);
+    EXPECT_NE(
+        stored(data, "LevelsUnlocked").find("LevelsUnlocked = " + std::to_string(c.level + 2) + " (int)"),
+        std::string::npos);
     EXPECT_NE(stored(data, "coins").find("coins = 350 (int)"), std::string::npos);
 }
 

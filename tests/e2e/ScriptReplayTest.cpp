@@ -75,7 +75,7 @@ TEST_F(ScriptedMenu, ATapBesideTheButtonStoresNothing) {
 TEST_F(ScriptedMenu, ABadScriptOrRecordingStopsTheRunBeforeItsFirstFrame) {
     struct Case {
         const char* option;
-        const char* text;  // null: the file does not exist
+        const char* text;      // null: the file does not exist
         std::string expected;  // after "<file>"
     };
     const Case cases[] = {
@@ -148,7 +148,8 @@ TEST_F(ScriptedMenu, ARecordingThatCannotBeWrittenStopsTheRun) {
     const std::string where = (files.path() / "no/such/dir/session.txt").string();
     const auto result = run(data, {"--frames", "5", "--record", where});
     EXPECT_EQ(result.exitCode, 2) << result.output;
-    EXPECT_NE(result.output.find("cannot write the recording \"" + where + "\""), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("cannot write the recording \"" + where + "\""), std::string::npos)
+        << result.output;
 }
 
 }  // namespace

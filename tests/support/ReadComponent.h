@@ -12,7 +12,9 @@ namespace testsupport {
 class CollectingContext final : public engine::ReadContext {
 public:
     std::vector<std::string> errors;
-    void error(const std::string& path, const std::string& rule) override { errors.push_back(path + ": " + rule); }
+    void error(const std::string& path, const std::string& rule) override {
+        errors.push_back(path + ": " + rule);
+    }
     void deferReference(const std::string& path, const std::string&, engine::RefRequest) override {
         errors.push_back(path + ": references are not resolved here");
     }

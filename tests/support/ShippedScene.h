@@ -23,7 +23,9 @@
 
 namespace testsupport {
 
-inline std::filesystem::path shippedContent() { return std::filesystem::path(TRACKSIDE_SOURCE_DIR) / "content"; }
+inline std::filesystem::path shippedContent() {
+    return std::filesystem::path(TRACKSIDE_SOURCE_DIR) / "content";
+}
 
 // Installs the services in the runner's order and returns the scene manager to load a scene with;
 // a bot or script player can be installed after.

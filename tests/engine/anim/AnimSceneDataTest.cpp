@@ -44,7 +44,8 @@ TEST(AnimSceneDataTest, BadSceneDataIsNamedByFieldAndRule) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"States": [{"name": "A"}], "Transitions": [{"from": "A", "to": "B"}]})", "Transitions[0].to: names no state: \"B\""},
+        {R"({"States": [{"name": "A"}], "Transitions": [{"from": "A", "to": "B"}]})",
+         "Transitions[0].to: names no state: \"B\""},
         {R"({"Parameters": [{"name": "Open", "type": "Toggle"}]})",
          "$.Parameters[0].type: expected one of Int, Float, Bool, Trigger, got \"Toggle\""},
         {R"({"States": [{"name": "A", "duration": -1}]})", "States[0].duration: must not be below 0"},
@@ -67,13 +68,20 @@ TEST(AnimSceneDataTest, ClipsAndParticlesReadTheirFields) {
     EXPECT_TRUE(readComponent(animation, Json::parse(R"({
         "PlayAutomatically": false,
         "Clips": [{"name": "Spin", "length": 2, "loop": true, "events": [{"time": 1, "operation": "SetActive", "number": 0}]}]
-    })")).empty());
-    EXPECT_TRUE(readComponent(particles, Json::parse(R"({"Duration": 3, "Looping": true, "StartColor": [1, 0.5, 0]})")).empty());
+    })"))
+                    .empty());
+    EXPECT_TRUE(readComponent(particles,
+                              Json::parse(R"({"Duration": 3, "Looping": true, "StartColor": [1, 0.5, 0]})"))
+                    .empty());
     ASSERT_EQ(animation.Clips.size(), 1u);
     EXPECT_EQ(animation.Clips[0].events[0].operation, "SetActive");
     EXPECT_EQ(particles.StartColor, (Color{1, 0.5f, 0, 1}));
-    const auto bad = readComponent(animation, Json::parse(R"({"Clips": [{"name": "Spin", "length": 1, "events": [{"time": 2, "operation": "Ding"}]}]})"));
-    EXPECT_EQ(bad, std::vector<std::string>{"Clips[0].events[0].time: must lie within the clip (0 to its length)"});
+    const auto bad = readComponent(
+        animation,
+        Json::parse(
+            R"({"Clips": [{"name": "Spin", "length": 1, "events": [{"time": 2, "operation": "Ding"}]}]})"));
+    EXPECT_EQ(
+        bad, std::vector<std::string>{"Clips[0].events[0].time: must lie within the clip (0 to its length)"});
 }
 
 }  // namespace

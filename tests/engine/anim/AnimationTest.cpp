@@ -22,7 +22,10 @@ protected:
         object.setActive(false);
         AnimationClip ring;
         ring.name = "Ring";
-        ring.events = {{0.5f, "Dong", 0, ""}, {0.25f, "Ding", 0, ""}, {0.75f, "SetLevel", 3, ""}, {0.75f, "Say", 0, "hi"}};
+        ring.events = {{0.5f, "Dong", 0, ""},
+                       {0.25f, "Ding", 0, ""},
+                       {0.75f, "SetLevel", 3, ""},
+                       {0.75f, "Say", 0, "hi"}};
         ring.track.animatePosition = true;
         ring.track.keys = {{1, {0, 4, 0}, {}}};
         AnimationClip spin;

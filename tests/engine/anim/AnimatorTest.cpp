@@ -21,7 +21,8 @@ AnimatorState state(std::string name, float duration = 1, bool loop = false) {
 }
 
 AnimatorTransition transition(std::string from, std::string to, std::string condition = "",
-                              AnimatorConditionMode mode = AnimatorConditionMode::Trigger, float threshold = 0) {
+                              AnimatorConditionMode mode = AnimatorConditionMode::Trigger,
+                              float threshold = 0) {
     AnimatorTransition t;
     t.from = std::move(from);
     t.to = std::move(to);
@@ -139,15 +140,17 @@ TEST_F(Gate, UnknownNamesAreErrorsAndChangeNothing) {
     animator().setTrigger("Jump");
     animator().setInteger("Open", 3);  // a trigger, not an integer
     EXPECT_EQ(animator().currentState(), "Closed");
-    EXPECT_EQ(world.log().texts(), (std::vector<std::string>{"Gate (Animator): has no state \"Flying\"",
-                                                             "Gate (Animator): has no Trigger parameter \"Jump\"",
-                                                             "Gate (Animator): has no Int parameter \"Open\""}));
+    EXPECT_EQ(world.log().texts(),
+              (std::vector<std::string>{"Gate (Animator): has no state \"Flying\"",
+                                        "Gate (Animator): has no Trigger parameter \"Jump\"",
+                                        "Gate (Animator): has no Int parameter \"Open\""}));
 }
 
 TEST_F(Gate, ParametersStartAtTheirDeclaredValues) {
     World other;
     Animator figure;
-    figure.Parameters = {{"CurAnim", AnimatorParameterType::Int, 1}, {"Ready", AnimatorParameterType::Bool, 1}};
+    figure.Parameters = {{"CurAnim", AnimatorParameterType::Int, 1},
+                         {"Ready", AnimatorParameterType::Bool, 1}};
     auto& live = other.create("Figure").addComponent<Animator>(figure);
     EXPECT_EQ(live.getInteger("CurAnim"), 1);
     EXPECT_TRUE(live.getBool("Ready"));
@@ -167,13 +170,15 @@ TEST_F(Gate, BadSceneDataBreaksItsRules) {
         {"unknown target", [](Animator& a) { a.Transitions[0].to = "Nowhere"; }, "Transitions[0].to"},
         {"unknown source", [](Animator& a) { a.Transitions[0].from = "Nowhere"; }, "Transitions[0].from"},
         {"undeclared parameter", [](Animator& a) { a.Transitions[0].condition = "Jump"; }, "Transitions[0]"},
-        {"trigger tested as a bool",
-         [](Animator& a) { a.Transitions[0].mode = AnimatorConditionMode::If; }, "Transitions[0]"},
+        {"trigger tested as a bool", [](Animator& a) { a.Transitions[0].mode = AnimatorConditionMode::If; },
+         "Transitions[0]"},
         {"no condition from any", [](Animator& a) { a.Transitions.push_back(transition("any", "Walk")); },
          "Transitions[4]"},
         {"unknown default", [](Animator& a) { a.DefaultState = "Nowhere"; }, "DefaultState"},
         {"keys out of order",
-         [](Animator& a) { a.States[1].track.keys.insert(a.States[1].track.keys.begin(), TransformKey{0.9f}); },
+         [](Animator& a) {
+             a.States[1].track.keys.insert(a.States[1].track.keys.begin(), TransformKey{0.9f});
+         },
          "States[1].track.keys[1]"},
     };
     RuleReport clean;

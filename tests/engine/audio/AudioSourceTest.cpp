@@ -149,7 +149,9 @@ TEST_F(AudioSourceTest, UnknownClipIsLoggedOnceAndPlaysNothing) {
     source->Play();
     source->Play();
     EXPECT_FALSE(source->isPlaying());
-    EXPECT_EQ(world.log().count("audio clip \"nope\": no file (no clip folder) and no built-in sound of that name"), 1u);
+    EXPECT_EQ(
+        world.log().count("audio clip \"nope\": no file (no clip folder) and no built-in sound of that name"),
+        1u);
     source->clip = "";
     source->Play();  // no clip set: silence, nothing logged
     EXPECT_FALSE(source->isPlaying());

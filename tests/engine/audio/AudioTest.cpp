@@ -31,11 +31,11 @@ struct RecordingOutput final : AudioOutput {
         if (state.openFails) why = "no device here";
         return !state.openFails;
     }
-    void start(VoiceId id, std::shared_ptr<const AudioClip>, const VoiceSettings& s) override { state.voices[id] = s; }
-    void update(VoiceId id, const VoiceSettings& s) override { state.voices.at(id) = s; }
-    void stop(VoiceId id) override {
-        state.stops += int(state.voices.erase(id));
+    void start(VoiceId id, std::shared_ptr<const AudioClip>, const VoiceSettings& s) override {
+        state.voices[id] = s;
     }
+    void update(VoiceId id, const VoiceSettings& s) override { state.voices.at(id) = s; }
+    void stop(VoiceId id) override { state.stops += int(state.voices.erase(id)); }
     void setMasterVolume(float volume) override { state.master = volume; }
     State& state;
 };
@@ -67,7 +67,8 @@ TEST(AudioMasterVolume, IsClampedToZeroToOne) {
     struct Case {
         float set, reads;
     };
-    const Case cases[] = {{-0.5f, 0}, {0, 0}, {0.4f, 0.4f}, {1, 1}, {3, 1}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    const Case cases[] = {{-0.5f, 0}, {0, 0}, {0.4f, 0.4f},
+                          {1, 1},     {3, 1}, {std::numeric_limits<float>::quiet_NaN(), 0}};
     World world;
     Audio& audio = Audio::install(world, AudioBackend::Silent);
     EXPECT_EQ(audio.masterVolume(), 1.0f);
@@ -128,11 +129,15 @@ TEST_P(AudioVoiceEndingTest, VoiceEndsWithItsSound) {
     source->Play();
     ASSERT_EQ(output.voices.size(), 1u);
     switch (GetParam()) {
-        case Ending::Stopped: source->Stop(); break;
+        case Ending::Stopped:
+            source->Stop();
+            break;
         case Ending::RanOut:
             for (int i = 0; i < 40; ++i) world.step(kFrame);
             break;
-        case Ending::Deactivated: speaker->setActive(false); break;
+        case Ending::Deactivated:
+            speaker->setActive(false);
+            break;
         case Ending::Destroyed:
             world.destroy(*speaker);
             world.step(kFrame);
@@ -143,7 +148,8 @@ TEST_P(AudioVoiceEndingTest, VoiceEndsWithItsSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, AudioVoiceEndingTest,
-                         testing::Values(Ending::Stopped, Ending::RanOut, Ending::Deactivated, Ending::Destroyed));
+                         testing::Values(Ending::Stopped, Ending::RanOut, Ending::Deactivated,
+                                         Ending::Destroyed));
 
 TEST_F(AudioTest, DeviceThatFailsToOpenIsLoggedOnceAndTheGamePlaysSilently) {
     output.openFails = true;

@@ -56,7 +56,8 @@ TEST_F(ClipsTest, WavFilesOfCommonFormatsBecomeMonoClips) {
     struct Case {
         int bits, channels, rate, frames;
     };
-    const Case cases[] = {{16, 1, 22050, 2205}, {16, 2, 44100, 11025}, {8, 1, 8000, 4000}, {8, 2, 11025, 1103}};
+    const Case cases[] = {
+        {16, 1, 22050, 2205}, {16, 2, 44100, 11025}, {8, 1, 8000, 4000}, {8, 2, 11025, 1103}};
     Clips clips(folder);
     for (const Case& c : cases) {
         const std::string name = "tone" + std::to_string(c.bits) + "x" + std::to_string(c.channels);

@@ -12,7 +12,8 @@ namespace {
 constexpr int kRate = 100;
 
 std::shared_ptr<const AudioClip> steadyClip(std::int16_t level = 16384) {
-    return std::make_shared<const AudioClip>(AudioClip{"steady", kRate, std::vector<std::int16_t>(10, level)});
+    return std::make_shared<const AudioClip>(
+        AudioClip{"steady", kRate, std::vector<std::int16_t>(10, level)});
 }
 
 std::vector<std::int16_t> mix(VoiceMixer& mixer, int frames, int channels = 1) {
@@ -33,7 +34,8 @@ TEST(VoiceMixer, GainAndMasterVolumeScaleEveryChannel) {
         VoiceMixer mixer;
         mixer.setMasterVolume(c.master);
         mixer.start(1, steadyClip(), {c.gain, 1, false, false});
-        for (auto s : mix(mixer, 4, 2)) EXPECT_NEAR(s, c.expected, 2) << "gain " << c.gain << " master " << c.master;
+        for (auto s : mix(mixer, 4, 2))
+            EXPECT_NEAR(s, c.expected, 2) << "gain " << c.gain << " master " << c.master;
     }
 }
 

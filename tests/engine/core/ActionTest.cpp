@@ -78,7 +78,9 @@ TEST_F(Messages, CarryTheirArgument) {
     EXPECT_EQ(lamps[1]->colour, "amber");
 }
 
-TEST_F(Messages, WithNoReceiverCallNothing) { EXPECT_EQ(sendMessage(panel, "Explode"), 0); }
+TEST_F(Messages, WithNoReceiverCallNothing) {
+    EXPECT_EQ(sendMessage(panel, "Explode"), 0);
+}
 
 TEST_F(Messages, ObjectDeactivatedByAnEarlierReceiverHearsNothing) {
     lamps[0]->switchesOff = panel.findChild("Row");

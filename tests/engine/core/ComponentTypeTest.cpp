@@ -57,9 +57,12 @@ TEST(ComponentType, RegistrationListsFieldsInOrderWithTheirTypes) {
     EXPECT_TRUE(type.registered);
     EXPECT_EQ(&componentTypeOf<TestDial>(), &type);
     const std::pair<const char*, const char*> expected[] = {
-        {"value", "float"},         {"notches", "int"},
-        {"label", "string"},        {"mode", "enum DialMode"},
-        {"needle", "reference to GameObject"}, {"marks", "array of float"},
+        {"value", "float"},
+        {"notches", "int"},
+        {"label", "string"},
+        {"mode", "enum DialMode"},
+        {"needle", "reference to GameObject"},
+        {"marks", "array of float"},
     };
     ASSERT_EQ(type.fields.size(), std::size(expected));
     for (std::size_t i = 0; i < type.fields.size(); ++i) {

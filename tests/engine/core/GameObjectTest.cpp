@@ -15,7 +15,9 @@ using testsupport::ScriptedComponent;
 
 namespace {
 
-std::string pathOf(const GameObject* object) { return object ? object->path() : "(none)"; }
+std::string pathOf(const GameObject* object) {
+    return object ? object->path() : "(none)";
+}
 
 // Depot (inactive, tagged "Station")
 // Station ("Station") / Platform ("StopPoint")
@@ -45,12 +47,17 @@ protected:
 
 TEST_F(FindObjects, ByNameOrPathAmongActiveObjectsOnly) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Platform", "Station/Platform"},       {"Station/Platform", "Station/Platform"},
-        {"Station", "Station"},                 {"Buffer", "Station/Track/Buffer"},
+        {"Platform", "Station/Platform"},
+        {"Station/Platform", "Station/Platform"},
+        {"Station", "Station"},
+        {"Buffer", "Station/Track/Buffer"},
         {"Station/Track/Switch", "Station/Track/Switch"},
-        {"Shed", "(none)"},                     {"Lamp", "(none)"},
-        {"Station/Shed/Lamp", "(none)"},        {"Depot", "(none)"},
-        {"Nowhere", "(none)"},                  {"Station/Nowhere", "(none)"},
+        {"Shed", "(none)"},
+        {"Lamp", "(none)"},
+        {"Station/Shed/Lamp", "(none)"},
+        {"Depot", "(none)"},
+        {"Nowhere", "(none)"},
+        {"Station/Nowhere", "(none)"},
     };
     for (const auto& [query, expected] : cases) EXPECT_EQ(pathOf(world.find(query)), expected) << query;
 }
@@ -95,7 +102,8 @@ TEST_F(FindObjects, ChildByNameOrPathIncludesInactiveChildren) {
         {"Shed/Nothing", "(none)"},
         {"", "(none)"},
     };
-    for (const auto& [query, expected] : cases) EXPECT_EQ(pathOf(station.findChild(query)), expected) << query;
+    for (const auto& [query, expected] : cases)
+        EXPECT_EQ(pathOf(station.findChild(query)), expected) << query;
 }
 
 // ---------------------------------------------------------------- destroy and scene clearing

@@ -63,13 +63,14 @@ TEST(WorldFrame, RunsEveryStageInOrderWithSystemsAtTheirPlace) {
     journal.clear();
     world.step(2 * Time::fixedDeltaTime);
 
-    const Journal expected = {"system.beginFrame",                                //
-                              "probe.fixedUpdate", "system.fixedStep",            //
-                              "probe.fixedUpdate", "system.fixedStep",            //
-                              "probe.update",      "system.afterUpdate",          //
-                              "delayed",           "coroutine",                   //
-                              "probe.lateUpdate",  "system.afterLateUpdate",      //
-                              "destroyed",         "system.endFrame", "system.render"};
+    const Journal expected = {"system.beginFrame",                            //
+                              "probe.fixedUpdate", "system.fixedStep",        //
+                              "probe.fixedUpdate", "system.fixedStep",        //
+                              "probe.update",      "system.afterUpdate",      //
+                              "delayed",           "coroutine",               //
+                              "probe.lateUpdate",  "system.afterLateUpdate",  //
+                              "destroyed",         "system.endFrame",
+                              "system.render"};
     EXPECT_EQ(journal, expected);
 }
 

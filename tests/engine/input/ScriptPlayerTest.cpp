@@ -31,7 +31,9 @@ public:
 // What Input applied, frame by frame: the same list means the same session.
 using Applied = std::vector<std::string>;
 void listen(Input& input, Applied& out) {
-    input.addListener([&out](std::int64_t frame, const InputEvent& e) { out.push_back(InputScript::formatLine(frame, e)); });
+    input.addListener([&out](std::int64_t frame, const InputEvent& e) {
+        out.push_back(InputScript::formatLine(frame, e));
+    });
 }
 
 TEST(ScriptPlayer, StepsTakeEffectInTheirFrames) {

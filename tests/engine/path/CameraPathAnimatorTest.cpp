@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "PathProbe.h"
-#include "support/StepFrames.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "support/StepFrames.h"
 
 using namespace engine;
 using pathtest::PathProbe;

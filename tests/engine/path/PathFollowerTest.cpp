@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "PathProbe.h"
-#include "support/StepFrames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/path/WaypointPath.h"
+#include "support/StepFrames.h"
 
 using namespace engine;
 using pathtest::PathProbe;
@@ -138,7 +138,8 @@ TEST_F(Follower, AStartPointOffThePathIsAnErrorAndNothingMoves) {
         follower.setStartPoint(start);
         follower.startFollowing();
         EXPECT_FALSE(follower.isMoving());
-        EXPECT_TRUE(world.log().contains("Car (PathFollower): start point " + std::to_string(start) + " is outside the path of 3 waypoints"));
+        EXPECT_TRUE(world.log().contains("Car (PathFollower): start point " + std::to_string(start) +
+                                         " is outside the path of 3 waypoints"));
     }
 }
 

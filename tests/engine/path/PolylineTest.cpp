@@ -15,7 +15,7 @@ TEST(PolylineTest, PointsAndDirectionsAlongTheLengthSkippingRepeatedPoints) {
     const Polyline line({{0, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 0, 3}});
     EXPECT_FLOAT_EQ(line.length(), 7);
     const Sample samples[] = {
-        {-1, {0, 0, 0}, {1, 0, 0}}, {2, {2, 0, 0}, {1, 0, 0}},  {4, {4, 0, 0}, {0, 0, 1}},
+        {-1, {0, 0, 0}, {1, 0, 0}},      {2, {2, 0, 0}, {1, 0, 0}}, {4, {4, 0, 0}, {0, 0, 1}},
         {5.5f, {4, 0, 1.5f}, {0, 0, 1}}, {9, {4, 0, 3}, {0, 0, 1}},
     };
     for (const Sample& s : samples) {

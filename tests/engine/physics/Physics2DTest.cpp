@@ -28,7 +28,9 @@ protected:
         b.bodyType = type;
         return b;
     }
-    EventProbe& probe(GameObject& o, const std::string& who) { return o.addComponent<EventProbe>(journal, who); }
+    EventProbe& probe(GameObject& o, const std::string& who) {
+        return o.addComponent<EventProbe>(journal, who);
+    }
 
     World world;
     Physics2D& physics = Physics2D::install(world);
@@ -67,7 +69,8 @@ TEST_F(Board, PointQueryPicksTheTileOverTheCell) {
         const auto all = p.overlapPointAll({0.1f, 0.1f});
         ASSERT_EQ(all.size(), 2u) << c.name;
         EXPECT_EQ(all[1]->gameObject().name, "boardRect") << c.name;
-        EXPECT_EQ(p.overlapPoint({0.6f, 0.1f})->gameObject().name, "boardRect") << c.name << ": beside the tile";
+        EXPECT_EQ(p.overlapPoint({0.6f, 0.1f})->gameObject().name, "boardRect")
+            << c.name << ": beside the tile";
         EXPECT_EQ(p.overlapPoint({5, 5}), nullptr) << c.name;
     }
 }
@@ -130,9 +133,11 @@ TEST_F(Board, TriggersFireBetweenAnyBodyTypes) {
         w.step(Time::fixedDeltaTime);
         mover.transform.setPosition({5, 0, 0});
         w.step(Time::fixedDeltaTime);
-        EXPECT_EQ(linesWith(log, "volume "), (Journal{"volume enter2D Mover", "volume stay2D Mover", "volume exit2D Mover"}))
+        EXPECT_EQ(linesWith(log, "volume "),
+                  (Journal{"volume enter2D Mover", "volume stay2D Mover", "volume exit2D Mover"}))
             << c.name;
-        EXPECT_EQ(linesWith(log, "mover "), (Journal{"mover enter2D Volume", "mover stay2D Volume", "mover exit2D Volume"}))
+        EXPECT_EQ(linesWith(log, "mover "),
+                  (Journal{"mover enter2D Volume", "mover stay2D Volume", "mover exit2D Volume"}))
             << c.name;
     }
 }

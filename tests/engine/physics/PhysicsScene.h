@@ -32,7 +32,9 @@ public:
         o.addComponent<engine::Rigidbody>().isKinematic = true;
         return o;
     }
-    EventProbe& probe(engine::GameObject& o, const std::string& who) { return o.addComponent<EventProbe>(journal, who); }
+    EventProbe& probe(engine::GameObject& o, const std::string& who) {
+        return o.addComponent<EventProbe>(journal, who);
+    }
 
     engine::World world;
     engine::Physics& physics;

@@ -71,7 +71,8 @@ TEST_F(Queries, RaycastSeesObjectsWhereTheyWereMovedOnceSynced) {
     steps(1);  // a step brings it in as well
     EXPECT_EQ(physics.raycast({0, 0, 0}, {1, 0, 0})->gameObject().name, "Far");
     box("Late", {1, 0, 0});
-    EXPECT_EQ(physics.raycast({0, 0, 0}, {1, 0, 0})->gameObject().name, "Late") << "a new collider counts at once";
+    EXPECT_EQ(physics.raycast({0, 0, 0}, {1, 0, 0})->gameObject().name, "Late")
+        << "a new collider counts at once";
 }
 
 TEST_F(Queries, RaycastHitReportsTheBodyOfAChildCollider) {
@@ -103,7 +104,8 @@ TEST_F(Queries, OverlapSphereFindsWhatItTouches) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> names;
-        for (Collider* col : physics.overlapSphere(c.centre, c.radius, c.mask)) names.push_back(col->gameObject().name);
+        for (Collider* col : physics.overlapSphere(c.centre, c.radius, c.mask))
+            names.push_back(col->gameObject().name);
         EXPECT_EQ(names, c.expected) << c.name;
     }
     auto solid = physics.overlapSphere({4.5f, 0, 0}, 1.2f, AllLayers, QueryTriggers::Ignore);
@@ -113,7 +115,8 @@ TEST_F(Queries, OverlapSphereFindsWhatItTouches) {
 
 TEST_F(Queries, InactiveCollidersAreNotFound) {
     near.setActive(false);
-    EXPECT_EQ(physics.raycast({0, 0, 0}, {1, 0, 0}, 100, AllLayers, QueryTriggers::Ignore)->gameObject().name, "Far");
+    EXPECT_EQ(physics.raycast({0, 0, 0}, {1, 0, 0}, 100, AllLayers, QueryTriggers::Ignore)->gameObject().name,
+              "Far");
     EXPECT_TRUE(physics.overlapSphere({6, 0, 0}, 0.5f).empty());
 }
 

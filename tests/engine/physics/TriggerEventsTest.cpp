@@ -137,7 +137,8 @@ TEST_F(TriggerEvents, FireWhateverTheBodyTypes) {
                           {"bodiless into kinematic trigger", false, true}};
     for (const Case& c : cases) {
         PhysicsScene s;
-        GameObject& volume = c.triggerHasBody ? s.kinematicBox("Volume", {0, 0, 0}, true) : s.box("Volume", {0, 0, 0}, true);
+        GameObject& volume =
+            c.triggerHasBody ? s.kinematicBox("Volume", {0, 0, 0}, true) : s.box("Volume", {0, 0, 0}, true);
         GameObject& mover = c.kinematic ? s.kinematicBox("Mover", {5, 0, 0}) : s.box("Mover", {5, 0, 0});
         s.probe(volume, "volume");
         s.steps(1);

@@ -96,8 +96,10 @@ TEST(AppConfig, SafeAddressesArePlainHttpsWithAHost) {
 }
 
 TEST(AppConfig, ShippedFileIsSound) {
-    const auto loaded = AppConfig::load(std::string(TRACKSIDE_SOURCE_DIR) + "/content/config/app.json", "config/app.json");
+    const auto loaded =
+        AppConfig::load(std::string(TRACKSIDE_SOURCE_DIR) + "/content/config/app.json", "config/app.json");
     ASSERT_EQ(loaded.error, "");
-    for (std::string_view name : {AppConfig::PrivacyPolicy, AppConfig::RateUs, AppConfig::MoreGames, AppConfig::StorePage})
+    for (std::string_view name :
+         {AppConfig::PrivacyPolicy, AppConfig::RateUs, AppConfig::MoreGames, AppConfig::StorePage})
         EXPECT_TRUE(AppConfig::isSafeAddress(loaded.config.address(name))) << name;
 }

@@ -97,7 +97,8 @@ TEST(Platform, AddressesNotInTheConfigNeverReachTheSystem) {
     };
     for (const std::string& url : refused) EXPECT_FALSE(platform.openUrl(url)) << url;
     EXPECT_TRUE(seen.empty());
-    EXPECT_TRUE(world.log().contains("Open address refused (not an address of config/app.json): https://evil.example.com/"));
+    EXPECT_TRUE(world.log().contains(
+        "Open address refused (not an address of config/app.json): https://evil.example.com/"));
 }
 
 TEST(Platform, RefusedAddressIsLoggedOnOneLine) {
@@ -125,8 +126,8 @@ TEST(Platform, BadConfigIsReportedAndOpensNothing) {
         if (c.text) content.write("config/app.json", c.text);
         World world;
         std::vector<std::string> seen;
-        Platform& platform =
-            Platform::install(world, {.content = content.path(), .shell = std::make_unique<RecordingShell>(seen)});
+        Platform& platform = Platform::install(
+            world, {.content = content.path(), .shell = std::make_unique<RecordingShell>(seen)});
         EXPECT_EQ(platform.configError(), c.error);
         EXPECT_TRUE(world.log().contains(c.error));
         EXPECT_EQ(world.log().errorCount(), 1u);

@@ -74,8 +74,11 @@ TEST_F(Cameras, TheScreenCentreLooksStraightAheadAndSizesSetTheView) {
 
 TEST_F(Cameras, SceneDataSetsTheViewAndBadValuesAreNamed) {
     Camera& c = camera("Eye", "MainCamera");
-    EXPECT_TRUE(testsupport::readComponent(c, {{"fieldOfView", 45}, {"orthographic", true}, {"orthographicSize", 7},
-                                               {"backgroundColor", {0.1, 0.2, 0.3}}, {"depth", -1}})
+    EXPECT_TRUE(testsupport::readComponent(c, {{"fieldOfView", 45},
+                                               {"orthographic", true},
+                                               {"orthographicSize", 7},
+                                               {"backgroundColor", {0.1, 0.2, 0.3}},
+                                               {"depth", -1}})
                     .empty());
     EXPECT_EQ(c.fieldOfView, 45);
     EXPECT_TRUE(c.orthographic);

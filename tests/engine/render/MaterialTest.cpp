@@ -50,7 +50,8 @@ TEST_F(Materialised, DefinitionsAreReadAndEveryBadEntryIsNamed) {
         "Rails": { "color": [0.4, 0.4, 0.45], "mainTexture": "steel", "floats": { "_Shine": 0.3 },
                    "textures": { "_BumpMap": "steel_n" } },
         "Bad": { "color": [1, 2], "floats": { "_X": "high" }, "shader": "x", "textures": 3 }
-    })"), "materials.json");
+    })"),
+                                       "materials.json");
     const std::vector<std::string> expected = {
         "materials.json: $.Bad.color: expected an array of 3 or 4 numbers",
         "materials.json: $.Bad.floats._X: expected a number",
@@ -73,8 +74,11 @@ TEST_F(Materialised, RenderersComeFromSceneDataAndSwitchOffAndOn) {
     auto& sprite = o.addComponent<SpriteRenderer>();
     auto& text = o.addComponent<TextMesh>();
     EXPECT_TRUE(testsupport::readComponent(mesh, {{"material", "Rails"}, {"shape", "Cylinder"}}).empty());
-    EXPECT_TRUE(testsupport::readComponent(sprite, {{"sprite", "tile_3"}, {"color", {1, 1, 1, 0.25}},
-                                                    {"sortingOrder", 4}, {"flipX", true}, {"size", {2, 1}}})
+    EXPECT_TRUE(testsupport::readComponent(sprite, {{"sprite", "tile_3"},
+                                                    {"color", {1, 1, 1, 0.25}},
+                                                    {"sortingOrder", 4},
+                                                    {"flipX", true},
+                                                    {"size", {2, 1}}})
                     .empty());
     EXPECT_TRUE(testsupport::readComponent(text, {{"text", "80"}, {"characterSize", 0.5}}).empty());
     EXPECT_EQ(mesh.shape, MeshShape::Cylinder);
@@ -92,8 +96,9 @@ TEST_F(Materialised, RenderersComeFromSceneDataAndSwitchOffAndOn) {
     mesh.setEnabled(true);
     EXPECT_TRUE(mesh.isActiveAndEnabled());
 
-    EXPECT_EQ(testsupport::readComponent(mesh, {{"shape", "Torus"}}),
-              std::vector<std::string>{"$.shape: expected one of Box, Cylinder, Sphere, Quad, got \"Torus\""});
+    EXPECT_EQ(
+        testsupport::readComponent(mesh, {{"shape", "Torus"}}),
+        std::vector<std::string>{"$.shape: expected one of Box, Cylinder, Sphere, Quad, got \"Torus\""});
     EXPECT_EQ(testsupport::readComponent(text, {{"characterSize", 0}}),
               std::vector<std::string>{"characterSize: must be above 0"});
 }

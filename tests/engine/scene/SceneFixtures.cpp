@@ -1,7 +1,7 @@
 #include "SceneFixtures.h"
 
-#include <random>
 #include <unistd.h>
+#include <random>
 
 namespace scenetest {
 
@@ -25,18 +25,21 @@ TRACKSIDE_COMPONENT(TestRoute) {
     t.op("SetCount", &TestRoute::SetCount);
     t.rule([](const TestRoute& r, engine::RuleReport& report) {
         if (r.names.size() != r.legs.size())
-            report.fail("names", "must have one entry per leg (legs has " + std::to_string(r.legs.size()) + ")");
+            report.fail("names",
+                        "must have one entry per leg (legs has " + std::to_string(r.legs.size()) + ")");
     });
 }
 
 ScratchContent::ScratchContent() {
-    root_ = std::filesystem::temp_directory_path() / ("trackside-scene-" + std::to_string(::getpid()) + "-" +
-                                                      std::to_string(std::random_device{}()));
+    root_ = std::filesystem::temp_directory_path() /
+            ("trackside-scene-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(root_ / "scenes");
     std::filesystem::create_directories(root_ / "templates");
 }
 
-ScratchContent::~ScratchContent() { std::filesystem::remove_all(root_); }
+ScratchContent::~ScratchContent() {
+    std::filesystem::remove_all(root_);
+}
 
 void ScratchContent::write(const std::string& relative, const std::string& text) const {
     const auto path = root_ / relative;

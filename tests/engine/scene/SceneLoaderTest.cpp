@@ -25,7 +25,8 @@ std::string allErrors(const LoadErrors& errors) {
 
 TEST(SceneLoader, ReadsEveryKindOfFieldAndBindsReferences) {
     ScratchContent content;
-    content.write("templates/levels/One.json", R"({ "name": "LevelOne", "components": [ { "type": "TestSignal" } ] })");
+    content.write("templates/levels/One.json",
+                  R"({ "name": "LevelOne", "components": [ { "type": "TestSignal" } ] })");
     SceneLoader loader(content.root());
     LoadedScene scene = loader.loadSceneText(R"({ "objects": [
         { "id": "light", "name": "Light", "tag": "Signal", "layer": 4, "active": false,
@@ -38,7 +39,8 @@ TEST(SceneLoader, ReadsEveryKindOfFieldAndBindsReferences) {
             "onClick": [ { "target": "#light:TestSignal", "operation": "Toggle" },
                          { "target": "#route", "operation": "SetCount", "argument": 3 } ],
             "level": "levels/One" } ] }
-    ] })", "inline.json");
+    ] })",
+                                             "inline.json");
     ASSERT_TRUE(scene.ok()) << allErrors(scene.errors);
     ASSERT_EQ(scene.roots.size(), 2u);
 
@@ -84,7 +86,8 @@ TEST_P(SceneLoaderRejects, NamingFilePathAndRule) {
     ASSERT_FALSE(scene.ok()) << bad.what;
     bool found = false;
     for (const auto& e : scene.errors)
-        found = found || (e.file == "bad.json" && e.path == bad.path && e.rule.find(bad.rule) != std::string::npos);
+        found = found ||
+                (e.file == "bad.json" && e.path == bad.path && e.rule.find(bad.rule) != std::string::npos);
     EXPECT_TRUE(found) << bad.what << "; got:\n" << allErrors(scene.errors);
 }
 
@@ -93,29 +96,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadScene{"syntax", R"({ "objects": [ )", "", "not valid JSON"},
         BadScene{"no objects", R"({ "things": [] })", "$", "\"objects\" array"},
-        BadScene{"unknown type", R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
+        BadScene{"unknown type",
+                 R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
                  "$.objects[0].components[0].type", "unknown component type \"Nope\""},
-        BadScene{"unknown field",
-                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestSignal", "blue": 1 } ] } ] })",
-                 "$.objects[0].components[0].blue", "unknown field"},
-        BadScene{"wrong type",
-                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "count": "seven" } ] } ] })",
-                 "$.objects[0].components[0].count", "expected int, got string"},
-        BadScene{"float for int",
-                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "count": 1.5 } ] } ] })",
-                 "$.objects[0].components[0].count", "expected int"},
-        BadScene{"bad enum",
-                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "mood": "Angry" } ] } ] })",
-                 "$.objects[0].components[0].mood", "expected one of Calm, Busy"},
-        BadScene{"short vector",
-                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "offset": [1, 2] } ] } ] })",
-                 "$.objects[0].components[0].offset", "array of 3 numbers"},
-        BadScene{"dangling reference",
-                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "target": "#ghost" } ] } ] })",
-                 "$.objects[0].components[0].target", "dangling reference \"#ghost\""},
-        BadScene{"reference to missing component",
-                 R"({ "objects": [ { "id": "a", "name": "A", "components": [ { "type": "TestRoute", "signal": "#a" } ] } ] })",
-                 "$.objects[0].components[0].signal", "is not a TestSignal"},
+        BadScene{
+            "unknown field",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "TestSignal", "blue": 1 } ] } ] })",
+            "$.objects[0].components[0].blue", "unknown field"},
+        BadScene{
+            "wrong type",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "count": "seven" } ] } ] })",
+            "$.objects[0].components[0].count", "expected int, got string"},
+        BadScene{
+            "float for int",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "count": 1.5 } ] } ] })",
+            "$.objects[0].components[0].count", "expected int"},
+        BadScene{
+            "bad enum",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "mood": "Angry" } ] } ] })",
+            "$.objects[0].components[0].mood", "expected one of Calm, Busy"},
+        BadScene{
+            "short vector",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "offset": [1, 2] } ] } ] })",
+            "$.objects[0].components[0].offset", "array of 3 numbers"},
+        BadScene{
+            "dangling reference",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "target": "#ghost" } ] } ] })",
+            "$.objects[0].components[0].target", "dangling reference \"#ghost\""},
+        BadScene{
+            "reference to missing component",
+            R"({ "objects": [ { "id": "a", "name": "A", "components": [ { "type": "TestRoute", "signal": "#a" } ] } ] })",
+            "$.objects[0].components[0].signal", "is not a TestSignal"},
         BadScene{"reference in an array of records",
                  R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "names": ["x"],
                       "legs": [ { "seconds": 1, "stop": "#nowhere" } ] } ] } ] })",
@@ -128,20 +139,23 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({ "objects": [ { "id": "a", "name": "A", "components": [
                       { "type": "TestRoute", "onClick": [ { "target": "#a:TestRoute", "operation": "SetCount", "argument": "x" } ] } ] } ] })",
                  "$.objects[0].components[0].onClick[0].target", "takes int"},
-        BadScene{"rule broken",
-                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "legs": [ {}, {} ], "names": ["x"] } ] } ] })",
-                 "$.objects[0].components[0].names", "one entry per leg (legs has 2)"},
-        BadScene{"duplicate id", R"({ "objects": [ { "id": "a", "name": "A" }, { "id": "a", "name": "B" } ] })",
+        BadScene{
+            "rule broken",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "legs": [ {}, {} ], "names": ["x"] } ] } ] })",
+            "$.objects[0].components[0].names", "one entry per leg (legs has 2)"},
+        BadScene{"duplicate id",
+                 R"({ "objects": [ { "id": "a", "name": "A" }, { "id": "a", "name": "B" } ] })",
                  "$.objects[1].id", "duplicate id"},
-        BadScene{"layer out of range", R"({ "objects": [ { "name": "A", "layer": 40 } ] })", "$.objects[0].layer",
-                 "layer 0..31"},
+        BadScene{"layer out of range", R"({ "objects": [ { "name": "A", "layer": 40 } ] })",
+                 "$.objects[0].layer", "layer 0..31"},
         BadScene{"unknown node member", R"({ "objects": [ { "name": "A", "colour": "red" } ] })",
                  "$.objects[0].colour", "unknown member"},
-        BadScene{"missing template", R"({ "objects": [ { "template": "nowhere/Thing" } ] })", "$.objects[0].template",
-                 "could not be read"},
-        BadScene{"template escaping content",
-                 R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "level": "../secret" } ] } ] })",
-                 "$.objects[0].components[0].level", "could not be loaded"},
+        BadScene{"missing template", R"({ "objects": [ { "template": "nowhere/Thing" } ] })",
+                 "$.objects[0].template", "could not be read"},
+        BadScene{
+            "template escaping content",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "TestRoute", "level": "../secret" } ] } ] })",
+            "$.objects[0].components[0].level", "could not be loaded"},
         BadScene{"instance of a template outside templates",
                  R"({ "objects": [ { "name": "A" }, { "template": "../scenes/Other" } ] })",
                  "$.objects[1].template", "\"../scenes/Other\" is not a template name"},
@@ -183,7 +197,8 @@ TEST(SceneLoader, TemplateInstancesKeepTheirOwnIdsAndTakeOverrides) {
           "components": [ { "type": "TestRoute", "count": 2 } ] },
         { "template": "Crossing", "id": "east", "active": false },
         { "name": "Watcher", "components": [ { "type": "TestRoute", "signal": "#east/lamp" } ] }
-    ] })", "crossings.json");
+    ] })",
+                                             "crossings.json");
     ASSERT_TRUE(scene.ok()) << allErrors(scene.errors);
     ASSERT_EQ(scene.roots.size(), 3u);
     GameObject& west = *scene.roots[0];
@@ -203,7 +218,8 @@ TEST(SceneLoader, TemplateInstancesKeepTheirOwnIdsAndTakeOverrides) {
 
 TEST(SceneLoader, ErrorsInsideATemplateNameTheTemplateFile) {
     ScratchContent content;
-    content.write("templates/Broken.json", R"({ "name": "Broken", "components": [ { "type": "TestSignal", "red": 3 } ] })");
+    content.write("templates/Broken.json",
+                  R"({ "name": "Broken", "components": [ { "type": "TestSignal", "red": 3 } ] })");
     SceneLoader loader(content.root());
     LoadedScene scene = loader.loadSceneText(R"({ "objects": [ { "template": "Broken" } ] })", "uses.json");
     ASSERT_EQ(scene.errors.size(), 1u) << allErrors(scene.errors);

@@ -33,7 +33,8 @@ protected:
         content.write(
             "scenes/Loading.json",
             R"({ "objects": [ { "name": "LoadingRoot", "components": [ { "type": "LoadsNextScene", "next": "Play" } ] } ] })");
-        content.write("scenes/Broken.json", R"({ "objects": [ { "name": "X", "components": [ { "type": "Nope" } ] } ] })");
+        content.write("scenes/Broken.json",
+                      R"({ "objects": [ { "name": "X", "components": [ { "type": "Nope" } ] } ] })");
         scenes = &SceneManager::install(world, content.root(), {"Menu", "Play", "Broken", "Loading"});
         ASSERT_TRUE(scenes->loadNow("Menu"));
     }

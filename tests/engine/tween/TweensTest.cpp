@@ -67,7 +67,9 @@ TEST_F(TweenWorld, RestartLoopsJumpBackAndYoyoLoopsComeBack) {
 
 TEST_F(TweenWorld, InfiniteLoopsNeverComplete) {
     int completed = 0;
-    tweens.localMoveX(box.transform, 10, 0.5f).setLoops(Tween::infiniteLoops, LoopType::Yoyo).onComplete([&] { ++completed; });
+    tweens.localMoveX(box.transform, 10, 0.5f).setLoops(Tween::infiniteLoops, LoopType::Yoyo).onComplete([&] {
+        ++completed;
+    });
     stepFrames(world, 600);
     EXPECT_TRUE(tweens.isTweening(box));
     EXPECT_EQ(completed, 0);

@@ -27,7 +27,9 @@ public:
     void Clear() { world().clearScene(); }
 };
 
-TRACKSIDE_COMPONENT(SceneClearer) { t.op("Clear", &SceneClearer::Clear); }
+TRACKSIDE_COMPONENT(SceneClearer) {
+    t.op("Clear", &SceneClearer::Clear);
+}
 
 class Buttons : public uitest::UiScene {
 protected:

@@ -30,8 +30,11 @@ TEST(Image, FillAmountIsClampedToZeroToOneFromCodeAndFromSceneData) {
 TEST(Image, SceneDataSetsItsLookAndNamesBadValues) {
     World world;
     auto& image = world.create("Bar").addComponent<Image>();
-    EXPECT_TRUE(testsupport::readComponent(image, {{"sprite", "bar"}, {"color", {1, 0, 0, 0.5}}, {"imageType", "Filled"},
-                                                   {"fillMethod", "Radial360"}, {"raycastTarget", false}})
+    EXPECT_TRUE(testsupport::readComponent(image, {{"sprite", "bar"},
+                                                   {"color", {1, 0, 0, 0.5}},
+                                                   {"imageType", "Filled"},
+                                                   {"fillMethod", "Radial360"},
+                                                   {"raycastTarget", false}})
                     .empty());
     EXPECT_EQ(image.sprite, "bar");
     EXPECT_EQ(image.color, (Color{1, 0, 0, 0.5f}));

@@ -36,10 +36,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Layout{"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {200, 100}, {640, 360}, {840, 460}},
         Layout{"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20}, {110, 70}},
-        Layout{"top-right corner, pivot at its top right", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 40},
-               {1170, 670}, {1270, 710}},
-        Layout{"stretched with a margin", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20}, {10, 10}, {1270, 710}},
-        Layout{"stretched across the bottom", {0, 0}, {1, 0}, {.5f, 0}, {0, 5}, {0, 60}, {0, 5}, {1280, 65}}));
+        Layout{"top-right corner, pivot at its top right",
+               {1, 1},
+               {1, 1},
+               {1, 1},
+               {-10, -10},
+               {100, 40},
+               {1170, 670},
+               {1270, 710}},
+        Layout{
+            "stretched with a margin", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20}, {10, 10}, {1270, 710}},
+        Layout{
+            "stretched across the bottom", {0, 0}, {1, 0}, {.5f, 0}, {0, 5}, {0, 60}, {0, 5}, {1280, 65}}));
 
 class RectLayout : public uitest::UiScene {};
 

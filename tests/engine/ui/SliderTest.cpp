@@ -14,7 +14,9 @@ public:
     void Changed() { ++changes; }
 };
 
-TRACKSIDE_COMPONENT(Throttle) { t.op("Changed", &Throttle::Changed); }
+TRACKSIDE_COMPONENT(Throttle) {
+    t.op("Changed", &Throttle::Changed);
+}
 
 class Sliders : public uitest::UiScene {
 protected:
@@ -37,7 +39,8 @@ TEST_F(Sliders, SetValueClampsToTheRangeAndNotifiesOnlyChanges) {
         float set, kept;
         bool notified;
     };
-    const Case cases[] = {{4, 4, true}, {4, 4, false}, {-3, 0, true}, {25, 10, true}, {11, 10, false}, {2.5f, 2.5f, true}};
+    const Case cases[] = {{4, 4, true},   {4, 4, false},   {-3, 0, true},
+                          {25, 10, true}, {11, 10, false}, {2.5f, 2.5f, true}};
     int expectedChanges = 0;
     for (const Case& c : cases) {
         slider->setValue(c.set);

@@ -34,15 +34,20 @@ TEST_P(AnalyticsGuard, SendsOnlyWhenReadyAndOnline) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AnalyticsGuard,
-    testing::Values(GuardCase{"ReadyOnLocalNetwork", true, true, true, NetworkReachability::ReachableViaLocalAreaNetwork, true},
-                    GuardCase{"ReadyOnCarrierData", true, true, true, NetworkReachability::ReachableViaCarrierDataNetwork, true},
-                    GuardCase{"Offline", true, true, true, NetworkReachability::NotReachable, false},
-                    GuardCase{"NotReady", true, false, true, NetworkReachability::ReachableViaLocalAreaNetwork, false},
-                    GuardCase{"NoAnalytics", false, true, true, NetworkReachability::ReachableViaLocalAreaNetwork, false},
-                    GuardCase{"NoDeviceToAsk", true, true, false, NetworkReachability::ReachableViaLocalAreaNetwork, false}),
-    [](const auto& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, AnalyticsGuard,
+                         testing::Values(GuardCase{"ReadyOnLocalNetwork", true, true, true,
+                                                   NetworkReachability::ReachableViaLocalAreaNetwork, true},
+                                         GuardCase{"ReadyOnCarrierData", true, true, true,
+                                                   NetworkReachability::ReachableViaCarrierDataNetwork, true},
+                                         GuardCase{"Offline", true, true, true,
+                                                   NetworkReachability::NotReachable, false},
+                                         GuardCase{"NotReady", true, false, true,
+                                                   NetworkReachability::ReachableViaLocalAreaNetwork, false},
+                                         GuardCase{"NoAnalytics", false, true, true,
+                                                   NetworkReachability::ReachableViaLocalAreaNetwork, false},
+                                         GuardCase{"NoDeviceToAsk", true, true, false,
+                                                   NetworkReachability::ReachableViaLocalAreaNetwork, false}),
+                         [](const auto& p) { return std::string(p.param.what); });
 
 TEST(Analytics, AppendsOneJsonLinePerEventToItsFile) {
     testsupport::ScratchDirectory dir;
@@ -55,7 +60,8 @@ TEST(Analytics, AppendsOneJsonLinePerEventToItsFile) {
 
     std::istringstream lines(dir.read("analytics.jsonl"));
     std::vector<std::string> names;
-    for (std::string line; std::getline(lines, line);) names.push_back(nlohmann::json::parse(line).at("event"));
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(nlohmann::json::parse(line).at("event"));
     EXPECT_EQ(names, (std::vector<std::string>{"M1_LS0_Start", "M1_LS0_Success"}));
 }
 

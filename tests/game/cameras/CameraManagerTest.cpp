@@ -132,7 +132,8 @@ TEST_F(CameraRig, ACameraNumberWithoutACameraShowsCameraZeroAndSaysSo) {
     level->CurCamera = 4;
     rig->SetCamera();
     EXPECT_THAT(activeCameras(), ElementsAre(0));
-    EXPECT_TRUE(world.log().contains("CameraManager (CameraManager): no camera 4 among 3 cameras; showing camera 0"))
+    EXPECT_TRUE(
+        world.log().contains("CameraManager (CameraManager): no camera 4 among 3 cameras; showing camera 0"))
         << testing::PrintToString(world.log().texts());
 }
 
@@ -168,8 +169,9 @@ TEST_F(CameraRig, HideAllCamerasLeavesNoneOn) {
 TEST(CameraManagerData, RigNeedsFiveDrivingCamerasThenThePassengerCamera) {
     engine::World world;
     auto& rig = world.create("Rig").addComponent<game::CameraManager>();
-    EXPECT_THAT(testsupport::readComponent(rig, engine::Json::object()),
-                ElementsAre("Cameras: must hold the five driving cameras, then the passenger camera (at least 6)"));
+    EXPECT_THAT(
+        testsupport::readComponent(rig, engine::Json::object()),
+        ElementsAre("Cameras: must hold the five driving cameras, then the passenger camera (at least 6)"));
     rig.Cameras.assign(6, nullptr);
     rig.Cameras[0] = &world.create("Camera0");
     const auto errors = testsupport::readComponent(rig, engine::Json::object());

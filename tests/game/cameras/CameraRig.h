@@ -67,8 +67,9 @@ protected:
     }
 
     bool flightsHidden() const {
-        return !rig->GameStartAnim->gameObject().activeSelf() && !rig->PickupAnim->gameObject().activeSelf() &&
-               !rig->DropAnim->gameObject().activeSelf() && !rig->ActionCam->activeSelf();
+        return !rig->GameStartAnim->gameObject().activeSelf() &&
+               !rig->PickupAnim->gameObject().activeSelf() && !rig->DropAnim->gameObject().activeSelf() &&
+               !rig->ActionCam->activeSelf();
     }
 
     void seconds(float s) { testsupport::stepFrames(world, int(s * 60 + 0.5f)); }

@@ -39,7 +39,8 @@ protected:
         return glm::distance(cameraObject.transform.position(), poses[pose]->transform.position());
     }
     float angleTo(int pose) const {
-        const engine::Quat relative = glm::inverse(cameraObject.transform.rotation()) * poses[pose]->transform.rotation();
+        const engine::Quat relative =
+            glm::inverse(cameraObject.transform.rotation()) * poses[pose]->transform.rotation();
         const float half = std::asin(std::min(1.0f, glm::length(Vec3(relative.x, relative.y, relative.z))));
         return glm::degrees(2 * half);
     }

@@ -11,7 +11,8 @@ namespace {
 using engine::Vec3;
 
 float facing(const engine::GameObject& from, const engine::GameObject& to) {
-    return glm::dot(from.transform.forward(), glm::normalize(to.transform.position() - from.transform.position()));
+    return glm::dot(from.transform.forward(),
+                    glm::normalize(to.transform.position() - from.transform.position()));
 }
 
 TEST(LookAtObject, KeepsFacingItsTargetAsTheTargetMoves) {

@@ -13,8 +13,9 @@ TEST(TrainCameras, NeedTheOrbitCameraThenFourFixedViews) {
     engine::World world;
     auto& cameras = world.create("Train").addComponent<game::TrainCameras>();
     for (int i = 0; i < 4; ++i) cameras.AllCameras.push_back(&world.create("View"));
-    EXPECT_THAT(testsupport::readComponent(cameras, engine::Json::object()),
-                testing::ElementsAre("AllCameras: must hold 5 cameras: the orbit camera, then the four fixed views"));
+    EXPECT_THAT(
+        testsupport::readComponent(cameras, engine::Json::object()),
+        testing::ElementsAre("AllCameras: must hold 5 cameras: the orbit camera, then the four fixed views"));
     cameras.AllCameras.insert(cameras.AllCameras.begin() + 2, nullptr);
     EXPECT_THAT(testsupport::readComponent(cameras, engine::Json::object()),
                 testing::ElementsAre("AllCameras[2]: must name a camera object"));

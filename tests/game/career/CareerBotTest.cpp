@@ -75,11 +75,13 @@ protected:
     }
     bool loggedStarting(const std::string& start) {
         const auto& lines = world.log().lines();
-        return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.text.rfind(start, 0) == 0; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const auto& l) { return l.text.rfind(start, 0) == 0; });
     }
     int count(const std::string& start) {
         const auto& lines = world.log().lines();
-        return int(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text.rfind(start, 0) == 0; }));
+        return int(std::count_if(lines.begin(), lines.end(),
+                                 [&](const auto& l) { return l.text.rfind(start, 0) == 0; }));
     }
     void TearDown() override {
         if (HasFailure())

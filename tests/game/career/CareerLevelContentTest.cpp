@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -47,7 +47,8 @@ LevelContents contentsOf(int level) {
         c.signals += o.getComponent<game::Signal>() != nullptr;
         c.signalVolumes += o.getComponent<game::SignalXPTrigger>() != nullptr;
         if (const auto* t = o.getComponent<game::AITrigger>()) {
-            c.startTriggers += t->TriggerType == game::TriggerType::StartTrigger && t->SignalObj && t->AITrain;
+            c.startTriggers +=
+                t->TriggerType == game::TriggerType::StartTrigger && t->SignalObj && t->AITrain;
             c.crossedTriggers += t->TriggerType == game::TriggerType::CrosedTrigger && t->SignalObj;
         }
         c.hornZones += o.getComponent<game::HornZone>() != nullptr;
@@ -80,7 +81,8 @@ TEST(CareerLevelContent, TheThreeLevelsTogetherUseEveryTracksideElement) {
         all.endsOfLine += c.endsOfLine;
         // A switch has an indicator volume telling the way before it.
         if (c.turnSwitches > 0) {
-            EXPECT_GT(c.names.count("LeftTurnIndicator") + c.names.count("RightTurnIndicator"), 0u) << "level " << level;
+            EXPECT_GT(c.names.count("LeftTurnIndicator") + c.names.count("RightTurnIndicator"), 0u)
+                << "level " << level;
         }
     }
     EXPECT_GE(mostStations, 2) << "no level has several stations";
@@ -95,9 +97,11 @@ TEST(CareerLevelContent, TheThreeLevelsTogetherUseEveryTracksideElement) {
     EXPECT_GT(all.endsOfLine, 0);
     EXPECT_GT(all.tags.count("Brake"), 0u);
     EXPECT_GT(all.tags.count("Barricade") + all.tags.count("SpotBarricade"), 0u);
-    for (const char* view : {"LeftSideView", "RoadView", "TopView"}) EXPECT_GT(all.tags.count(view), 0u) << view;
-    for (const char* help : {"CamerRotateHelp", "PinchHelp", "CamHelp", "SpeedLow", "LeftTurnHelp", "HornZoneHelp",
-                             "SignalHelp", "BrakeHelpEnd", "HideIndicators", "LeftTurnIndicator", "RightTurnIndicator"})
+    for (const char* view : {"LeftSideView", "RoadView", "TopView"})
+        EXPECT_GT(all.tags.count(view), 0u) << view;
+    for (const char* help :
+         {"CamerRotateHelp", "PinchHelp", "CamHelp", "SpeedLow", "LeftTurnHelp", "HornZoneHelp", "SignalHelp",
+          "BrakeHelpEnd", "HideIndicators", "LeftTurnIndicator", "RightTurnIndicator"})
         EXPECT_GT(all.names.count(help), 0u) << help;
 }
 

@@ -19,7 +19,8 @@ inline void writeFile(const std::filesystem::path& path, const std::string& text
 }
 
 // templates/career/LevelNN.json for NN in 0..count-1, each root carrying `controller` fields.
-inline void writeLevelTemplates(const std::filesystem::path& content, int count, const Json& controller = Json::object()) {
+inline void writeLevelTemplates(const std::filesystem::path& content, int count,
+                                const Json& controller = Json::object()) {
     for (int n = 0; n < count; ++n) {
         Json component = controller;
         component["type"] = "LevelController";
@@ -29,13 +30,16 @@ inline void writeLevelTemplates(const std::filesystem::path& content, int count,
 }
 
 // The scene's JSON: `patch` fields replace the controller's; `extra` objects come first in the scene.
-inline std::string careerScene(int levels, const Json& patch = Json::object(), const Json& extra = Json::array()) {
+inline std::string careerScene(int levels, const Json& patch = Json::object(),
+                               const Json& extra = Json::array()) {
     Json objects = extra;
     Json manager = {{"type", "GameManager"}, {"DoorsButtons", {"#openDoors", "#closeDoors"}}};
     Json trains = Json::array();
     for (int n = 1; n <= 5; ++n) {
         const std::string id = "train" + std::to_string(n);
-        objects.push_back({{"id", id}, {"name", "Train" + std::to_string(n)}, {"components", {{{"type", "TrainController"}}}}});
+        objects.push_back({{"id", id},
+                           {"name", "Train" + std::to_string(n)},
+                           {"components", {{{"type", "TrainController"}}}}});
         trains.push_back("#" + id);
     }
     manager["PlayerTrains"] = trains;
@@ -51,7 +55,8 @@ inline std::string careerScene(int levels, const Json& patch = Json::object(), c
     objects.push_back({{"id", "openDoors"}, {"name", "OpenDoors"}, {"active", false}});
     objects.push_back({{"id", "closeDoors"}, {"name", "CloseDoors"}, {"active", false}});
     for (const auto& [field, value] : patch.items()) manager[field] = value;
-    objects.push_back({{"id", "gameManager"}, {"name", "GameManager"}, {"components", Json::array({manager})}});
+    objects.push_back(
+        {{"id", "gameManager"}, {"name", "GameManager"}, {"components", Json::array({manager})}});
     return Json{{"objects", objects}}.dump(2);
 }
 

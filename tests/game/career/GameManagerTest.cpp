@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CareerScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/MemorySettings.h"
 #include "engine/tween/Tweens.h"
@@ -31,8 +33,6 @@
 #include "game/economy/LevelSelection.h"
 #include "game/shell/MainMenuHandler.h"
 #include "game/shell/StoredKeys.h"
-#include "CareerScene.h"
-#include "engine/scene/SceneLoader.h"
 #include "support/ScratchDirectory.h"
 #include "support/StepFrames.h"
 
@@ -67,7 +67,9 @@ using testing::ElementsAre;
 using testsupport::stepFrames;
 namespace keys = game::keys;
 
-constexpr int secondsToFrames(float seconds) { return int(seconds * 60 + 0.5f); }
+constexpr int secondsToFrames(float seconds) {
+    return int(seconds * 60 + 0.5f);
+}
 
 // A "GamePlay" scene built in code: the controller with ten level templates, five trains, the
 // panels, door buttons and help overlays it switches, and a scene manager over two empty scenes.
@@ -130,11 +132,13 @@ protected:
         gm->UiHideOnStart = &panel("UiHideOnStart");
         gm->DoorsButtons = {&panel("OpenDoors"), &panel("CloseDoors")};
         gm->OpenDoorAtStationButton = &panel("OpenDoorAtStation");
-        for (auto* field : {&gm->LifePanel, &gm->FadePanel, &gm->PausePanel, &gm->levelFailed, &gm->LevelSucces,
-                            &gm->RateUsPanel, &gm->UnlockSecMPanel, &gm->LoadingPanel, &gm->LoadingPanel_Traffic,
-                            &gm->AccelHelp, &gm->DoorOpenHelp, &gm->DoorCloseHelp, &gm->lefthelp, &gm->righthelp,
-                            &gm->left, &gm->LeftUper, &gm->right, &gm->rightUper, &gm->LeftIndicator,
-                            &gm->RightIndicator})
+        for (auto* field : {&gm->LifePanel,       &gm->FadePanel,     &gm->PausePanel,
+                            &gm->levelFailed,     &gm->LevelSucces,   &gm->RateUsPanel,
+                            &gm->UnlockSecMPanel, &gm->LoadingPanel,  &gm->LoadingPanel_Traffic,
+                            &gm->AccelHelp,       &gm->DoorOpenHelp,  &gm->DoorCloseHelp,
+                            &gm->lefthelp,        &gm->righthelp,     &gm->left,
+                            &gm->LeftUper,        &gm->right,         &gm->rightUper,
+                            &gm->LeftIndicator,   &gm->RightIndicator})
             *field = &panel("Panel");
         gm->HornClip = "horn";
         gm->BrakeClip = "brake";
@@ -392,7 +396,8 @@ TEST_F(CareerLevel, TurnArrowsShowTheChoiceAndEachChoiceClearsThemTenSecondsLate
     EXPECT_TRUE(world.log().contains("TakeTurn False"));
     EXPECT_TRUE(active(level.right) && active(level.rightUper));
     run(4.1f);  // the first choice's neutral, although a newer choice is showing
-    for (auto* arrow : {&level.left, &level.LeftUper, &level.right, &level.rightUper}) EXPECT_FALSE(active(*arrow));
+    for (auto* arrow : {&level.left, &level.LeftUper, &level.right, &level.rightUper})
+        EXPECT_FALSE(active(*arrow));
     EXPECT_FALSE(level.LeftTurn);
 }
 
@@ -577,7 +582,9 @@ TEST_P(CareerLevelCompletion, ShowsThePanelOfTheLevel) {
     GameManager& level = start(c.level);
     level.LevelComplete();
     const std::pair<const char*, engine::Ref<GameObject>> panels[] = {
-        {"LevelSucces", level.LevelSucces}, {"RateUsPanel", level.RateUsPanel}, {"UnlockSecMPanel", level.UnlockSecMPanel}};
+        {"LevelSucces", level.LevelSucces},
+        {"RateUsPanel", level.RateUsPanel},
+        {"UnlockSecMPanel", level.UnlockSecMPanel}};
     for (const auto& [name, object] : panels) EXPECT_EQ(active(object), std::string(name) == c.panel) << name;
     EXPECT_FALSE(active(level.LevelObj));
     EXPECT_FALSE(trainsParent->activeSelf());
@@ -832,7 +839,8 @@ TEST_P(CareerLevelArrays, RejectsTheSceneNamingTheField) {
     testsupport::ScratchDirectory content;
     careertest::writeLevelTemplates(content.path(), c.levels);
     engine::SceneLoader loader(content.path());
-    engine::LoadedScene scene = loader.loadSceneText(careertest::careerScene(c.levels, c.patch), "scenes/GamePlay.json");
+    engine::LoadedScene scene =
+        loader.loadSceneText(careertest::careerScene(c.levels, c.patch), "scenes/GamePlay.json");
     ASSERT_EQ(scene.errors.size(), 1u) << allErrors(scene.errors);
     const std::string text = scene.errors[0].text();
     EXPECT_THAT(text, testing::StartsWith("scenes/GamePlay.json: $.objects["));
@@ -841,26 +849,50 @@ TEST_P(CareerLevelArrays, RejectsTheSceneNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     BrokenArrays, CareerLevelArrays,
-    testing::Values(
-        ArrayCase{"PoseMissing", 3, {{"LevelPositions", {"#pose0", "#pose1"}}}, "LevelPositions",
-                  "must have one entry per level (3 levels, 2 entries)"},
-        ArrayCase{"CutSceneTooMany", 2, {{"LevelCutScenes", {{{"cutSceneTime", 0}}, {{"cutSceneTime", 0}}, {{"cutSceneTime", 1}}}}},
-                  "LevelCutScenes", "must have one entry per level (2 levels, 3 entries)"},
-        ArrayCase{"EndingMissing", 3, {{"LevelEnd_CutSc", careertest::Json::array()}}, "LevelEnd_CutSc",
-                  "must have one entry per level (3 levels, 0 entries)"},
-        ArrayCase{"ObjectiveMissing", 3, {{"AllLevelsObjectives", {"a", "b"}}}, "AllLevelsObjectives",
-                  "must have one entry per level (3 levels, 2 entries)"},
-        ArrayCase{"TrainMissing", 3, {{"PlayerTrains", {"#train1", "#train2", "#train3", "#train4"}}}, "PlayerTrains",
-                  "must hold one train per selectable train (5 trains, 4 entries)"},
-        ArrayCase{"TrainNotNamed", 3, {{"PlayerTrains", {"#train1", "#train2", nullptr, "#train4", "#train5"}}},
-                  "PlayerTrains", "entry 2 names no train"},
-        ArrayCase{"OneDoorButton", 3, {{"DoorsButtons", {"#openDoors"}}}, "DoorsButtons",
-                  "must hold the open-doors and the close-doors button"},
-        ArrayCase{"NoStation", 3, {{"TotalStations", 0}}, "TotalStations", "must be at least 1"},
-        ArrayCase{"MoreLevelsThanTheCareer", 11, careertest::Json::object(), "levels",
-                  "holds 11 levels; the career has levels 0..9"},
-        ArrayCase{"TestLevelNotBuilt", 3, {{"isTestMode", true}, {"TestLevel", 3}}, "TestLevel",
-                  "must name a level that exists (0..2)"}),
+    testing::Values(ArrayCase{"PoseMissing",
+                              3,
+                              {{"LevelPositions", {"#pose0", "#pose1"}}},
+                              "LevelPositions",
+                              "must have one entry per level (3 levels, 2 entries)"},
+                    ArrayCase{"CutSceneTooMany",
+                              2,
+                              {{"LevelCutScenes",
+                                {{{"cutSceneTime", 0}}, {{"cutSceneTime", 0}}, {{"cutSceneTime", 1}}}}},
+                              "LevelCutScenes",
+                              "must have one entry per level (2 levels, 3 entries)"},
+                    ArrayCase{"EndingMissing",
+                              3,
+                              {{"LevelEnd_CutSc", careertest::Json::array()}},
+                              "LevelEnd_CutSc",
+                              "must have one entry per level (3 levels, 0 entries)"},
+                    ArrayCase{"ObjectiveMissing",
+                              3,
+                              {{"AllLevelsObjectives", {"a", "b"}}},
+                              "AllLevelsObjectives",
+                              "must have one entry per level (3 levels, 2 entries)"},
+                    ArrayCase{"TrainMissing",
+                              3,
+                              {{"PlayerTrains", {"#train1", "#train2", "#train3", "#train4"}}},
+                              "PlayerTrains",
+                              "must hold one train per selectable train (5 trains, 4 entries)"},
+                    ArrayCase{"TrainNotNamed",
+                              3,
+                              {{"PlayerTrains", {"#train1", "#train2", nullptr, "#train4", "#train5"}}},
+                              "PlayerTrains",
+                              "entry 2 names no train"},
+                    ArrayCase{"OneDoorButton",
+                              3,
+                              {{"DoorsButtons", {"#openDoors"}}},
+                              "DoorsButtons",
+                              "must hold the open-doors and the close-doors button"},
+                    ArrayCase{"NoStation", 3, {{"TotalStations", 0}}, "TotalStations", "must be at least 1"},
+                    ArrayCase{"MoreLevelsThanTheCareer", 11, careertest::Json::object(), "levels",
+                              "holds 11 levels; the career has levels 0..9"},
+                    ArrayCase{"TestLevelNotBuilt",
+                              3,
+                              {{"isTestMode", true}, {"TestLevel", 3}},
+                              "TestLevel",
+                              "must name a level that exists (0..2)"}),
     [](const auto& p) { return std::string(p.param.what); });
 
 TEST(CareerLevelArrays, AcceptTheLevelsThatExist) {

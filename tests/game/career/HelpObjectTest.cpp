@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TracksideLevel.h"
 #include "game/career/HelpObject.h"
 #include "game/career/helpNext.h"
-#include "TracksideLevel.h"
 
 namespace tracksidetest {
 namespace {

@@ -53,7 +53,8 @@ protected:
         fields["Jungle"] = "#jungle";
         fields["skyBoxJungle"] = "JungleSky";
         fields["LuggageTrain"] = "#luggage";
-        careertest::writeFile(content / "scenes" / "GamePlay.json", careertest::careerScene(3, fields, probe));
+        careertest::writeFile(content / "scenes" / "GamePlay.json",
+                              careertest::careerScene(3, fields, probe));
         world.setService<engine::SettingsStore>(&store);
         engine::RenderSettings::install(world);
         store.setInt(keys::SelectedLevel, 1);
@@ -75,8 +76,13 @@ protected:
 };
 
 TEST_F(LevelFromTemplate, OptionsAreInPlaceBeforeTheSceneStarts) {
-    load({{"CurrentPassenger", "PickStudents"}, {"Env", "Jungle"}, {"ShowFullControls", true}, {"LuggageTrain", true},
-          {"HeliFollow", true}, {"PoliceHeli", true}, {"OilTrain", true}});
+    load({{"CurrentPassenger", "PickStudents"},
+          {"Env", "Jungle"},
+          {"ShowFullControls", true},
+          {"LuggageTrain", true},
+          {"HeliFollow", true},
+          {"PoliceHeli", true},
+          {"OilTrain", true}});
     auto* probe = find<careertest::StartProbe>("Probe");
     ASSERT_NE(probe, nullptr);
     EXPECT_TRUE(probe->sawLevel);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "TracksideLevel.h"
 #include "engine/ui/Image.h"
 #include "game/career/LifePopUp.h"
 #include "game/career/PanelOnCheck.h"
-#include "TracksideLevel.h"
 
 namespace tracksidetest {
 namespace {

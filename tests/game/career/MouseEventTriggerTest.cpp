@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TracksideLevel.h"
 #include "engine/ui/PointerEvent.h"
 #include "game/career/MouseEventTrigger.h"
-#include "TracksideLevel.h"
 
 namespace tracksidetest {
 namespace {
@@ -14,7 +14,8 @@ TEST_F(MouseEventTriggerTest, TapRunsTheActionsAndResumes) {
     auto& trigger = lever.addComponent<game::MouseEventTrigger>();
     GameObject& gate = hidden("Gate");
     GameObject& note = world.create("Note");
-    trigger.TriggerWork = {{&gate, "SetActive", true}, {&lever, "NoSuchOperation", {}}, {&note, "SetActive", false}};
+    trigger.TriggerWork = {
+        {&gate, "SetActive", true}, {&lever, "NoSuchOperation", {}}, {&note, "SetActive", false}};
     world.time().setTimeScale(0);
     engine::PointerEvent press;
     press.pressed = &lever;

@@ -1,9 +1,9 @@
 // ObjectOnOff and HideObject: objects switched with delays, and what a deactivation undoes.
 #include <gtest/gtest.h>
 
+#include "TracksideLevel.h"
 #include "game/career/HideObject.h"
 #include "game/career/ObjectOnOff.h"
-#include "TracksideLevel.h"
 
 namespace tracksidetest {
 namespace {

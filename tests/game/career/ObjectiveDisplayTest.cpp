@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TracksideLevel.h"
 #include "engine/audio/AudioSource.h"
 #include "game/career/ObjectiveDisplay.h"
-#include "TracksideLevel.h"
 
 namespace tracksidetest {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "TracksideLevel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/career/OnChnageText.h"
-#include "TracksideLevel.h"
 
 namespace tracksidetest {
 namespace {

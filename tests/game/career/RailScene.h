@@ -101,7 +101,8 @@ protected:
         testsupport::stepFrames(world, 1);
     }
 
-    std::vector<game::TrackCart*> addCarts(GameObject& root, game::Track& on, const Vec3& at, int carts, float coupling) {
+    std::vector<game::TrackCart*> addCarts(GameObject& root, game::Track& on, const Vec3& at, int carts,
+                                           float coupling) {
         std::vector<game::TrackCart*> made;
         for (int i = 0; i < carts; ++i) {
             GameObject& body = root.addChild("Cart" + std::to_string(i));

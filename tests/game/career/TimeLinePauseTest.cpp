@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TracksideLevel.h"
 #include "engine/anim/PlayableDirector.h"
 #include "game/career/TimeLinePause.h"
-#include "TracksideLevel.h"
 
 namespace tracksidetest {
 namespace {

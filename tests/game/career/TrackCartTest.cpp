@@ -136,11 +136,13 @@ TEST_F(TrackCarts, CartsKeepTheirCouplingDistanceThroughACurve) {
     EXPECT_FLOAT_EQ(carts[2]->Distance, 7);
     for (int step = 1; step <= 300; ++step) {
         run(0.02f);
-        for (int i = 1; i < 3; ++i) ASSERT_NEAR(railGap(*carts[i - 1], *carts[i]), 4, 1e-3f) << "step " << step;
+        for (int i = 1; i < 3; ++i)
+            ASSERT_NEAR(railGap(*carts[i - 1], *carts[i]), 4, 1e-3f) << "step " << step;
         if (step == 100) {
             // Both leading carts on the arc: the chord of 4 units of arc of radius 10.
             ASSERT_EQ(carts[1]->CurrentTrack, &bend);
-            const float chord = glm::length(carts[0]->transform().position() - carts[1]->transform().position());
+            const float chord =
+                glm::length(carts[0]->transform().position() - carts[1]->transform().position());
             EXPECT_NEAR(chord, 20 * std::sin(0.2f), 1e-3f);
         }
     }
@@ -173,12 +175,9 @@ TEST_F(TrackCarts, DriveIsScaledByTheTrainsFactorUpToThePiecesTargetSpeed) {
     };
     // Default drive: target 4.5 units/s, 2 units/s gained per second at full drive.
     const Case cases[] = {
-        {1, game::DriveDirection::Forward, 1, 2},
-        {0.5f, game::DriveDirection::Forward, 1, 1},
-        {0, game::DriveDirection::Forward, 1, 0},
-        {1, game::DriveDirection::Forward, 5, 4.5f},
-        {1, game::DriveDirection::Backward, 1, -2},
-        {1, game::DriveDirection::Both, 1, 2},
+        {1, game::DriveDirection::Forward, 1, 2},   {0.5f, game::DriveDirection::Forward, 1, 1},
+        {0, game::DriveDirection::Forward, 1, 0},   {1, game::DriveDirection::Forward, 5, 4.5f},
+        {1, game::DriveDirection::Backward, 1, -2}, {1, game::DriveDirection::Both, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "slider " << c.slider << " for " << c.seconds << " s");
@@ -261,7 +260,12 @@ TEST_F(TrackCarts, BodyOperationsSetSpeedAndDrag) {
         {"ApplyBrakes", [](game::TrackCart& c) { c.ApplyBrakes(2); }, 3, 0.3f + 1.7f * 0.0002f},
         {"HardSTop", [](game::TrackCart& c) { c.HardSTop(); }, 0, 5},
         {"Stabilize", [](game::TrackCart& c) { c.Stabilize(); }, 0, 0.3f},
-        {"MoveNow", [](game::TrackCart& c) { c.drag = 5; c.MoveNow(); }, 3, 0.3f},
+        {"MoveNow",
+         [](game::TrackCart& c) {
+             c.drag = 5;
+             c.MoveNow();
+         },
+         3, 0.3f},
     };
     game::Track& line = straight("Line", Vec3(0), 200);
     drive(line, Vec3(0, 0, 10));

@@ -78,9 +78,23 @@ TEST_F(TrackGeometry, RulesNameTheFieldOfBadPieces) {
     };
     const Case cases[] = {
         {"zero length", [](game::Track& t) { t.length = 0; }, "length"},
-        {"no radius", [](game::Track& t) { t.shape = game::TrackShape::Arc; t.radius = 0; }, "radius"},
-        {"no angle", [](game::Track& t) { t.shape = game::TrackShape::Arc; t.angle = 0; }, "angle"},
-        {"three points", [](game::Track& t) { t.shape = game::TrackShape::Bezier; t.controlPoints.pop_back(); },
+        {"no radius",
+         [](game::Track& t) {
+             t.shape = game::TrackShape::Arc;
+             t.radius = 0;
+         },
+         "radius"},
+        {"no angle",
+         [](game::Track& t) {
+             t.shape = game::TrackShape::Arc;
+             t.angle = 0;
+         },
+         "angle"},
+        {"three points",
+         [](game::Track& t) {
+             t.shape = game::TrackShape::Bezier;
+             t.controlPoints.pop_back();
+         },
          "controlPoints"},
         {"index 0", [](game::Track& t) { t.TrackIndex = 0; }, "TrackIndex"},
         {"index -3", [](game::Track& t) { t.TrackIndex = -3; }, "TrackIndex"},
@@ -132,7 +146,8 @@ TEST_F(TrackRegistry, IndexBeyondTheListIsReportedAndLeftOut) {
     tracks->GameTracks.resize(1);
     numbered(4);
     EXPECT_FALSE(tracks->GameTracks[0]);
-    EXPECT_TRUE(world.log().contains("Tracks/Piece: TrackIndex 4 has no GameTracks entry (the list holds 1); not registered"));
+    EXPECT_TRUE(world.log().contains(
+        "Tracks/Piece: TrackIndex 4 has no GameTracks entry (the list holds 1); not registered"));
 }
 
 TEST_F(TrackRegistry, ChangeDirectionTurnsTheDriveOfEveryListedPiece) {

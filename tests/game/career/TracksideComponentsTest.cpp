@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "TracksideLevel.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -16,7 +17,6 @@
 #include "game/career/SpeedZone.h"
 #include "game/career/Track.h"
 #include "game/career/TurnTrigger.h"
-#include "TracksideLevel.h"
 
 namespace tracksidetest {
 namespace {

@@ -52,7 +52,8 @@ protected:
         body.tag = "Player";
         locomotive = &body.addComponent<game::TrainEngine>();
         cameras = &train->addComponent<game::TrainCameras>();
-        for (int i = 0; i < 5; ++i) cameras->AllCameras.push_back(&train->addChild("Camera" + std::to_string(i)));
+        for (int i = 0; i < 5; ++i)
+            cameras->AllCameras.push_back(&train->addChild("Camera" + std::to_string(i)));
         locomotive->camera_Train_Parent = cameras;
         level->PlayerTrains.push_back(train);
         level->TrainsParent = train;
@@ -62,10 +63,11 @@ protected:
         level->XPText = &world.create("XPText").addComponent<engine::Text>();
         level->SpeedLimitText = &world.create("SpeedLimitText").addComponent<engine::Text>();
         level->NoteTextPop = &world.create("NoteTextPop").addComponent<engine::Text>();
-        for (auto* overlay : {&level->AccelHelp, &level->CamRotateHelp, &level->PinchHelp, &level->CamHelp,
-                              &level->SignalHelp, &level->LeftTurnHelp, &level->BrakeHelpEnd, &level->HornZoneHelp,
-                              &level->SpeedLow, &level->lefthelp, &level->righthelp, &level->LeftIndicator,
-                              &level->RightIndicator, &level->LifePanel, &level->levelFailed})
+        for (auto* overlay :
+             {&level->AccelHelp, &level->CamRotateHelp, &level->PinchHelp, &level->CamHelp,
+              &level->SignalHelp, &level->LeftTurnHelp, &level->BrakeHelpEnd, &level->HornZoneHelp,
+              &level->SpeedLow, &level->lefthelp, &level->righthelp, &level->LeftIndicator,
+              &level->RightIndicator, &level->LifePanel, &level->levelFailed})
             *overlay = &hidden("Overlay");
         root.setActive(true);
         testsupport::stepFrames(world, 1);

@@ -57,7 +57,7 @@ TEST_F(SteamEngine, GearAndPitchFollowTheSpeedAndTheIdleSoundPlaysBelowItsPitch)
         bool idling;
     };
     const Case cases[] = {
-        {0, 0, 0, true},              // standing: the gear stops, the engine idles
+        {0, 0, 0, true},  // standing: the gear stops, the engine idles
         {31, 1.55f, 31 / 90.0f, true},
         {32, 1.6f, 32 / 90.0f, false},  // pitch 0.356
         {90, 4.5f, 1, false},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TracksideLevel.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/career/CharEnabler.h"
@@ -13,7 +14,6 @@
 #include "game/career/TurnTrigger.h"
 #include "game/junction/AITrainController.h"
 #include "game/junction/AITrigger.h"
-#include "TracksideLevel.h"
 
 namespace tracksidetest {
 namespace {
@@ -119,7 +119,8 @@ TEST_F(TrainEngineTest, XpVolumeRewardsSpeedsBelowTheLimit) {
         int limit, speed, xp;
     };
     // 60 is the limit before the first speed zone.
-    for (const Case& c : {Case{60, 59, 10}, Case{60, 60, -5}, Case{60, 61, -5}, Case{100, 99, 10}, Case{100, 0, 10}}) {
+    for (const Case& c :
+         {Case{60, 59, 10}, Case{60, 60, -5}, Case{60, 61, -5}, Case{100, 99, 10}, Case{100, 0, 10}}) {
         level->LevelXP = 50;
         level->CurSpeedLimit = c.limit;
         level->TrainSpeed = c.speed;
@@ -156,13 +157,14 @@ TEST_F(TrainEngineTest, HelpVolumesPauseAndShowTheirOverlay) {
     };
     level->SpeedIndi = true;
     level->SelLevel = 2;
-    for (const Case& c : {Case{"CamerRotateHelp", &game::GameManager::CamRotateHelp},
-                          Case{"SpeedLow", &game::GameManager::SpeedLow},
-                          Case{"PinchHelp", &game::GameManager::PinchHelp}, Case{"CamHelp", &game::GameManager::CamHelp},
-                          Case{"LeftTurnHelp", &game::GameManager::LeftTurnHelp},
-                          Case{"HornZoneHelp", &game::GameManager::HornZoneHelp},
-                          Case{"SignalHelp", &game::GameManager::SignalHelp},
-                          Case{"BrakeHelpEnd", &game::GameManager::BrakeHelpEnd}}) {
+    for (const Case& c :
+         {Case{"CamerRotateHelp", &game::GameManager::CamRotateHelp},
+          Case{"SpeedLow", &game::GameManager::SpeedLow}, Case{"PinchHelp", &game::GameManager::PinchHelp},
+          Case{"CamHelp", &game::GameManager::CamHelp},
+          Case{"LeftTurnHelp", &game::GameManager::LeftTurnHelp},
+          Case{"HornZoneHelp", &game::GameManager::HornZoneHelp},
+          Case{"SignalHelp", &game::GameManager::SignalHelp},
+          Case{"BrakeHelpEnd", &game::GameManager::BrakeHelpEnd}}) {
         world.time().setTimeScale(1);
         engine::Collider& help = volume(c.name);
         enter(help);

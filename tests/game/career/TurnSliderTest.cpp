@@ -67,12 +67,11 @@ TEST_F(TurnSliderScene, HandleFollowsALeftHalfTouchWithinTheImageAndTurnsPastThe
         int leftTurns, rightTurns;
     };
     const Case cases[] = {
-        {100, 140, 1, 0},  // clamped to the image's left edge
-        {235, 235, 0, 0},  // exactly 5 left of rest: no turn
-        {245, 245, 0, 0},  // exactly 5 right of rest: no turn
-        {246, 246, 0, 1},
-        {400, 340, 0, 1},  // clamped to the right edge
-        {900, 240, 0, 0},  // right half of the screen: ignored
+        {100, 140, 1, 0},                    // clamped to the image's left edge
+        {235, 235, 0, 0},                    // exactly 5 left of rest: no turn
+        {245, 245, 0, 0},                    // exactly 5 right of rest: no turn
+        {246, 246, 0, 1}, {400, 340, 0, 1},  // clamped to the right edge
+        {900, 240, 0, 0},                    // right half of the screen: ignored
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "touch at " << c.touchX);

@@ -54,7 +54,9 @@ protected:
         t.SignalObj = signal;
         return t;
     }
-    engine::Collider& colliderOf(game::AITrigger& t) { return *t.gameObject().getComponent<engine::Collider>(); }
+    engine::Collider& colliderOf(game::AITrigger& t) {
+        return *t.gameObject().getComponent<engine::Collider>();
+    }
 
     engine::World world;
     GameObject* trainObject = nullptr;
