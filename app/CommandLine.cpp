@@ -26,7 +26,8 @@ line: the scene, the frames run, and the outcome (the bot's result, the awaited 
   --script FILE         feed timed input from FILE (see docs/input-scripts.md)
   --record FILE         write this session's input to FILE
   --replay FILE         replay input recorded with --record
-  --autoplay            let a bot play the scene (there is a bot for GamePlay)
+  --autoplay            let a bot play: from start-up through the menu into a career level
+                        and that level (bots for Boot, Splash, MainMenu, Loading, GamePlay)
   --screenshot FILE     run without a window and write the last frame (see --frames, default 1)
                         to FILE as a PNG, drawn offscreen; needs no display
   --size WxH            the screenshot's size in pixels (default 1280x720, 720x1280 for portrait scenes)

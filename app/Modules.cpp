@@ -17,6 +17,7 @@
 #include "engine/ui/UiInput.h"
 #include "game/ads/Analytics.h"
 #include "game/career/CareerBot.h"
+#include "game/shell/ShellBot.h"
 
 namespace app {
 
@@ -59,7 +60,11 @@ std::vector<std::string> installModules(engine::World& world, const Options& opt
     engine::Audio::install(world,
                            options.headless ? engine::AudioBackend::Silent : engine::AudioBackend::Mixer,
                            content / "audio");
-    if (options.autoplay) game::CareerBot::install(world);
+    if (options.autoplay) {
+        // The shell bot plays the way into a level, where the career bot takes over.
+        game::ShellBot::install(world);
+        game::CareerBot::install(world);
+    }
     if (!options.script.empty()) installScript(world, options.script, problems);
     if (!options.replay.empty()) installScript(world, options.replay, problems);
     if (!options.record.empty()) {
@@ -83,8 +88,9 @@ std::vector<std::string> checkFirstScene(engine::World& world, const std::string
     return problems;
 }
 
-// The scenes a bot can play: the career bot drives the level GamePlay holds.
-const char* const botScenes[] = {"GamePlay"};
+// The scenes a bot can play from: the shell bot goes from start-up through the menu into the
+// career level GamePlay holds, which the career bot drives.
+const char* const botScenes[] = {"Boot", "Splash", "MainMenu", "Loading", "GamePlay"};
 
 std::string autoplayProblem(const Options& options, const std::string& firstScene) {
     if (!options.autoplay) return {};

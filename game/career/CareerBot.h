@@ -23,7 +23,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
 #include "engine/input/InputSource.h"
-#include "game/career/BotFinger.h"
+#include "game/shell/BotFinger.h"
 
 namespace engine {
 class GameObject;

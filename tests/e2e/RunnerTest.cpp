@@ -60,15 +60,13 @@ TEST(Runner, AutoplayHonoursUntilAndNamesItsOutcome) {
 }
 
 TEST(Runner, AutoplayOnASceneWithoutABotIsRefused) {
-    for (const std::vector<std::string>& scene : {std::vector<std::string>{"--scene", "MainMenu"}, {}}) {
+    for (const std::string name : {"Traffic", "Junction"}) {
         TempDir data;
-        std::vector<std::string> args{"--headless", "--autoplay", "--frames", "10", "--data-dir", data.str()};
-        args.insert(args.end(), scene.begin(), scene.end());
-        const auto run = runTrackside(args);
+        const auto run = runTrackside(
+            {"--headless", "--autoplay", "--frames", "10", "--data-dir", data.str(), "--scene", name});
         EXPECT_EQ(run.exitCode, 2) << run.output;
-        const std::string name = scene.empty() ? "Boot" : scene[1];
         EXPECT_TRUE(has(run.output, "trackside: --autoplay: there is no bot for scene \"" + name +
-                                        "\"; a bot plays GamePlay"))
+                                        "\"; a bot plays Boot, Splash, MainMenu, Loading, GamePlay"))
             << run.output;
         EXPECT_FALSE(has(run.output, "Run summary")) << run.output;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The career bot's one finger: taps, holds and drags on screen points, spread over frames the way a
+// A bot's one finger: taps, holds and drags on screen points, spread over frames the way a
 // player's finger moves, all through Input's injection calls.
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "game/career/BotFinger.h"
+#include "game/shell/BotFinger.h"
 
 #include "engine/input/Input.h"
 

@@ -1,10 +1,10 @@
-// The career bot's finger: what Input sees, frame by frame, of its taps, holds and drags.
+// A bot's finger: what Input sees, frame by frame, of its taps, holds and drags.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "game/career/BotFinger.h"
+#include "game/shell/BotFinger.h"
 
 namespace {
 
