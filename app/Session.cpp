@@ -78,7 +78,7 @@ int runSession(const Options& options, const std::filesystem::path& content) {
     if (!reportProblems(checkFirstScene(world, first))) return 2;
     if (!options.screenshot.empty()) return runScreenshot(world, options);
     if (!options.headless)
-        if (const auto code = runWindow(world)) return *code;
+        if (const auto windowCode = runWindow(world)) return *windowCode;
     return runHeadless(world, options);
 }
 

@@ -85,7 +85,7 @@ std::optional<int> runWindow(engine::World& world) {
         // World::step caps a long frame (a stall, a drag of the window) itself.
         world.step(static_cast<float>(now - last));
         last = now;
-        if (quitRequested(world)) return quitExitCode(world);
+        if (quitRequested(world)) return 0;
         renderer->setOverlay(help ? helpLines(world) : std::vector<std::string>{});
         renderer->draw(world, drawableWidth, drawableHeight, 0);
         window->swap();
