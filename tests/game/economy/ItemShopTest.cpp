@@ -35,7 +35,7 @@ struct ShopScene {
         shop = &root.addComponent<Shop>();
         for (int i = 0; i < items; ++i) {
             shop->AllCars.emplace_back(&root.addChild("Item" + std::to_string(i + 1)));
-            shop->AllSpecs.emplace_back(&root.addChild("Spec" + std::to_string(i + 1)));
+            shop->AllSpecs.emplace_back(&root.addChild("Stats" + std::to_string(i + 1)));
         }
         for (auto* slot : {&shop->PricePatch, &shop->BuyButton, &shop->PlayButton, &shop->Lock, &shop->Fshare,
                            &shop->RopeObj})

@@ -36,7 +36,7 @@ protected:
         for (int k = 0; k < 5; ++k) {
             const std::string n = std::to_string(k);
             shop->Gun_Model.emplace_back(&root.addChild("Model" + n));
-            shop->Gun_Specification.emplace_back(&root.addChild("Spec" + n));
+            shop->Gun_Specification.emplace_back(&root.addChild("Stats" + n));
             shop->Gun_Specification.back()->setActive(false);
             game::TrainMaterial paint;
             paint.TrainMaterialsFront = "Front" + n;
