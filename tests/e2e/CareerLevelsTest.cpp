@@ -23,18 +23,8 @@ struct CareerLevel {
 };
 
 std::vector<std::string> autoplay(const TempDir& data, int level, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"--headless",
-                                  "--data-dir",
-                                  data.str(),
-                                  "--set",
-                                  "SelectedTrain=1",
-                                  "--set",
-                                  "SelectedLevel=" + std::to_string(level),
-                                  "--scene",
-                                  "GamePlay",
-                                  "--autoplay"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return args;
+    extra.insert(extra.begin(), "--autoplay");
+    return testsupport::careerRun(data, level, extra);
 }
 
 std::string stored(const TempDir& data, const std::string& key) {

@@ -11,24 +11,11 @@
 
 #include "support/RunTrackside.h"
 
+using testsupport::careerRun;
 using testsupport::runTrackside;
 using testsupport::TempDir;
 
 namespace {
-
-std::vector<std::string> career(const TempDir& data, int level, std::vector<std::string> extra) {
-    std::vector<std::string> args{"--headless",
-                                  "--data-dir",
-                                  data.str(),
-                                  "--set",
-                                  "SelectedTrain=1",
-                                  "--set",
-                                  "SelectedLevel=" + std::to_string(level),
-                                  "--scene",
-                                  "GamePlay"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return args;
-}
 
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -42,7 +29,7 @@ TEST_P(CareerReplay, TheRecordingOfABotRunReplaysToTheSameEnd) {
     TempDir files, played, replayed;
     const std::string recording = (files.path() / "session.txt").string();
 
-    const auto bot = runTrackside(career(played, level, {"--autoplay", "--record", recording}));
+    const auto bot = runTrackside(careerRun(played, level, {"--autoplay", "--record", recording}));
     ASSERT_EQ(bot.exitCode, 0) << bot.output;
     // The bot reports the frame it saw the end in; everything before its line is the game's own log.
     static const std::regex outcome(R"(\nCareerBot: level (\d+) completed, [^\n]*, frame (\d+)\n)");
@@ -53,7 +40,8 @@ TEST_P(CareerReplay, TheRecordingOfABotRunReplaysToTheSameEnd) {
     ASSERT_NE(gameLog.find("Analytics: M1_LS" + std::to_string(level) + "_Success\n"), std::string::npos)
         << gameLog;
 
-    const auto replay = runTrackside(career(replayed, level, {"--replay", recording, "--frames", m.str(2)}));
+    const auto replay =
+        runTrackside(careerRun(replayed, level, {"--replay", recording, "--frames", m.str(2)}));
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
     EXPECT_EQ(replay.output.substr(0, gameLog.size()), gameLog) << replay.output;
     EXPECT_EQ(replay.output.find("CareerBot:"), std::string::npos) << "the bot played in the replay";

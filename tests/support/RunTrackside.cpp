@@ -34,4 +34,18 @@ RunResult runExecutable(const std::filesystem::path& executable, const std::vect
     return result;
 }
 
+std::vector<std::string> careerRun(const TempDir& data, int level, const std::vector<std::string>& extra) {
+    std::vector<std::string> args{"--headless",
+                                  "--data-dir",
+                                  data.str(),
+                                  "--set",
+                                  "SelectedTrain=1",
+                                  "--set",
+                                  "SelectedLevel=" + std::to_string(level),
+                                  "--scene",
+                                  "GamePlay"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
 }  // namespace testsupport

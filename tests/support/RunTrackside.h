@@ -21,4 +21,9 @@ RunResult runExecutable(const std::filesystem::path& executable, const std::vect
 // Runs get their data and content folders from here.
 using TempDir = ScratchDirectory;
 
+// The arguments of a headless GamePlay run of career level `level` with train 1, keeping its
+// progress in `data`, followed by `extra`.
+std::vector<std::string> careerRun(const TempDir& data, int level,
+                                   const std::vector<std::string>& extra = {});
+
 }  // namespace testsupport
