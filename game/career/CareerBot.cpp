@@ -15,6 +15,7 @@
 #include "engine/ui/PointerActions.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/career/CareerBotOil.h"
 #include "game/career/GameManager.h"
 #include "game/career/HelpObject.h"
 #include "game/career/HornZoneMainTrigger.h"
@@ -154,6 +155,12 @@ bool CareerBot::workButtons(GameManager& level) {
     } else {
         for (const auto& button : level.DoorsButtons)
             if (shown(button)) press = button.get();
+        // The valves stay open while the tank fills.
+        if (press && level.DoorsButtons.size() > 1 && press == level.DoorsButtons[1].get() &&
+            careerbot::oilStillFilling(world_)) {
+            letGo();
+            return true;
+        }
         if (shown(level.OpenDoorAtStationButton)) press = level.OpenDoorAtStationButton.get();
         if (!press) return false;
     }
