@@ -18,7 +18,7 @@ namespace {
 struct CareerLevel {
     int level;
     // The button that goes on from the panel this level ends with: the success panel, the rate
-    // panel after level 1, the traffic offer after level 2.
+    // panel after level 1, the traffic offer after levels 2 and 3.
     const char* next;
 };
 
@@ -78,7 +78,9 @@ TEST_P(CareerLevels, TheBotCompletesTheLevelAndNextStoresTheProgress) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, CareerLevels,
                          ::testing::Values(CareerLevel{0, "LevelSucces"}, CareerLevel{1, "RateUsPanel"},
-                                           CareerLevel{2, "UnlockSecMPanel"}));
+                                           CareerLevel{2, "UnlockSecMPanel"}, CareerLevel{3, "UnlockSecMPanel"},
+                                           CareerLevel{4, "LevelSucces"}, CareerLevel{5, "LevelSucces"},
+                                           CareerLevel{6, "LevelSucces"}));
 
 // A damaged or partial save: each stored value without an entry falls back on its own, reported
 // once, and the level played is the one the bot's outcome names.
@@ -89,8 +91,8 @@ TEST(CareerLevelsBadInput, EachStoredValueWithoutAnEntryFallsBackOnItsOwn) {
         int played;
     };
     const Case cases[] = {
-        {{"SelectedTrain=1", "SelectedLevel=7"},
-         "stored level 7 has no entry (levels 0..2); playing level 0",
+        {{"SelectedTrain=1", "SelectedLevel=12"},
+         "stored level 12 has no entry (levels 0..6); playing level 0",
          0},
         // A fresh profile has chosen no train yet.
         {{"SelectedLevel=2"}, "stored train 0 has no entry (trains 1..5); playing train 1", 2},

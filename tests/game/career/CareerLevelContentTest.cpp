@@ -11,14 +11,27 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/career/CharEnabler.h"
+#include "game/career/Civilian.h"
+#include "game/career/Door.h"
 #include "game/career/HornZone.h"
 #include "game/career/LevelComoplete.h"
 #include "game/career/LevelController.h"
+#include "game/career/OnChnageText.h"
+#include "game/career/ParkingSpot.h"
+#include "game/career/Passenger.h"
+#include "game/career/PassengerSelect.h"
+#include "game/career/Patrol.h"
+#include "game/career/People.h"
+#include "game/career/RustRemoval.h"
 #include "game/career/Signal.h"
 #include "game/career/SignalXPTrigger.h"
 #include "game/career/SpeedZone.h"
 #include "game/career/Track.h"
+#include "game/career/TrainMatSwitcher.h"
 #include "game/career/TurnTrigger.h"
+#include "game/economy/Train_Selection.h"
 #include "game/junction/AITrigger.h"
 
 namespace {
@@ -31,6 +44,19 @@ struct LevelContents {
     int signals = 0, signalVolumes = 0, startTriggers = 0, crossedTriggers = 0, hornZones = 0, speedZones = 0,
         turnSwitches = 0, endsOfLine = 0, curves = 0;
 };
+
+engine::Prefab shipped(const std::string& name) {
+    engine::SceneLoader loader(std::filesystem::path(TRACKSIDE_SOURCE_DIR) / "content");
+    engine::LoadErrors errors;
+    engine::Prefab prefab = loader.prefab(name, errors);
+    EXPECT_TRUE(errors.empty()) << name;
+    return prefab;
+}
+
+template <class T>
+std::vector<T*> everyIn(const engine::Prefab& prefab) {
+    return prefab ? prefab.root->getComponentsInChildren<T>(true) : std::vector<T*>{};
+}
 
 LevelContents contentsOf(int level) {
     engine::SceneLoader loader(std::filesystem::path(TRACKSIDE_SOURCE_DIR) / "content");
@@ -103,6 +129,75 @@ TEST(CareerLevelContent, TheThreeLevelsTogetherUseEveryTracksideElement) {
          {"CamerRotateHelp", "PinchHelp", "CamHelp", "SpeedLow", "LeftTurnHelp", "HornZoneHelp", "SignalHelp",
           "BrakeHelpEnd", "HideIndicators", "LeftTurnIndicator", "RightTurnIndicator"})
         EXPECT_GT(all.names.count(help), 0u) << help;
+}
+
+TEST(CareerLevelContent, EveryTrainCarriesEachPassengerGroupAsWalkingFiguresAndDoors) {
+    const engine::Prefab train = shipped("career/PlayerTrain");
+    ASSERT_TRUE(train);
+    const auto selects = everyIn<game::PassengerSelect>(train);
+    ASSERT_EQ(selects.size(), 1u);
+    const game::PassengerSelect& s = *selects.front();
+    for (const auto* group : {&s.Passanger, &s.Students, &s.ArmyOfficer, &s.PoliceOfficer, &s.Childs, &s.Prisoners,
+                              &s.Doctors, &s.OfficePassengers}) {
+        ASSERT_TRUE(*group);
+        EXPECT_FALSE((*group)->activeSelf()) << (*group)->name << ": groups start hidden";
+        const auto riders = (*group)->getComponentsInChildren<game::Passenger>(true);
+        EXPECT_GE(riders.size(), 2u) << (*group)->name;
+        for (const game::Passenger* p : riders) {
+            EXPECT_GE(p->Child->getComponentsInChildren<engine::MeshRenderer>(true).size(), 5u)
+                << (*group)->name << ": a figure of head, body, arms and legs";
+            EXPECT_GE(p->PathGroup->childCount(), 2u);
+            EXPECT_GE(p->outPathGroup->childCount(), 2u);
+        }
+    }
+    EXPECT_EQ(everyIn<game::Door>(train).size(), 2u) << "a door on each coach";
+    EXPECT_FALSE(everyIn<game::TrainMatSwitcher>(train).empty());
+}
+
+TEST(CareerLevelContent, LevelsThreeToSixEachAskTheirOwnJob) {
+    using game::EnvironmentType;
+    using game::PassengerType;
+    struct Case {
+        int level;
+        PassengerType kind;
+        EnvironmentType env;
+    };
+    for (const Case& c : {Case{3, PassengerType::PickChilds, EnvironmentType::Desert},
+                          Case{4, PassengerType::PickDoctors, EnvironmentType::City},
+                          Case{5, PassengerType::TrainWash, EnvironmentType::Jungle},
+                          Case{6, PassengerType::OilFilling, EnvironmentType::Desert}}) {
+        const engine::Prefab level = shipped("career/Level0" + std::to_string(c.level));
+        ASSERT_TRUE(level);
+        const auto* controller = level.root->getComponent<game::LevelController>();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->CurrentPassenger, c.kind) << c.level;
+        EXPECT_EQ(controller->Env, c.env) << c.level;
+        const LevelContents contents = contentsOf(c.level);
+        EXPECT_GT(contents.curves, 0) << c.level;
+        EXPECT_EQ(contents.tags.count("ParkingTrigger"), c.kind == PassengerType::TrainWash ? 0u : 2u) << c.level;
+    }
+
+    const engine::Prefab city = shipped("career/Level04");
+    EXPECT_GE(everyIn<game::People>(city).size(), 4u);
+    EXPECT_FALSE(everyIn<game::Patrol>(city).empty());
+    EXPECT_FALSE(everyIn<game::Civilian>(city).empty());
+    const auto spots = everyIn<game::ParkingSpot>(city);
+    ASSERT_EQ(spots.size(), 1u);
+    EXPECT_EQ(int(spots.front()->ShapesParent->childCount()), game::Train_Selection::TrainCount);
+
+    const engine::Prefab wash = shipped("career/Level05");
+    EXPECT_TRUE(wash.root->getComponent<game::LevelController>()->ShowFullControls) << "no doors to work";
+    EXPECT_EQ(contentsOf(5).tags.count("WashTrain"), 1u);
+    EXPECT_EQ(everyIn<game::RustRemoval>(wash).size(), 1u);
+
+    const engine::Prefab oil = shipped("career/Level06");
+    EXPECT_TRUE(oil.root->getComponent<game::LevelController>()->OilTrain);
+    const auto gauges = everyIn<game::OnChnageText>(oil);
+    ASSERT_EQ(gauges.size(), 1u);
+    bool approachShowsGauge = false;
+    for (const auto* enabler : everyIn<game::CharEnabler>(oil))
+        approachShowsGauge |= enabler->enabler && enabler->CharSet.get() == &gauges.front()->gameObject();
+    EXPECT_TRUE(approachShowsGauge) << "the depot's approach shows the oil gauge";
 }
 
 }  // namespace
