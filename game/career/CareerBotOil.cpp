@@ -9,7 +9,8 @@ namespace game::careerbot {
 
 bool oilStillFilling(engine::World& world) {
     for (const OnChnageText* gauge : world.findObjectsOfType<OnChnageText>()) {
-        const auto* label = gauge->percentageText ? gauge->percentageText->getComponent<engine::Text>() : nullptr;
+        const auto* label =
+            gauge->percentageText ? gauge->percentageText->getComponent<engine::Text>() : nullptr;
         if (label && label->text != "Done ") return true;
     }
     return false;

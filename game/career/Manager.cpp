@@ -11,7 +11,8 @@ namespace game {
 
 void Manager::onEnable() {
     if (const TrainDetail* train = washed())
-        dustfade::makeDusty(engine::Materials::install(world()).get(train->TrainMaterial), train->dustEffect.front());
+        dustfade::makeDusty(engine::Materials::install(world()).get(train->TrainMaterial),
+                            train->dustEffect.front());
 }
 
 void Manager::SlowRemoveDustEffectStart() {
@@ -36,8 +37,10 @@ TRACKSIDE_COMPONENT(Manager) {
         for (std::size_t i = 0; i < m.Trains.size(); ++i) {
             const std::string entry = "entry " + std::to_string(i);
             if (m.Trains[i].TrainMaterial.empty()) r.fail("Trains", entry + " names no TrainMaterial");
-            if (m.Trains[i].dustEffect.empty()) r.fail("Trains", entry + " has no dustEffect");
-            else dustfade::checkEffect(m.Trains[i].dustEffect.front(), "Trains", r);
+            if (m.Trains[i].dustEffect.empty())
+                r.fail("Trains", entry + " has no dustEffect");
+            else
+                dustfade::checkEffect(m.Trains[i].dustEffect.front(), "Trains", r);
         }
     });
 }

@@ -12,6 +12,7 @@ namespace game {
 
 void ParkingSpot::start() {
     std::vector<engine::GameObject*> shapes;
+    if (!ShapesParent) return;
     for (const auto& child : ShapesParent->children()) shapes.push_back(child.get());
     for (auto* shape : shapes) shape->setActive(false);
     const int train = GameManager::instance ? GameManager::instance->SelTrain : 1;

@@ -39,7 +39,8 @@ void Passenger::StepIn() {
 void Passenger::StepOut() {
     if (Child) Child->setActive(true);
     setAnim(figureanim::walking);
-    if (!outPath_.empty() && outPath_.front()) transform().setPosition(outPath_.front()->transform.position());
+    if (!outPath_.empty() && outPath_.front())
+        transform().setPosition(outPath_.front()->transform.position());
     walk(outPath_, CustomTime ? Custom_InOutTime : alightSeconds, StepoutDelay);
 }
 
@@ -87,7 +88,8 @@ TRACKSIDE_COMPONENT(Passenger) {
         if (!p.outPathGroup) r.fail("outPathGroup", "must name the points of the way out");
         if (p.StepInDelay < 0) r.fail("StepInDelay", "must not be below 0");
         if (p.StepoutDelay < 0) r.fail("StepoutDelay", "must not be below 0");
-        if (p.CustomTime && p.Custom_InOutTime <= 0) r.fail("Custom_InOutTime", "must be above 0 with CustomTime");
+        if (p.CustomTime && p.Custom_InOutTime <= 0)
+            r.fail("Custom_InOutTime", "must be above 0 with CustomTime");
     });
 }
 

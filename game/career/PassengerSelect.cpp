@@ -14,10 +14,10 @@ namespace {
 
 using Group = engine::Ref<engine::GameObject> PassengerSelect::*;
 
-constexpr std::array<Group, 8> everyGroup{
-    &PassengerSelect::Passanger, &PassengerSelect::Students,      &PassengerSelect::ArmyOfficer,
-    &PassengerSelect::PoliceOfficer, &PassengerSelect::Childs,    &PassengerSelect::Prisoners,
-    &PassengerSelect::Doctors,   &PassengerSelect::OfficePassengers};
+constexpr std::array<Group, 8> everyGroup{&PassengerSelect::Passanger,   &PassengerSelect::Students,
+                                          &PassengerSelect::ArmyOfficer, &PassengerSelect::PoliceOfficer,
+                                          &PassengerSelect::Childs,      &PassengerSelect::Prisoners,
+                                          &PassengerSelect::Doctors,     &PassengerSelect::OfficePassengers};
 
 constexpr std::array<std::pair<PassengerType, Group>, 8> groupOfKind{{
     {PassengerType::PickPassengers, &PassengerSelect::Passanger},
@@ -33,7 +33,8 @@ constexpr std::array<std::pair<PassengerType, Group>, 8> groupOfKind{{
 }  // namespace
 
 void PassengerSelect::start() {
-    const PassengerType kind = GameManager::instance ? GameManager::instance->CurrentPassengers : PassengerType::None;
+    const PassengerType kind =
+        GameManager::instance ? GameManager::instance->CurrentPassengers : PassengerType::None;
     const auto show = [this](Group group, bool active) {
         if (auto& object = this->*group) object->setActive(active);
     };

@@ -12,8 +12,8 @@ namespace game {
 
 class PassengerSelect : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> Passanger, Students, ArmyOfficer, PoliceOfficer, Childs, Prisoners, Doctors,
-        OfficePassengers;
+    engine::Ref<engine::GameObject> Passanger, Students, ArmyOfficer, PoliceOfficer, Childs, Prisoners,
+        Doctors, OfficePassengers;
 
     void start() override;
 };

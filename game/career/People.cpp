@@ -20,7 +20,8 @@ void People::fixedUpdate() {
     const float step = time().deltaTime;
     transform().setPosition(
         smoothDamp(transform().position(), Target->transform.position(), velocity_, smoothSeconds, step));
-    transform().setRotation(rotateTowards(transform().rotation(), Target->transform.rotation(), Rotationspeed * step));
+    transform().setRotation(
+        rotateTowards(transform().rotation(), Target->transform.rotation(), Rotationspeed * step));
 }
 
 void People::onTriggerEnter(engine::Collider& other) {
@@ -49,7 +50,8 @@ TRACKSIDE_COMPONENT(People) {
     t.op("MoveHim", &People::MoveHim);
     t.rule([](const People& p, engine::RuleReport& r) {
         if (!p.Waypoints.empty() && (p.indexValue < 0 || p.indexValue >= int(p.Waypoints.size())))
-            r.fail("indexValue", "must name one of the waypoints (0.." + std::to_string(p.Waypoints.size() - 1) + ")");
+            r.fail("indexValue",
+                   "must name one of the waypoints (0.." + std::to_string(p.Waypoints.size() - 1) + ")");
         for (std::size_t i = 0; i < p.Waypoints.size(); ++i)
             if (!p.Waypoints[i]) r.fail("Waypoints", "entry " + std::to_string(i) + " names no waypoint");
     });

@@ -14,7 +14,8 @@ void RustRemoval::onEnable() {
 
 void RustRemoval::SlowRemoveDustEffectStart() {
     auto& materials = engine::Materials::install(world());
-    for (const auto& name : TrainMaterials) startCoroutine(dustfade::washOff(materials.get(name), dustEffect));
+    for (const auto& name : TrainMaterials)
+        startCoroutine(dustfade::washOff(materials.get(name), dustEffect));
 }
 
 void RustRemoval::EnableScripts() {
@@ -31,7 +32,8 @@ TRACKSIDE_COMPONENT(RustRemoval) {
     t.rule([](const RustRemoval& w, engine::RuleReport& r) {
         dustfade::checkEffect(w.dustEffect, "dustEffect", r);
         for (std::size_t i = 0; i < w.TrainMaterials.size(); ++i)
-            if (w.TrainMaterials[i].empty()) r.fail("TrainMaterials", "entry " + std::to_string(i) + " names no material");
+            if (w.TrainMaterials[i].empty())
+                r.fail("TrainMaterials", "entry " + std::to_string(i) + " names no material");
     });
 }
 

@@ -11,7 +11,8 @@ namespace game {
 
 void TrainMatSwitcher::onEnable() {
     if (DontSwitch) return;
-    const bool wash = GameManager::instance && GameManager::instance->CurrentPassengers == PassengerType::TrainWash;
+    const bool wash =
+        GameManager::instance && GameManager::instance->CurrentPassengers == PassengerType::TrainWash;
     for (const auto& renderer : TrainObject)
         if (renderer) renderer->material = wash ? TrainRustMat : TrainSimpleMat;
 }
@@ -28,7 +29,8 @@ void TrainMatSwitcher::ResetPosTo(std::string name) {
     if (const engine::GameObject* target = world().find(name))
         ResetPos(*target);
     else
-        log().error(gameObject().path() + ": ResetPos found no object named \"" + name + "\"; the train stays put");
+        log().error(gameObject().path() + ": ResetPos found no object named \"" + name +
+                    "\"; the train stays put");
 }
 
 TRACKSIDE_COMPONENT(TrainMatSwitcher) {

@@ -78,9 +78,9 @@ TEST_P(CareerLevels, TheBotCompletesTheLevelAndNextStoresTheProgress) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, CareerLevels,
                          ::testing::Values(CareerLevel{0, "LevelSucces"}, CareerLevel{1, "RateUsPanel"},
-                                           CareerLevel{2, "UnlockSecMPanel"}, CareerLevel{3, "UnlockSecMPanel"},
-                                           CareerLevel{4, "LevelSucces"}, CareerLevel{5, "LevelSucces"},
-                                           CareerLevel{6, "LevelSucces"}));
+                                           CareerLevel{2, "UnlockSecMPanel"},
+                                           CareerLevel{3, "UnlockSecMPanel"}, CareerLevel{4, "LevelSucces"},
+                                           CareerLevel{5, "LevelSucces"}, CareerLevel{6, "LevelSucces"}));
 
 // A damaged or partial save: each stored value without an entry falls back on its own, reported
 // once, and the level played is the one the bot's outcome names.

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/career/CharEnabler.h"
 #include "game/career/Civilian.h"
 #include "game/career/Door.h"
@@ -137,8 +137,8 @@ TEST(CareerLevelContent, EveryTrainCarriesEachPassengerGroupAsWalkingFiguresAndD
     const auto selects = everyIn<game::PassengerSelect>(train);
     ASSERT_EQ(selects.size(), 1u);
     const game::PassengerSelect& s = *selects.front();
-    for (const auto* group : {&s.Passanger, &s.Students, &s.ArmyOfficer, &s.PoliceOfficer, &s.Childs, &s.Prisoners,
-                              &s.Doctors, &s.OfficePassengers}) {
+    for (const auto* group : {&s.Passanger, &s.Students, &s.ArmyOfficer, &s.PoliceOfficer, &s.Childs,
+                              &s.Prisoners, &s.Doctors, &s.OfficePassengers}) {
         ASSERT_TRUE(*group);
         EXPECT_FALSE((*group)->activeSelf()) << (*group)->name << ": groups start hidden";
         const auto riders = (*group)->getComponentsInChildren<game::Passenger>(true);
@@ -174,7 +174,8 @@ TEST(CareerLevelContent, LevelsThreeToSixEachAskTheirOwnJob) {
         EXPECT_EQ(controller->Env, c.env) << c.level;
         const LevelContents contents = contentsOf(c.level);
         EXPECT_GT(contents.curves, 0) << c.level;
-        EXPECT_EQ(contents.tags.count("ParkingTrigger"), c.kind == PassengerType::TrainWash ? 0u : 2u) << c.level;
+        EXPECT_EQ(contents.tags.count("ParkingTrigger"), c.kind == PassengerType::TrainWash ? 0u : 2u)
+            << c.level;
     }
 
     const engine::Prefab city = shipped("career/Level04");

@@ -149,12 +149,18 @@ TEST_F(Stations, ThePassengerKindPicksTheGroupShown) {
         const char* shown;  // "" for none
     };
     const Case cases[] = {
-        {PassengerType::None, "Passanger"},          {PassengerType::PickPassengers, "Passanger"},
-        {PassengerType::PickStudents, "Students"},   {PassengerType::PickPrisoners, "Prisoners"},
-        {PassengerType::Pick_PoliceOfficers, "PoliceOfficer"}, {PassengerType::Pick_ArmyOfficers, "ArmyOfficer"},
-        {PassengerType::PickDoctors, "Doctors"},     {PassengerType::PickChilds, "Childs"},
-        {PassengerType::OfficePassengers, "OfficePassengers"}, {PassengerType::TrainWash, ""},
-        {PassengerType::OilFilling, ""},             {PassengerType::ArmyLuggage, ""},
+        {PassengerType::None, "Passanger"},
+        {PassengerType::PickPassengers, "Passanger"},
+        {PassengerType::PickStudents, "Students"},
+        {PassengerType::PickPrisoners, "Prisoners"},
+        {PassengerType::Pick_PoliceOfficers, "PoliceOfficer"},
+        {PassengerType::Pick_ArmyOfficers, "ArmyOfficer"},
+        {PassengerType::PickDoctors, "Doctors"},
+        {PassengerType::PickChilds, "Childs"},
+        {PassengerType::OfficePassengers, "OfficePassengers"},
+        {PassengerType::TrainWash, ""},
+        {PassengerType::OilFilling, ""},
+        {PassengerType::ArmyLuggage, ""},
     };
     const char* names[] = {"Passanger", "Students",  "ArmyOfficer", "PoliceOfficer",
                            "Childs",    "Prisoners", "Doctors",     "OfficePassengers"};
@@ -162,9 +168,9 @@ TEST_F(Stations, ThePassengerKindPicksTheGroupShown) {
         level->CurrentPassengers = c.kind;
         GameObject& holder = world.create("Passengers");
         auto& select = holder.addComponent<game::PassengerSelect>();
-        std::vector<engine::Ref<GameObject>*> fields{&select.Passanger, &select.Students, &select.ArmyOfficer,
-                                                     &select.PoliceOfficer, &select.Childs, &select.Prisoners,
-                                                     &select.Doctors, &select.OfficePassengers};
+        std::vector<engine::Ref<GameObject>*> fields{
+            &select.Passanger, &select.Students,  &select.ArmyOfficer, &select.PoliceOfficer,
+            &select.Childs,    &select.Prisoners, &select.Doctors,     &select.OfficePassengers};
         for (std::size_t i = 0; i < fields.size(); ++i) {
             *fields[i] = &holder.addChild(names[i]);
             // Wash and oil runs switch every group off, even one the scene left on.
@@ -208,7 +214,8 @@ protected:
 
 TEST_F(Pedestrian, WithNoFirstTargetItStandsStillUntilGivenOne) {
     game::People& p = person();
-    EXPECT_NEAR(glm::distance(p.transform().position(), Vec3(10, 0, 0)), 0, 1e-4f) << "placed at its waypoint";
+    EXPECT_NEAR(glm::distance(p.transform().position(), Vec3(10, 0, 0)), 0, 1e-4f)
+        << "placed at its waypoint";
     run(3);
     EXPECT_NEAR(glm::distance(p.transform().position(), Vec3(10, 0, 0)), 0, 1e-4f);
     p.Target = p.Waypoints[1];

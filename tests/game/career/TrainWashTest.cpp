@@ -78,9 +78,10 @@ TEST_F(TrainWash, EnableScriptsStartsTheBrushes) {
 
 TEST_F(TrainWash, TheTrainIsRustyOnAWashLevelAndCleanOnAnyOther) {
     using game::PassengerType;
-    for (const auto& [kind, dontSwitch, expected] :
-         {std::tuple{PassengerType::TrainWash, false, "Rust"}, std::tuple{PassengerType::PickDoctors, false, "Clean"},
-          std::tuple{PassengerType::OilFilling, false, "Clean"}, std::tuple{PassengerType::TrainWash, true, "Own"}}) {
+    for (const auto& [kind, dontSwitch, expected] : {std::tuple{PassengerType::TrainWash, false, "Rust"},
+                                                     std::tuple{PassengerType::PickDoctors, false, "Clean"},
+                                                     std::tuple{PassengerType::OilFilling, false, "Clean"},
+                                                     std::tuple{PassengerType::TrainWash, true, "Own"}}) {
         level->CurrentPassengers = kind;
         GameObject& car = hidden("Coach");
         auto& body = car.addChild("Body").addComponent<engine::MeshRenderer>();
