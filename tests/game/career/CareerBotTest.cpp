@@ -11,10 +11,21 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptPlayer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Materials.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/settings/MemorySettings.h"
+#include "engine/ui/Text.h"
 #include "game/career/CareerBot.h"
 #include "game/career/GameManager.h"
+#include "game/career/OnChnageText.h"
+#include "game/career/Passenger.h"
+#include "game/career/PassengerSelect.h"
+#include "game/career/Patrol.h"
+#include "game/career/People.h"
+#include "game/career/RustRemoval.h"
 #include "game/career/Signal.h"
+#include "game/career/TrainMatSwitcher.h"
 #include "game/career/TurnSlider.h"
 #include "game/shell/StoredKeys.h"
 #include "support/ShippedScene.h"
@@ -64,6 +75,11 @@ protected:
             if (red && running->TrainSpeed == 0 && running->GameStart) ++heldAtRed;
         }
     }
+    // One frame, without run's watch on signals and crashes.
+    void frame() {
+        world.step(1.0f / 60);
+        ++frames;
+    }
     void play(int level) {
         load(level);
         run();
@@ -111,7 +127,9 @@ TEST_P(ShippedLevel, TheBotCompletesTheLevelScoringEveryVolumeWithoutCrashing) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel,
                          ::testing::Values(LevelCase{0, 130, nullptr}, LevelCase{1, 130, "TakeTurn False"},
-                                           LevelCase{2, 130, "TakeTurn True"}));
+                                           LevelCase{2, 130, "TakeTurn True"}, LevelCase{3, 250, nullptr},
+                                           LevelCase{4, 130, nullptr}, LevelCase{5, 120, nullptr},
+                                           LevelCase{6, 140, nullptr}));
 
 using CareerBotRun = CareerRun;
 
@@ -161,6 +179,87 @@ TEST_F(CareerBotRun, StaysUntilTheInputScriptHasPlayedOut) {
     EXPECT_FALSE(bot->finished());
     EXPECT_EQ(bot->exitCode(), 0);
     EXPECT_EQ(count("CareerBot: level 2 completed"), 1);
+}
+
+// Level 3's children board at the start and at the first station and alight at the last: each
+// figure of the group goes out of sight three times, and nobody of another group shows.
+TEST_F(CareerBotRun, TheChildrenBoardAtBothStopsAndAlightAtTheLast) {
+    load(3);
+    run(1);
+    // The selected train's groups, not another train's.
+    auto* select =
+        game::GameManager::instance->playerTrain()->getComponentInChildren<game::PassengerSelect>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_TRUE(select->Childs->activeSelf());
+    for (const auto* other : {&select->Passanger, &select->Students, &select->Doctors, &select->Prisoners})
+        EXPECT_FALSE((*other)->activeSelf());
+    const auto riders = select->Childs->getComponentsInChildren<game::Passenger>();
+    ASSERT_FALSE(riders.empty());
+    std::vector<int> hidden(riders.size(), 0);
+    std::vector<bool> was(riders.size(), true);
+    while (!bot->finished() && frames < frameLimit) {
+        frame();
+        for (std::size_t i = 0; i < riders.size(); ++i) {
+            const bool shown = riders[i]->Child->activeSelf();
+            if (was[i] && !shown) ++hidden[i];
+            was[i] = shown;
+        }
+    }
+    EXPECT_EQ(bot->exitCode(), 0);
+    for (std::size_t i = 0; i < riders.size(); ++i) EXPECT_EQ(hidden[i], 3) << riders[i]->gameObject().path();
+}
+
+TEST_F(CareerBotRun, TheCitysPedestriansWalkTheirLoopsAndItsPatrolsPace) {
+    load(4);
+    run(1);
+    const auto walkers = world.findObjectsOfType<game::People>();
+    const auto patrols = world.findObjectsOfType<game::Patrol>();
+    ASSERT_GE(walkers.size(), 4u);
+    ASSERT_FALSE(patrols.empty());
+    std::vector<int> firstIndex;
+    for (const auto* p : walkers) firstIndex.push_back(p->indexValue);
+    std::vector<engine::Vec3> patrolStart;
+    for (const auto* p : patrols) patrolStart.push_back(p->transform().position());
+    run(60 * 40);
+    for (std::size_t i = 0; i < walkers.size(); ++i)
+        EXPECT_NE(walkers[i]->indexValue, firstIndex[i]) << "a pedestrian never reached a waypoint";
+    for (std::size_t i = 0; i < patrols.size(); ++i)
+        EXPECT_GT(glm::distance(patrols[i]->transform().position(), patrolStart[i]), 1.0f);
+}
+
+TEST_F(CareerBotRun, TheRustyTrainDrivesIntoTheWashAndComesOutClean) {
+    load(5);
+    run(1);
+    const engine::Material& rust = engine::Materials::install(world).get("TrainRust");
+    EXPECT_FLOAT_EQ(rust.getFloat("_RustIntensity"), 0.8f);
+    const auto* switcher =
+        game::GameManager::instance->playerTrain()->getComponentInChildren<game::TrainMatSwitcher>();
+    ASSERT_NE(switcher, nullptr);
+    for (const auto& renderer : switcher->TrainObject) EXPECT_EQ(renderer->material, "TrainRust");
+    run();
+    EXPECT_EQ(bot->exitCode(), 0);
+    EXPECT_TRUE(logged("Level 5")) << "ended by the wash, not by a station";
+    EXPECT_LT(rust.getFloat("_RustIntensity"), 0.05f);
+    EXPECT_LT(rust.getFloat("_DirtIntensity"), 0.05f);
+}
+
+TEST_F(CareerBotRun, TheOilTrainFillsAtTheDepotBeforeItDrivesOn) {
+    load(6);
+    run(1);
+    auto* level = game::GameManager::instance;
+    EXPECT_EQ(level->playerTrain(), level->OilTrain.get());
+    auto* gauge = world.findObjectOfType<game::OnChnageText>(true);
+    ASSERT_NE(gauge, nullptr);
+    const auto* label = gauge->percentageText->getComponent<engine::Text>();
+    bool doneBeforeLeaving = false;
+    while (!bot->finished() && frames < frameLimit) {
+        frame();
+        // The valves close once the gauge has said it is full.
+        if (level->FinishedStations == 1 && level->DoorsButtons[1]->activeSelf())
+            doneBeforeLeaving = label->text == "Done ";
+    }
+    EXPECT_EQ(bot->exitCode(), 0);
+    EXPECT_TRUE(doneBeforeLeaving);
 }
 
 }  // namespace
