@@ -19,19 +19,27 @@ constexpr float placeSeconds = 0.1f;
 constexpr float fillDelay = 0.5f;
 // Aimed past full: the image stops at 1, FillTime / 1.1 s in.
 constexpr float fillTarget = 1.1f;
+
+// Where a marker point stands. Its rect is laid out first: when the gauge first shows, the UI pass
+// has not yet placed the rects that just woke.
+engine::Vec3 placeOf(const engine::GameObject& point) {
+    if (auto* rect = point.getComponent<engine::RectTransform>()) rect->sync();
+    return point.transform.position();
+}
 }  // namespace
 
 void OnChnageText::onEnable() {
     marker_ = MoveUp ? MoveUp->getComponent<engine::RectTransform>() : nullptr;
     label_ = percentageText ? percentageText->getComponent<engine::Text>() : nullptr;
-    if (marker_ && StartPoint) marker_->transform().setPosition(StartPoint->transform.position());
+    // Laid out before it is moved, so its scene position does not win over the move.
+    if (marker_) marker_->sync();
+    if (marker_ && StartPoint) marker_->transform().setPosition(placeOf(*StartPoint));
 
     ontime = true;
     setText("0 %");
     if (FillerImage) FillerImage->setFillAmount(0);
     auto& tweens = engine::Tweens::install(world());
-    if (marker_ && StartPoint)
-        tweens.move(marker_->transform(), StartPoint->transform.position(), placeSeconds);
+    if (marker_ && StartPoint) tweens.move(marker_->transform(), placeOf(*StartPoint), placeSeconds);
     if (oilSound) oilSound->Play();
     invoke(fillDelay, [this] { startFilling(); });
 }
@@ -39,7 +47,7 @@ void OnChnageText::onEnable() {
 void OnChnageText::startFilling() {
     auto& tweens = engine::Tweens::install(world());
     if (FillerImage) engine::tweenFillAmount(tweens, *FillerImage, fillTarget, FillTime);
-    if (marker_ && EndPoint) tweens.move(marker_->transform(), EndPoint->transform.position(), FillTime);
+    if (marker_ && EndPoint) tweens.move(marker_->transform(), placeOf(*EndPoint), FillTime);
     ontime = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "TracksideLevel.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/career/OnChnageText.h"
@@ -76,6 +77,37 @@ TEST_F(OilGauge, MarkerClimbsToTheEndPoint) {
     panel->setActive(true);
     run(11);
     EXPECT_NEAR(gauge->MoveUp->transform.position().y, 300, 0.5f);
+}
+
+// A gauge drawn on an overlay canvas, shown for the first time: its rects have never been laid
+// out, and the marker still starts on its start point and ends on its end point.
+TEST_F(OilGauge, OnACanvasShownTheFirstTimeTheMarkerStartsAtItsStartPoint) {
+    GameObject& screen = hidden("GaugeCanvas");
+    screen.addComponent<engine::Canvas>();
+    const auto rect = [&](GameObject& object, engine::Vec2 at) {
+        object.setParent(&screen, false);
+        auto* r = object.getComponent<engine::RectTransform>();
+        if (!r) r = &object.addComponent<engine::RectTransform>();
+        r->anchorMin = r->anchorMax = {0, 0};
+        r->anchoredPosition = at;
+        r->sizeDelta = {20, 20};
+    };
+    rect(*gauge->StartPoint, {1130, 230});
+    rect(*gauge->EndPoint, {1130, 530});
+    rect(*gauge->MoveUp, {400, 400});
+    panel->setParent(&screen, false);
+    panel->setActive(true);
+    screen.setActive(true);
+    auto& marker = *gauge->MoveUp->getComponent<engine::RectTransform>();
+    const engine::Vec3 start = gauge->StartPoint->transform.position();
+    EXPECT_NEAR(glm::distance(marker.transform().position(), start), 0, 0.5f);
+    run(0.3f);
+    EXPECT_NEAR(glm::distance(marker.transform().position(), start), 0, 0.5f);
+    run(11);
+    EXPECT_NEAR(glm::distance(marker.transform().position(), gauge->EndPoint->transform.position()), 0, 0.5f);
+    marker.sync();
+    EXPECT_NEAR(marker.anchoredPosition.x, 1130, 0.5f);
+    EXPECT_NEAR(marker.anchoredPosition.y, 530, 0.5f);
 }
 
 TEST_F(OilGauge, DelayOperationSaysDone) {
