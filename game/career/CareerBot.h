@@ -7,8 +7,9 @@
 // signs and horn-zone boards ahead of the train).
 //
 // It keeps below the speed limit, sounds the horn through horn zones, stops at red signals, turns
-// the switch the way the indicator shows, works the doors, taps help overlays away and respawns
-// after a crash. When the level ends it logs one outcome line, with the frame it saw the end in:
+// the switch the way the indicator shows, works the doors (on an oil run it closes the valves
+// only once the gauge reads full), taps help overlays away and respawns after a crash. When the level ends it
+// logs one outcome line, with the frame it saw the end in:
 //   "CareerBot: level 1 completed, XP 220, game time 171.4 s, frame 9321"
 // and then asks the run to end (once an input script being played has finished, so a script can
 // still press the success panel's buttons). Everything it does follows from the game state, so a

@@ -182,7 +182,8 @@ TEST_F(CareerBotRun, StaysUntilTheInputScriptHasPlayedOut) {
 }
 
 // Level 3's children board at the start and at the first station and alight at the last: each
-// figure of the group goes out of sight three times, and nobody of another group shows.
+// figure of the group goes out of sight three times, and nobody of another group shows. The
+// accelerator help never shows on this level.
 TEST_F(CareerBotRun, TheChildrenBoardAtBothStopsAndAlightAtTheLast) {
     load(3);
     run(1);
@@ -197,8 +198,10 @@ TEST_F(CareerBotRun, TheChildrenBoardAtBothStopsAndAlightAtTheLast) {
     ASSERT_FALSE(riders.empty());
     std::vector<int> hidden(riders.size(), 0);
     std::vector<bool> was(riders.size(), true);
+    bool accelHelpShown = false;
     while (!bot->finished() && frames < frameLimit) {
         frame();
+        accelHelpShown |= game::GameManager::instance->AccelHelp->activeSelf();
         for (std::size_t i = 0; i < riders.size(); ++i) {
             const bool shown = riders[i]->Child->activeSelf();
             if (was[i] && !shown) ++hidden[i];
@@ -207,6 +210,7 @@ TEST_F(CareerBotRun, TheChildrenBoardAtBothStopsAndAlightAtTheLast) {
     }
     EXPECT_EQ(bot->exitCode(), 0);
     for (std::size_t i = 0; i < riders.size(); ++i) EXPECT_EQ(hidden[i], 3) << riders[i]->gameObject().path();
+    EXPECT_FALSE(accelHelpShown) << "level 3 teaches nothing new about the accelerator";
 }
 
 TEST_F(CareerBotRun, TheCitysPedestriansWalkTheirLoopsAndItsPatrolsPace) {
