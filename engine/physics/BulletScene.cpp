@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -102,6 +103,10 @@ std::unique_ptr<btDbvtBroadphase> makeBroadphase() {
     auto dbvt = std::make_unique<btDbvtBroadphase>();
     // Moved objects are paired in one pass per step, tree against tree.
     dbvt->m_deferedcollide = true;
+    // A moved leaf is put back from two levels above where it was, not from the root: a step moves
+    // every cart a little, and a walk down from the root for each was a large part of the step.
+    // (balanceTrees rebuilds the tree once it has worn.)
+    dbvt->m_sets[0].m_lkhd = 2;
     return dbvt;
 }
 
@@ -465,7 +470,10 @@ bool BulletScene::isSleeping(const BodyState& body) {
 }
 
 void BulletScene::flush() {
-    while (!unbuilt_.empty()) build(*unbuilt_.back());
+    // Taken off the list first: build takes each body off it, which would be a scan of the whole
+    // list per body. Last joined first, as bodies were always made.
+    const std::vector<BodyState*> joined = std::exchange(unbuilt_, {});
+    for (auto it = joined.rbegin(); it != joined.rend(); ++it) build(**it);
     auto pending = std::move(unplaced_);
     unplaced_.clear();
     for (ColliderProxy* p : pending) attach(*p);

@@ -98,10 +98,9 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node
         fail(".template", "template \"" + name + "\" includes itself");
         return nullptr;
     }
-    Json content;
     LoadErrors readErrors;
-    const auto file = loader_.templatePath(name);
-    if (!readJsonFile(file, "templates/" + name + ".json", content, readErrors)) {
+    const Json* content = loader_.templateDocument(name, readErrors);
+    if (!content) {
         fail(".template", "template \"" + name + "\" could not be read");
         errors_.insert(errors_.end(), readErrors.begin(), readErrors.end());
         return nullptr;
@@ -115,7 +114,7 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node
     const std::string outerFile = std::exchange(file_, "templates/" + name + ".json");
     std::string outerPath = std::exchange(path_, "$");
     templateStack_.push_back(name);
-    auto object = build(content, innerScope);
+    auto object = build(*content, innerScope);
     templateStack_.pop_back();
     path_ = std::move(outerPath);
     file_ = outerFile;
