@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 using namespace engine;
@@ -56,6 +59,21 @@ INSTANTIATE_TEST_SUITE_P(Words, JsonReaderRejects,
                                          Text{"two literals", "[true false]"},
                                          Text{"a byte-order mark after spaces", "  \xEF\xBB\xBF{}"},
                                          Text{"an unclosed string", "{ \"a\": \"b  }"}));
+
+TEST(JsonReader, EveryShippedContentFileReadsAsTheLibraryReadsIt) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(TRACKSIDE_SOURCE_DIR) / "content")) {
+        if (entry.path().extension() != ".json") continue;
+        std::stringstream text;
+        text << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        Json doc;
+        ASSERT_FALSE(parseJson(text.str(), doc)) << entry.path();
+        EXPECT_EQ(doc, Json::parse(text.str())) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 10);
+}
 
 TEST(JsonReader, SyntaxErrorsNameTheLineAndColumnAsWritten) {
     Json doc;
