@@ -156,11 +156,13 @@ BulletScene::~BulletScene() = default;
 
 namespace {
 // A side in the two filter words of a broadphase proxy (the pair filter above replaces Bullet's
-// own use of them): layer, trigger and dynamic in the group, the body's number in the mask.
-constexpr int LayerBits = 31;
-constexpr int TriggerBit = 1 << 5;
-constexpr int DynamicBit = 1 << 6;
-constexpr int SideBit = 1 << 7;  // the words hold a side: anything else is a query probe
+// own use of them): layer, trigger and dynamic in the group, the body's number in the mask. A
+// layer outside 0..31 is kept as 32, which names no layer either.
+constexpr int LayerBits = 63;
+constexpr int NoLayer = LayerCount;
+constexpr int TriggerBit = 1 << 6;
+constexpr int DynamicBit = 1 << 7;
+constexpr int SideBit = 1 << 8;  // the words hold a side: anything else is a query probe
 }  // namespace
 
 BulletScene::Side BulletScene::sideOf(const btCollisionObject& object) {
@@ -184,7 +186,8 @@ BulletScene::Side BulletScene::side(const btBroadphaseProxy* handle) {
 
 void BulletScene::addToWorld(btCollisionObject& object) {
     const Side s = sideOf(object);
-    const int group = SideBit | s.layer | (s.trigger ? TriggerBit : 0) | (s.dynamic ? DynamicBit : 0);
+    const int layer = layerBit(s.layer) ? s.layer : NoLayer;
+    const int group = SideBit | layer | (s.trigger ? TriggerBit : 0) | (s.dynamic ? DynamicBit : 0);
     const int mask = static_cast<int>(s.body);
     if (auto* rigid = btRigidBody::upcast(&object))
         world_->addRigidBody(rigid, group, mask);

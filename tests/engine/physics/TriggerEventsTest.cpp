@@ -181,6 +181,16 @@ TEST_F(TriggerEvents, IgnoredLayersRaiseNothing) {
     EXPECT_EQ(linesWith(journal, "gate "), (Journal{"gate enter Cart"}));
 }
 
+// A layer beyond 0..31 names no layer: nothing ignores it (72 is not layer 8).
+TEST_F(TriggerEvents, ALayerOutsideTheMatrixMeetsEverything) {
+    cart.layer = 72;
+    gate.layer = 4;
+    physics.ignoreLayerCollision(4, 8);
+    moveCart(0);
+    steps(1);
+    EXPECT_EQ(linesWith(journal, "gate "), (Journal{"gate enter Cart"}));
+}
+
 // A dynamic body's pairs are judged by its own object's layer, also when its colliders sit on
 // children: moving the body to an ignored layer ends the pairs it has, and moving it back finds them.
 TEST_F(TriggerEvents, ADynamicBodyThatChangesLayerIsJudgedAgain) {
