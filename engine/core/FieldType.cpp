@@ -136,14 +136,19 @@ const FieldInfo* findField(const std::vector<FieldInfo>& list, std::string_view 
 
 void readFields(const std::vector<FieldInfo>& list, const Json& in, void* owner, ReadContext& ctx,
                 const std::string& path, std::span<const std::string> ignored) {
+    // One string for every member's path: a scene has thousands of fields.
+    std::string at = path + ".";
+    const std::size_t stem = at.size();
     for (const auto& [key, value] : in.items()) {
         if (std::find(ignored.begin(), ignored.end(), key) != ignored.end()) continue;
+        at.resize(stem);
+        at += key;
         const FieldInfo* f = findField(list, key);
         if (!f) {
-            ctx.error(path + "." + key, "unknown field");
+            ctx.error(at, "unknown field");
             continue;
         }
-        f->type->read(value, f->address(owner), ctx, path + "." + key);
+        f->type->read(value, f->address(owner), ctx, at);
     }
 }
 

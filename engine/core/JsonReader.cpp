@@ -1,7 +1,9 @@
 #include "engine/core/JsonReader.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -86,9 +88,65 @@ private:
     std::vector<Level> open_;
 };
 
-}  // namespace
+// What the whitespace pass needs to know of a character outside strings.
+enum CharClass : unsigned char { Word, Space, Structure, Quote };
 
-std::optional<JsonProblem> parseJson(std::string_view text, Json& out) {
+constexpr std::array<CharClass, 256> charClasses() {
+    std::array<CharClass, 256> classes{};
+    for (unsigned char c : {' ', '\t', '\n', '\r'}) classes[c] = Space;
+    for (unsigned char c : {'{', '}', '[', ']', ',', ':'}) classes[c] = Structure;
+    classes['"'] = Quote;
+    return classes;
+}
+constexpr std::array<CharClass, 256> kCharClasses = charClasses();
+constexpr std::uint64_t kEightSpaces = 0x2020202020202020;
+
+CharClass classOf(char c) {
+    return kCharClasses[static_cast<unsigned char>(c)];
+}
+
+// The text without the whitespace between tokens: content files are mostly indentation, and the
+// parser's lexer is slow on it, one character at a time. A space stays where two words would
+// otherwise join ("1 2" must not become "12"), and whitespace before the first token stays as it
+// is, so the tokens, and with them what the text means, are exactly the original's.
+std::string withoutIndentation(std::string_view text) {
+    std::string out(text.size(), '\0');
+    const char* in = text.data();
+    const char* const last = in + text.size();
+    char* w = out.data();
+    while (in < last && classOf(*in) == Space) *w++ = *in++;
+    while (in < last) {
+        const char c = *in++;
+        switch (classOf(c)) {
+            case Space:
+                // Indentation: eight spaces at a time.
+                for (std::uint64_t eight;
+                     last - in >= 8 && (std::memcpy(&eight, in, 8), eight == kEightSpaces);)
+                    in += 8;
+                while (in < last && classOf(*in) == Space) ++in;
+                if (in < last && w != out.data() && classOf(w[-1]) == Word && classOf(*in) == Word)
+                    *w++ = ' ';
+                break;
+            case Quote:  // a string, as it is, to its closing quote
+                *w++ = c;
+                while (in < last) {
+                    const char s = *in++;
+                    *w++ = s;
+                    if (s == '"') break;
+                    if (s == '\\' && in < last) *w++ = *in++;
+                }
+                break;
+            case Word:
+            case Structure:
+                *w++ = c;
+                break;
+        }
+    }
+    out.resize(std::size_t(w - out.data()));
+    return out;
+}
+
+std::optional<JsonProblem> parseExactly(std::string_view text, Json& out) {
     out = Json();
     TrackingBuilder builder(out);
     try {
@@ -99,6 +157,14 @@ std::optional<JsonProblem> parseJson(std::string_view text, Json& out) {
     out = Json();
     if (builder.problem) return builder.problem;
     return JsonProblem{"", "not valid JSON"};
+}
+
+}  // namespace
+
+std::optional<JsonProblem> parseJson(std::string_view text, Json& out) {
+    if (!parseExactly(withoutIndentation(text), out)) return std::nullopt;
+    // A problem is reported from the text as written, so its line and column are the file's.
+    return parseExactly(text, out);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -102,6 +103,10 @@ std::unique_ptr<btDbvtBroadphase> makeBroadphase() {
     auto dbvt = std::make_unique<btDbvtBroadphase>();
     // Moved objects are paired in one pass per step, tree against tree.
     dbvt->m_deferedcollide = true;
+    // A moved leaf is put back from two levels above where it was, not from the root: a step moves
+    // every cart a little, and a walk down from the root for each was a large part of the step.
+    // (balanceTrees rebuilds the tree once it has worn.)
+    dbvt->m_sets[0].m_lkhd = 2;
     return dbvt;
 }
 
@@ -112,8 +117,7 @@ std::unique_ptr<btDbvtBroadphase> makeBroadphase() {
 struct BulletScene::Filter final : btOverlapFilterCallback {
     explicit Filter(const BulletScene& s) : scene(s) {}
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        return scene.mayMeet(*static_cast<const btCollisionObject*>(a->m_clientObject),
-                             *static_cast<const btCollisionObject*>(b->m_clientObject));
+        return scene.mayMeet(side(a), side(b));
     }
     const BulletScene& scene;
 };
@@ -124,7 +128,7 @@ public:
     Dispatcher(btCollisionConfiguration* config, const BulletScene& scene)
         : btCollisionDispatcher(config), scene_(scene) {}
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return scene_.mayMeet(*a, *b);
+        return scene_.mayMeet(side(a->getBroadphaseHandle()), side(b->getBroadphaseHandle()));
     }
 
 private:
@@ -150,20 +154,48 @@ BulletScene::BulletScene()
 
 BulletScene::~BulletScene() = default;
 
-BulletScene::Side BulletScene::side(const btCollisionObject& object) const {
+namespace {
+// A side in the two filter words of a broadphase proxy (the pair filter above replaces Bullet's
+// own use of them): layer, trigger and dynamic in the group, the body's number in the mask. A
+// layer outside 0..31 is kept as 32, which names no layer either.
+constexpr int LayerBits = 63;
+constexpr int NoLayer = LayerCount;
+constexpr int TriggerBit = 1 << 6;
+constexpr int DynamicBit = 1 << 7;
+constexpr int SideBit = 1 << 8;  // the words hold a side: anything else is a query probe
+}  // namespace
+
+BulletScene::Side BulletScene::sideOf(const btCollisionObject& object) {
     if (object.getUserIndex() == OwnerBody) {
         const auto* body = static_cast<const BodyState*>(object.getUserPointer());
-        return {body->body->gameObject().layer, false, true, body};
+        return {body->layer, false, true, body->number()};
     }
     if (object.getUserIndex() == OwnerCollider) {
         const auto* proxy = static_cast<const ColliderProxy*>(object.getUserPointer());
-        return {proxy->layer, proxy->trigger, false, proxy->body};
+        return {proxy->layer, proxy->trigger, false, proxy->body ? proxy->body->number() : 0};
     }
-    return {0, false, false, nullptr};  // a query probe
+    return {0, false, false, 0};
 }
 
-bool BulletScene::mayMeet(const btCollisionObject& a, const btCollisionObject& b) const {
-    const Side x = side(a), y = side(b);
+BulletScene::Side BulletScene::side(const btBroadphaseProxy* handle) {
+    if (!handle || !(handle->m_collisionFilterGroup & SideBit)) return {0, false, false, 0};
+    const int group = handle->m_collisionFilterGroup;
+    return {group & LayerBits, (group & TriggerBit) != 0, (group & DynamicBit) != 0,
+            static_cast<std::uint32_t>(handle->m_collisionFilterMask)};
+}
+
+void BulletScene::addToWorld(btCollisionObject& object) {
+    const Side s = sideOf(object);
+    const int layer = layerBit(s.layer) ? s.layer : NoLayer;
+    const int group = SideBit | layer | (s.trigger ? TriggerBit : 0) | (s.dynamic ? DynamicBit : 0);
+    const int mask = static_cast<int>(s.body);
+    if (auto* rigid = btRigidBody::upcast(&object))
+        world_->addRigidBody(rigid, group, mask);
+    else
+        world_->addCollisionObject(&object, group, mask);
+}
+
+bool BulletScene::mayMeet(const Side& x, const Side& y) const {
     if (x.body && x.body == y.body) return false;
     if (ignored(x.layer, y.layer)) return false;
     return x.trigger || y.trigger || x.dynamic || y.dynamic;
@@ -209,13 +241,11 @@ void BulletScene::forgetPairs(btCollisionObject& object) {
 void BulletScene::refilter(btCollisionObject& object) {
     // Taken out and put back, so the broadphase looks for its pairs afresh.
     const int state = object.getActivationState();
-    if (auto* rigid = btRigidBody::upcast(&object)) {
+    if (auto* rigid = btRigidBody::upcast(&object))
         world_->removeRigidBody(rigid);
-        world_->addRigidBody(rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    } else {
+    else
         world_->removeCollisionObject(&object);
-        world_->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    }
+    addToWorld(object);
     object.forceActivationState(state);
 }
 
@@ -272,7 +302,7 @@ void BulletScene::attach(ColliderProxy& proxy) {
                         (proxy.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     o.setUserPointer(&proxy);
     o.setUserIndex(OwnerCollider);
-    world_->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    addToWorld(o);
     // Resting: bounds change only when sync moves it.
     o.setActivationState(ISLAND_SLEEPING);
 }
@@ -335,6 +365,7 @@ void BulletScene::add(Rigidbody& r) {
     auto owned = std::make_unique<BodyState>();
     BodyState& body = *owned;
     body.body = &r;
+    body.joined = ++joinedBodies_;
     r.state_ = &body;
     bodies_.push_back(std::move(owned));
     unbuilt_.push_back(&body);
@@ -362,15 +393,23 @@ void BulletScene::build(BodyState& body) {
     body.rigid->setWorldTransform(bt(body.position, body.rotation));
     body.rigid->setUserPointer(&body);
     body.rigid->setUserIndex(OwnerBody);
-    world_->addRigidBody(body.rigid.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    body.layer = r.gameObject().layer;
+    addToWorld(*body.rigid);
     body.rigid->forceActivationState(DISABLE_DEACTIVATION);
     updateMass(body);
+    const auto later =
+        std::upper_bound(simulated_.begin(), simulated_.end(), body.joined,
+                         [](std::uint64_t joined, const BodyState* b) { return joined < b->joined; });
+    simulated_.insert(later, &body);
 }
 
 void BulletScene::unbuild(BodyState& body) {
     // Its colliders are placed again at the next sync: on a remade body, an outer one, or none.
     for (ColliderProxy* p : proxiesOf(body)) unplace(*p);
-    if (body.rigid) world_->removeRigidBody(body.rigid.get());
+    if (body.rigid) {
+        world_->removeRigidBody(body.rigid.get());
+        std::erase(simulated_, &body);
+    }
     body.rigid.reset();
     body.compound.reset();
     body.children.clear();
@@ -465,7 +504,10 @@ bool BulletScene::isSleeping(const BodyState& body) {
 }
 
 void BulletScene::flush() {
-    while (!unbuilt_.empty()) build(*unbuilt_.back());
+    // Taken off the list first: build takes each body off it, which would be a scan of the whole
+    // list per body. Last joined first, as bodies were always made.
+    const std::vector<BodyState*> joined = std::exchange(unbuilt_, {});
+    for (auto it = joined.rbegin(); it != joined.rend(); ++it) build(**it);
     auto pending = std::move(unplaced_);
     unplaced_.clear();
     for (ColliderProxy* p : pending) attach(*p);
@@ -527,6 +569,10 @@ void BulletScene::syncBody(BodyState& body, float dt) {
         body.position = position;
         body.rotation = rotation;
     }
+    if (r.gameObject().layer != body.layer) {
+        body.layer = r.gameObject().layer;
+        refilter(rigid);
+    }
     if (r.mass != body.mass) updateMass(body);
     rigid.setDamping(damping(r.drag, dt), damping(r.angularDrag, dt));
     rigid.setAngularFactor(r.freezeRotation ? 0.0f : 1.0f);
@@ -562,14 +608,12 @@ void BulletScene::syncProxy(ColliderProxy& proxy) {
 
 void BulletScene::step(float dt, const Vec3& gravity) {
     world_->setGravity(bt(gravity));
-    for (auto& body : bodies_) {
-        if (!body->rigid) continue;
+    for (BodyState* body : simulated_) {
         body->rigid->setGravity(body->body->useGravity ? bt(gravity) : btVector3(0, 0, 0));
         body->impactVelocity = vec(body->rigid->getLinearVelocity());
     }
     world_->stepSimulation(dt, 0);
-    for (auto& body : bodies_) {
-        if (!body->rigid) continue;
+    for (BodyState* body : simulated_) {
         const btTransform& pose = body->rigid->getWorldTransform();
         Transform& t = body->body->transform();
         t.setPosition(vec(pose.getOrigin()));
@@ -719,7 +763,8 @@ void BulletScene::visitTouches(TouchVisitor visit, void* context) const {
             Collider* ca = colliderOf(a, p.m_index0);
             Collider* cb = colliderOf(b, p.m_index1);
             if (!ca || !cb) continue;
-            const bool trigger = side(a).trigger || side(b).trigger;
+            const bool trigger =
+                side(a.getBroadphaseHandle()).trigger || side(b.getBroadphaseHandle()).trigger;
             if (p.getDistance() <= (trigger ? 0.0f : solidSlop))
                 visit(context, *ca, *cb, trigger, static_cast<const void*>(m));
         }

@@ -24,6 +24,7 @@
 #include "engine/physics/RaycastHit.h"
 
 class btCollisionShape;
+class btBroadphaseProxy;
 class btCollisionObject;
 class btCompoundShape;
 class btRigidBody;
@@ -66,7 +67,11 @@ struct BodyState {
     Vec3 impactVelocity{0, 0, 0};        // dynamic: before the last step resolved its contacts
     std::optional<Vec3> targetPosition;  // kinematic: movePosition for the next step
     std::optional<Quat> targetRotation;
-    float mass = 0;  // what the inertia was worked out for
+    float mass = 0;            // what the inertia was worked out for
+    int layer = 0;             // dynamic: its object's layer when its pairs were last judged
+    std::uint64_t joined = 0;  // when it joined the scene: the order bodies are stepped in
+    // Tells bodies apart in the pair filter: never 0, and repeated only after 2^32 - 1 bodies.
+    std::uint32_t number() const { return static_cast<std::uint32_t>(joined % 0xFFFFFFFFu) + 1; }
 };
 
 class BulletScene {
@@ -128,15 +133,18 @@ public:
     void ignoreLayers(int a, int b, bool ignore);
     bool ignored(int a, int b) const;
 
-    // What the pair filter needs to know about a collision object.
+    // What the pair filter needs to know about a collision object. It is worked out from the
+    // object's owner when the object joins the world and kept in its broadphase proxy, so judging
+    // a pair reads nothing beyond the two proxies.
     struct Side {
         int layer;
         bool trigger;
         bool dynamic;
-        const BodyState* body;
+        std::uint32_t body;  // the body's number, 0 for none
     };
-    Side side(const btCollisionObject& object) const;
-    bool mayMeet(const btCollisionObject& a, const btCollisionObject& b) const;
+    static Side sideOf(const btCollisionObject& object);
+    static Side side(const btBroadphaseProxy* handle);
+    bool mayMeet(const Side& x, const Side& y) const;
     // The collider a collision object (and compound child index) stands for.
     Collider* colliderOf(const btCollisionObject& object, int childIndex) const;
 
@@ -156,6 +164,8 @@ private:
     void syncProxy(ColliderProxy& proxy);
     void forgetPairs(btCollisionObject& object);
     void refilter(btCollisionObject& object);
+    // Adds an object whose user pointer is set, with its side in its proxy's filter words.
+    void addToWorld(btCollisionObject& object);
     std::vector<ColliderProxy*> proxiesOf(const BodyState& body) const;
     static Vec3 impactVelocity(const Rigidbody* body);
 
@@ -171,6 +181,9 @@ private:
     std::unordered_map<const Collider*, std::unique_ptr<ColliderProxy>> proxies_;
     std::vector<ColliderProxy*> order_;  // in the order they joined
     std::vector<std::unique_ptr<BodyState>> bodies_;
+    // The dynamic bodies made, in the order they joined: the only ones a step writes back.
+    std::vector<BodyState*> simulated_;
+    std::uint64_t joinedBodies_ = 0;
     // Joined since the last sync; fields set just after adding a component are in when they are made.
     std::vector<ColliderProxy*> unplaced_;
     std::vector<BodyState*> unbuilt_;

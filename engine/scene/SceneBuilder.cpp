@@ -18,6 +18,12 @@ const std::vector<std::string> kComponentReserved = {"type", "enabled"};
 bool isOneOf(const std::string& key, const std::vector<std::string>& keys) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
+
+// The member of an object node, or null: one lookup where contains() and [] were two.
+const Json* member(const Json& node, const char* key) {
+    const auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
+}
 }  // namespace
 
 SceneBuilder::SceneBuilder(SceneLoader& loader, std::string file, LoadErrors& errors)
@@ -98,10 +104,9 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node
         fail(".template", "template \"" + name + "\" includes itself");
         return nullptr;
     }
-    Json content;
     LoadErrors readErrors;
-    const auto file = loader_.templatePath(name);
-    if (!readJsonFile(file, "templates/" + name + ".json", content, readErrors)) {
+    const Json* content = loader_.templateDocument(name, readErrors);
+    if (!content) {
         fail(".template", "template \"" + name + "\" could not be read");
         errors_.insert(errors_.end(), readErrors.begin(), readErrors.end());
         return nullptr;
@@ -115,7 +120,7 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node
     const std::string outerFile = std::exchange(file_, "templates/" + name + ".json");
     std::string outerPath = std::exchange(path_, "$");
     templateStack_.push_back(name);
-    auto object = build(content, innerScope);
+    auto object = build(*content, innerScope);
     templateStack_.pop_back();
     path_ = std::move(outerPath);
     file_ = outerFile;
@@ -127,16 +132,17 @@ void SceneBuilder::readNode(const Json& node, GameObject& object, const std::str
     registerId(node, object, scope);
     readObjectProperties(node, object, instance);
     const std::string outerScope = std::exchange(currentScope_, scope);
-    if (node.contains("components")) readComponents(node["components"], object, instance);
+    if (const Json* components = member(node, "components")) readComponents(*components, object, instance);
     currentScope_ = outerScope;
-    if (node.contains("children")) readChildren(node["children"], object, scope);
+    if (const Json* children = member(node, "children")) readChildren(*children, object, scope);
 }
 
 void SceneBuilder::registerId(const Json& node, GameObject& object, const std::string& scope) {
-    if (!node.contains("id")) return;
-    if (!node["id"].is_string() || node["id"].get<std::string>().empty())
+    const Json* value = member(node, "id");
+    if (!value) return;
+    if (!value->is_string() || value->get_ref<const std::string&>().empty())
         return fail(".id", "expected a non-empty string");
-    const std::string id = node["id"].get<std::string>();
+    const std::string& id = value->get_ref<const std::string&>();
     if (id.find_first_of("#:/") != std::string::npos)
         return fail(".id", "ids may not contain '#', ':' or '/'");
     if (!ids_.emplace(scope + id, &object).second) fail(".id", "duplicate id \"" + id + "\"");
@@ -147,23 +153,25 @@ void SceneBuilder::readObjectProperties(const Json& node, GameObject& object, bo
         if (!ok) fail(std::string(".") + key, std::string("expected ") + what);
         return ok;
     };
-    if (node.contains("name") && expect("name", node["name"].is_string(), "a string"))
-        object.name = node["name"].get<std::string>();
-    else if (!instance && !node.contains("name"))
+    const Json* name = member(node, "name");
+    if (name && expect("name", name->is_string(), "a string"))
+        object.name = name->get<std::string>();
+    else if (!instance && !name)
         fail("", "an object node needs a name");
-    if (node.contains("tag") && expect("tag", node["tag"].is_string(), "a string"))
-        object.tag = node["tag"].get<std::string>();
-    if (node.contains("layer") &&
-        expect("layer", node["layer"].is_number_integer(), "an integer layer 0..31")) {
-        const auto layer = node["layer"].get<long long>();
-        if (expect("layer", layer >= 0 && layer <= 31, "an integer layer 0..31"))
-            object.layer = static_cast<int>(layer);
+    if (const Json* tag = member(node, "tag"); tag && expect("tag", tag->is_string(), "a string"))
+        object.tag = tag->get<std::string>();
+    if (const Json* layer = member(node, "layer");
+        layer && expect("layer", layer->is_number_integer(), "an integer layer 0..31")) {
+        const auto number = layer->get<long long>();
+        if (expect("layer", number >= 0 && number <= 31, "an integer layer 0..31"))
+            object.layer = static_cast<int>(number);
     }
-    if (node.contains("active") && expect("active", node["active"].is_boolean(), "true or false"))
-        object.setActive(node["active"].get<bool>());
-    if (node.contains("transform")) {
+    if (const Json* active = member(node, "active");
+        active && expect("active", active->is_boolean(), "true or false"))
+        object.setActive(active->get<bool>());
+    if (const Json* transform = member(node, "transform")) {
         PathPart at(path_, ".transform");
-        readTransform(node["transform"], object);
+        readTransform(*transform, object);
     }
 }
 
@@ -188,11 +196,12 @@ void SceneBuilder::readComponents(const Json& list, GameObject& object, bool ove
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& entry = list[i];
         PathPart at(path_, i);
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+        const Json* typeField = member(entry, "type");
+        if (!entry.is_object() || !typeField || !typeField->is_string()) {
             fail("", "a component needs a \"type\"");
             continue;
         }
-        const std::string typeName = entry["type"].get<std::string>();
+        const std::string& typeName = typeField->get_ref<const std::string&>();
         const ComponentType* type = ComponentRegistry::global().find(typeName);
         if (!type) {
             fail(".type", "unknown component type \"" + typeName + "\"");
@@ -206,9 +215,9 @@ void SceneBuilder::readComponents(const Json& list, GameObject& object, bool ove
             }
             target = &object.addComponent(type->create());
         }
-        if (entry.contains("enabled")) {
-            if (entry["enabled"].is_boolean())
-                target->setEnabled(entry["enabled"].get<bool>());
+        if (const Json* enabled = member(entry, "enabled")) {
+            if (enabled->is_boolean())
+                target->setEnabled(enabled->get<bool>());
             else
                 fail(".enabled", "expected true or false");
         }

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -15,9 +16,13 @@ bool readJsonFile(const std::filesystem::path& file, const std::string& display,
         errors.push_back({display, "", "cannot open " + file.string()});
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (auto problem = parseJson(text.str(), out)) {
+    std::string text;
+    in.seekg(0, std::ios::end);
+    text.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (auto problem = parseJson(text, out)) {
         errors.push_back({display, std::move(problem->path), std::move(problem->rule)});
         return false;
     }
@@ -103,11 +108,10 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
         errors.insert(errors.end(), found.begin(), found.end());
         return {};
     } else {
-        Json doc;
-        if (readJsonFile(templatePath(name), display, doc, found)) {
+        if (const Json* doc = templateDocument(name, found)) {
             loadingPrefabs_.insert(name);
             SceneBuilder builder(*this, display, found);
-            std::unique_ptr<GameObject> root = builder.buildNode(doc, "$", "");
+            std::unique_ptr<GameObject> root = builder.buildNode(*doc, "$", "");
             builder.finish();
             loadingPrefabs_.erase(name);
             if (root && found.empty()) {
@@ -120,6 +124,18 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
     prefabErrors_[name] = found;
     errors.insert(errors.end(), found.begin(), found.end());
     return {};
+}
+
+const Json* SceneLoader::templateDocument(const std::string& name, LoadErrors& errors) {
+    auto it = templateFiles_.find(name);
+    if (it == templateFiles_.end()) {
+        TemplateFile file;
+        readJsonFile(templatePath(name), "templates/" + name + ".json", file.doc, file.errors);
+        it = templateFiles_.emplace(name, std::move(file)).first;
+    }
+    const TemplateFile& file = it->second;
+    errors.insert(errors.end(), file.errors.begin(), file.errors.end());
+    return file.errors.empty() ? &file.doc : nullptr;
 }
 
 }  // namespace engine

@@ -48,6 +48,9 @@ public:
     LoadedScene loadSceneText(const std::string& text, const std::string& file);
     // A template by name, loaded once and cached; errors are added to `errors`.
     Prefab prefab(const std::string& name, LoadErrors& errors);
+    // A template file's parsed JSON, read once (a scene places the same template many times);
+    // null, with the reasons added to `errors`, when it cannot be read.
+    const Json* templateDocument(const std::string& name, LoadErrors& errors);
 
 private:
     friend class SceneBuilder;
@@ -58,6 +61,11 @@ private:
     std::filesystem::path root_;
     std::map<std::string, Prefab> prefabs_;
     std::map<std::string, LoadErrors> prefabErrors_;
+    struct TemplateFile {
+        Json doc;
+        LoadErrors errors;  // empty when doc holds the file
+    };
+    std::map<std::string, TemplateFile> templateFiles_;
     std::set<std::string> loadingPrefabs_;
 };
 

@@ -181,6 +181,38 @@ TEST_F(TriggerEvents, IgnoredLayersRaiseNothing) {
     EXPECT_EQ(linesWith(journal, "gate "), (Journal{"gate enter Cart"}));
 }
 
+// A layer beyond 0..31 names no layer: nothing ignores it (72 is not layer 8).
+TEST_F(TriggerEvents, ALayerOutsideTheMatrixMeetsEverything) {
+    cart.layer = 72;
+    gate.layer = 4;
+    physics.ignoreLayerCollision(4, 8);
+    moveCart(0);
+    steps(1);
+    EXPECT_EQ(linesWith(journal, "gate "), (Journal{"gate enter Cart"}));
+}
+
+// A dynamic body's pairs are judged by its own object's layer, also when its colliders sit on
+// children: moving the body to an ignored layer ends the pairs it has, and moving it back finds them.
+TEST_F(TriggerEvents, ADynamicBodyThatChangesLayerIsJudgedAgain) {
+    GameObject& wagon = world.create("Wagon");
+    auto& body = wagon.addComponent<Rigidbody>();
+    body.useGravity = false;
+    box("Hull", {0, 0, 0}, false, &wagon);
+    probe(wagon, "wagon");
+    gate.layer = 4;
+    physics.ignoreLayerCollision(4, 9);
+    steps(1);
+    EXPECT_EQ(linesWith(journal, "wagon "), (Journal{"wagon enter Gate"}));
+    journal.clear();
+    wagon.layer = 9;
+    steps(1);
+    EXPECT_EQ(linesWith(journal, "wagon "), (Journal{"wagon exit Gate"}));
+    journal.clear();
+    wagon.layer = 0;
+    steps(1);
+    EXPECT_EQ(linesWith(journal, "wagon "), (Journal{"wagon enter Gate"}));
+}
+
 TEST_F(TriggerEvents, ShapeFollowsTheObjectsScale) {
     gate.transform.localScale = {4, 1, 1};
     moveCart(1.8f);  // inside only when the gate is four wide
