@@ -62,6 +62,9 @@ void prepareRoad::preparationRoad() {
         if (auto* image = preparationRoadPAnnel->getComponent<engine::Image>()) image->setEnabled(true);
         if (engine::GameObject* label = preparationRoadPAnnel->child(1)) label->setActive(true);
     }
+    // The bar runs from empty whatever the scene left in it, so the works always take their 5 s.
+    if (filler) filler->setFillAmount(0);
+    barTime_ = 0;
     fill_ = true;
 }
 

@@ -141,8 +141,8 @@ TEST_F(TrainControls, HelicoptersSetOffWithTheTrainWhenTheLevelHasThem) {
     GameObject& police = world.create("PoliceHeli");
     GameObject& army = world.create("ArmyHeli");
     GameObject& target = world.create("ChaseTarget");
-    train->PoliceHeli = {&police.addComponent<HeliChasingControl>()};
-    train->ArmyHeli = {&army.addComponent<HeliChasingControl>()};
+    train->PoliceHeli = {&police.addComponent<game::HeliChasingControl>()};
+    train->ArmyHeli = {&army.addComponent<game::HeliChasingControl>()};
     train->FollowTargets = {&target};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "follow " << c.follow << " police " << c.police);
@@ -157,7 +157,9 @@ TEST_F(TrainControls, HelicoptersSetOffWithTheTrainWhenTheLevelHasThem) {
         const auto* sent = c.policeOut ? train->PoliceHeli[0].get()
                            : c.armyOut ? train->ArmyHeli[0].get()
                                        : nullptr;
-        if (sent) EXPECT_EQ(sent->TargetObj.get(), &target);
+        if (sent) {
+            EXPECT_EQ(sent->TargetObj.get(), &target);
+        }
     }
 }
 
