@@ -166,7 +166,9 @@ bool BulletScene::mayMeet(const btCollisionObject& a, const btCollisionObject& b
     const Side x = side(a), y = side(b);
     if (x.body && x.body == y.body) return false;
     if (ignored(x.layer, y.layer)) return false;
-    return x.trigger || y.trigger || x.dynamic || y.dynamic;
+    // Two moved bodies (kinematic trains, carts and road vehicles) meet as well: their contacts are
+    // the crashes. A collider without a body never moves, so two of those never meet.
+    return x.trigger || y.trigger || x.dynamic || y.dynamic || (x.body && y.body);
 }
 
 Collider* BulletScene::colliderOf(const btCollisionObject& object, int childIndex) const {
