@@ -96,27 +96,50 @@ TEST_F(Hazards, AFailedObjectShowsTheFailedPanelAtOnceAndOtherObjectsDoNothing) 
 }
 
 TEST_F(Hazards, AnAnimalVolumeFiresOnceAndStartsTheAnimalsOnTheirPaths) {
+    engine::Physics::install(world);
     GameObject& herd = world.create("Herd");
+    herd.transform.setPosition({0, 0, 500});
     auto& volume = herd.addComponent<engine::BoxCollider>();
     volume.isTrigger = true;
+    volume.size = {10, 4, 2};
     auto& animals = herd.addComponent<game::AnimalsMove>();
     GameObject& cow = world.create("Cow");
+    cow.transform.setPosition({20, 0, 0});
     auto& moves = cow.addComponent<engine::Animator>();
     moves.Parameters = {{"Move", engine::AnimatorParameterType::Trigger, 0}};
     auto& path = cow.addComponent<engine::PathFollower>();
-    path.Points = {{0, 0, 0}, {0, 0, 50}};
+    path.Points = {{20, 0, 0}, {20, 0, 50}};
     path.Speed = 10;
     animals.Animals = {&moves};
 
+    // Something else passing through leaves the herd grazing.
     GameObject& sheep = world.create("Sheep");
-    animals.onTriggerEnter(sheep.addComponent<engine::BoxCollider>());
-    EXPECT_TRUE(volume.enabled()) << "only the train sets the herd off";
+    sheep.transform.setPosition({0, 0, 400});
+    sheep.addComponent<engine::BoxCollider>();
+    sheep.addComponent<engine::Rigidbody>().isKinematic = true;
+    run(0.1f);
+    sheep.transform.setPosition({0, 0, 500});
+    run(0.1f);
+    EXPECT_TRUE(volume.enabled());
+    EXPECT_FALSE(moves.isTriggerSet("Move"));
 
-    animals.onTriggerEnter(locomotive->gameObject().addComponent<engine::BoxCollider>());
+    // The train passes, reverses back through and passes again: the herd runs once.
+    GameObject& loco = world.create("Loco");
+    loco.tag = "Player";
+    loco.transform.setPosition({0, 0, 450});
+    loco.addComponent<engine::BoxCollider>();
+    loco.addComponent<engine::Rigidbody>().isKinematic = true;
+    sheep.setActive(false);
+    run(0.1f);
+    for (int pass = 0; pass < 3; ++pass) {
+        loco.transform.setPosition({0, 0, pass % 2 ? 450.0f : 500.0f});
+        run(0.1f);
+        EXPECT_EQ(moves.isTriggerSet("Move"), pass == 0) << "pass " << pass;
+        moves.resetTrigger("Move");
+    }
     EXPECT_FALSE(volume.enabled());
-    EXPECT_TRUE(moves.isTriggerSet("Move"));
     run(1);
-    EXPECT_GT(cow.transform.position().z, 5);
+    EXPECT_GT(cow.transform.position().z, 5) << "on its way along its path";
 }
 
 TEST_F(Hazards, AHelicopterClimbsOverAnObstacleAndComesDownTenSecondsLater) {
