@@ -5,6 +5,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "game/career/GameManager.h"
+#include "game/economy/Train_Selection.h"
 #include "game/junction/AITrigger.h"
 
 namespace game {
@@ -26,7 +27,10 @@ TRACKSIDE_COMPONENT(TrainSelect) {
     t.field("Trains", &TrainSelect::Trains);
     t.field("TrainTrigger", &TrainSelect::TrainTrigger);
     t.rule([](const TrainSelect& s, engine::RuleReport& r) {
-        if (s.Trains.empty()) r.fail("Trains", "must hold a computer train per purchasable train");
+        if (s.Trains.size() != std::size_t(Train_Selection::TrainCount))
+            r.fail("Trains", "must hold a computer train per purchasable train (" +
+                                 std::to_string(Train_Selection::TrainCount) + " trains, " +
+                                 std::to_string(s.Trains.size()) + " entries)");
         for (std::size_t i = 0; i < s.Trains.size(); ++i)
             if (!s.Trains[i]) r.fail("Trains", "entry " + std::to_string(i) + " names no train");
     });

@@ -2,6 +2,7 @@
 // volume is pointed at it.
 #include <gtest/gtest.h>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/career/GameManager.h"
@@ -68,6 +69,23 @@ TEST_F(TrainChooser, ATrainNumberWithoutAnEntryChoosesNoneAndSaysSo) {
     EXPECT_EQ(trigger->AITrain.get(), nullptr);
     EXPECT_TRUE(
         world.log().contains("Chooser: no computer train for train 4 (Trains holds 3); none is chosen"));
+}
+
+TEST_F(TrainChooser, ContentMustGiveEveryPurchasableTrainItsComputerTrain) {
+    struct Case {
+        int trains;
+        bool missing;
+        std::size_t failures;
+    };
+    for (const Case& c : {Case{5, false, 0}, Case{3, false, 1}, Case{5, true, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.trains << " trains, missing " << c.missing);
+        chooser->Trains.resize(std::size_t(c.trains), chooser->Trains.front());
+        if (c.missing) chooser->Trains[4] = nullptr;
+        engine::RuleReport report;
+        chooser->type().check(*chooser, report);
+        EXPECT_EQ(report.failures.size(), c.failures);
+        for (const auto& failure : report.failures) EXPECT_EQ(failure.field, "Trains");
+    }
 }
 
 }  // namespace
