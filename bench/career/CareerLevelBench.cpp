@@ -108,7 +108,7 @@ void WholeLevelFrames(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         steadyFrames ? double(steadyAllocations) / double(steadyFrames) : 0.0;
 }
-BENCHMARK(WholeLevelFrames)->DenseRange(0, 6)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeLevelFrames)->DenseRange(0, 9)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A whole level from loading the scene to the bot's outcome; "x_realtime" is the level's length
 // at 60 frames a second over the wall time it took.
@@ -125,6 +125,6 @@ void BotPlayedLevel(benchmark::State& state) {
     state.counters["x_realtime"] = played / wall;
     state.counters["level_seconds"] = played / double(state.iterations());
 }
-BENCHMARK(BotPlayedLevel)->DenseRange(0, 6)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BotPlayedLevel)->DenseRange(0, 9)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -198,7 +198,9 @@ void BulletScene::addToWorld(btCollisionObject& object) {
 bool BulletScene::mayMeet(const Side& x, const Side& y) const {
     if (x.body && x.body == y.body) return false;
     if (ignored(x.layer, y.layer)) return false;
-    return x.trigger || y.trigger || x.dynamic || y.dynamic;
+    // Two moved bodies (kinematic trains, carts and road vehicles) meet as well: their contacts are
+    // the crashes. A collider without a body never moves, so two of those never meet.
+    return x.trigger || y.trigger || x.dynamic || y.dynamic || (x.body && y.body);
 }
 
 Collider* BulletScene::colliderOf(const btCollisionObject& object, int childIndex) const {

@@ -9,6 +9,9 @@
 // the enter). Each event reaches the hooks of the components on the collider's object and, when
 // the collider sits below its Rigidbody's object, on that object too; both sides hear it.
 //
+// Solid colliders meet when at least one side is a dynamic body, or both belong to bodies (two
+// kinematic trains crash); a collider without a body never meets another solid one without.
+//
 // A collider that is disabled, deactivated or destroyed leaves its contacts without an exit event;
 // enabled again inside a volume it enters afresh.
 

@@ -173,7 +173,8 @@ bool CareerBot::workButtons(GameManager& level) {
 void CareerBot::drive(GameManager& level) {
     TrackCart* cart = level.trainController ? level.trainController->FirstCart.get() : nullptr;
     if (!shown(level.UIControlls) || !cart || !cart->CurrentTrack) {
-        holdBrake(false);
+        // A thumb on the brake stays there while a cut scene hides the controls: the track works
+        // hold the train at their signal through one.
         holdHorn(false);
         return;
     }

@@ -1,8 +1,12 @@
 #include "game/career/TrainController.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "game/career/GameManager.h"
+#include "game/career/HeliChasingControl.h"
 #include "game/career/TrackCart.h"
 
 namespace game {
@@ -20,9 +24,12 @@ void TrainController::awake() {
 void TrainController::onEnable() {
     const GameManager* level = GameManager::instance;
     if (!level || !level->FollowHeli) return;
-    // The chasers steer toward FollowTargets[i] themselves; here they are only sent out.
-    for (auto& heli : level->PoliceHeli ? PoliceHeli : ArmyHeli)
-        if (heli) heli->setActive(true);
+    const auto& helis = level->PoliceHeli ? PoliceHeli : ArmyHeli;
+    for (std::size_t i = 0; i < helis.size(); ++i) {
+        if (!helis[i]) continue;
+        helis[i]->TargetObj = i < FollowTargets.size() ? FollowTargets[i] : engine::Ref<engine::GameObject>();
+        helis[i]->gameObject().setActive(true);
+    }
 }
 
 void TrainController::update() {
@@ -66,6 +73,13 @@ TRACKSIDE_COMPONENT(TrainController) {
     t.op("StopTrain", &TrainController::StopTrain);
     t.op("ResetTrain", &TrainController::ResetTrain);
     t.op("StabilizeTrain", &TrainController::StabilizeTrain);
+    t.rule([](const TrainController& c, engine::RuleReport& r) {
+        const std::size_t helis = std::max(c.PoliceHeli.size(), c.ArmyHeli.size());
+        if (c.FollowTargets.size() < helis)
+            r.fail("FollowTargets", "must hold a target for each helicopter (" + std::to_string(helis) +
+                                        " helicopters, " + std::to_string(c.FollowTargets.size()) +
+                                        " targets)");
+    });
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ class GameObject;
 
 namespace game {
 
+class HeliChasingControl;
 class TrackCart;
 
 class TrainController : public engine::Component {
@@ -23,8 +24,9 @@ public:
     std::vector<engine::Ref<TrackCart>> AllCarts;
     engine::Ref<TrackCart> FirstCart;
     bool Braking = false;
-    std::vector<engine::Ref<engine::GameObject>> PoliceHeli;
-    std::vector<engine::Ref<engine::GameObject>> ArmyHeli;
+    std::vector<engine::Ref<HeliChasingControl>> PoliceHeli;
+    std::vector<engine::Ref<HeliChasingControl>> ArmyHeli;
+    // Helicopter i of either array chases entry i.
     std::vector<engine::Ref<engine::GameObject>> FollowTargets;
 
     void awake() override;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -68,11 +69,13 @@ TEST_P(CareerLevels, TheBotCompletesTheLevelAndNextStoresTheProgress) {
                                "--script", (data.path() / "next.txt").string()}));
     ASSERT_EQ(next.exitCode, 0) << next.output;
     EXPECT_EQ(outcomeOf(next.output).line, won.line) << "the same seed plays the level the same way";
-    EXPECT_NE(stored(data, "SelectedLevel").find("SelectedLevel = " + std::to_string(c.level + 1) + " (int)"),
+    // After the last level the career starts over, with every level open.
+    const int selected = c.level + 1 > 9 ? 0 : c.level + 1;
+    const int unlocked = std::min(c.level + 2, 9);
+    EXPECT_NE(stored(data, "SelectedLevel").find("SelectedLevel = " + std::to_string(selected) + " (int)"),
               std::string::npos);
-    EXPECT_NE(
-        stored(data, "LevelsUnlocked").find("LevelsUnlocked = " + std::to_string(c.level + 2) + " (int)"),
-        std::string::npos);
+    EXPECT_NE(stored(data, "LevelsUnlocked").find("LevelsUnlocked = " + std::to_string(unlocked) + " (int)"),
+              std::string::npos);
     EXPECT_NE(stored(data, "coins").find("coins = 350 (int)"), std::string::npos);
 }
 
@@ -80,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, CareerLevels,
                          ::testing::Values(CareerLevel{0, "LevelSucces"}, CareerLevel{1, "RateUsPanel"},
                                            CareerLevel{2, "UnlockSecMPanel"},
                                            CareerLevel{3, "UnlockSecMPanel"}, CareerLevel{4, "LevelSucces"},
-                                           CareerLevel{5, "LevelSucces"}, CareerLevel{6, "LevelSucces"}));
+                                           CareerLevel{5, "LevelSucces"}, CareerLevel{6, "LevelSucces"},
+                                           CareerLevel{7, "LevelSucces"}, CareerLevel{8, "LevelSucces"},
+                                           CareerLevel{9, "LevelSucces"}));
 
 // A damaged or partial save: each stored value without an entry falls back on its own, reported
 // once, and the level played is the one the bot's outcome names.
@@ -92,7 +97,7 @@ TEST(CareerLevelsBadInput, EachStoredValueWithoutAnEntryFallsBackOnItsOwn) {
     };
     const Case cases[] = {
         {{"SelectedTrain=1", "SelectedLevel=12"},
-         "stored level 12 has no entry (levels 0..6); playing level 0",
+         "stored level 12 has no entry (levels 0..9); playing level 0",
          0},
         // A fresh profile has chosen no train yet.
         {{"SelectedLevel=2"}, "stored train 0 has no entry (trains 1..5); playing train 1", 2},

@@ -51,6 +51,6 @@ TEST_P(CareerReplay, TheRecordingOfABotRunReplaysToTheSameEnd) {
     EXPECT_EQ(readFile(replayed.path() / "analytics.jsonl"), events);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CareerReplay, ::testing::Values(0, 1, 2, 3, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Levels, CareerReplay, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
 
 }  // namespace

@@ -111,6 +111,20 @@ TEST_F(Bodies, CollisionEnterReachesBothSidesOnceWithContacts) {
     EXPECT_NEAR(floorHits[0].contacts[0].normal.y, -1, 1e-3);
 }
 
+TEST_F(Bodies, KinematicBodiesMovedIntoEachOtherCollideButNotWithABodilessCollider) {
+    GameObject& train = kinematicBox("Train", {0, 0, 0});
+    GameObject& car = kinematicBox("Car", {5, 0, 0});
+    box("Platform", {0, 0, -5});
+    probe(train, "train");
+    steps(2);
+    car.transform.setPosition({0.5f, 0, 0});
+    steps(2);
+    car.transform.setPosition({5, 0, 0});
+    train.transform.setPosition({0, 0, -4.5f});
+    steps(2);
+    EXPECT_EQ(journal, (Journal{"train collide Car"})) << "a standing collider is no crash";
+}
+
 TEST_F(Bodies, ChildCollidersShapeTheBody) {
     GameObject& cart = world.create("Cart");
     cart.transform.setPosition({0, 3, 0});

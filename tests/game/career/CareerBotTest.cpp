@@ -39,7 +39,7 @@ constexpr int frameLimit = 60 * 60 * 10;
 
 struct LevelCase {
     int level;
-    // Every XP volume passed below the limit (+10 each) and the level's signal or horn zone (+100).
+    // Every XP volume passed below the limit (+10 each) and the level's signals and horn zones (+100 each).
     int xp;
     // The switch turned the way the level's indicator shows.
     const char* turn;
@@ -129,7 +129,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel,
                          ::testing::Values(LevelCase{0, 130, nullptr}, LevelCase{1, 130, "TakeTurn False"},
                                            LevelCase{2, 130, "TakeTurn True"}, LevelCase{3, 250, nullptr},
                                            LevelCase{4, 130, nullptr}, LevelCase{5, 120, nullptr},
-                                           LevelCase{6, 140, nullptr}));
+                                           LevelCase{6, 140, nullptr}, LevelCase{7, 140, nullptr},
+                                           LevelCase{8, 350, nullptr},
+                                           // Three signals passed green: the computer train's, the road
+                                           // crossing's and the works', which hold the train through
+                                           // the works' cut scene.
+                                           LevelCase{9, 450, nullptr}));
 
 using CareerBotRun = CareerRun;
 

@@ -15,6 +15,8 @@
 #include "game/career/CharEnabler.h"
 #include "game/career/Civilian.h"
 #include "game/career/Door.h"
+#include "game/career/AnimalsMove.h"
+#include "game/career/ApplyForce.h"
 #include "game/career/HornZone.h"
 #include "game/career/LevelComoplete.h"
 #include "game/career/LevelController.h"
@@ -32,7 +34,12 @@
 #include "game/career/TrainMatSwitcher.h"
 #include "game/career/TurnTrigger.h"
 #include "game/economy/Train_Selection.h"
+#include "game/career/particleScript.h"
 #include "game/junction/AITrigger.h"
+#include "game/junction/TrainSelect.h"
+#include "game/traffic/TrafficTouchLevelFail.h"
+#include "game/traffic/city_Traffic.h"
+#include "game/traffic/prepareRoad.h"
 
 namespace {
 
@@ -43,6 +50,7 @@ struct LevelContents {
     std::multiset<std::string> names, tags;
     int signals = 0, signalVolumes = 0, startTriggers = 0, crossedTriggers = 0, hornZones = 0, speedZones = 0,
         turnSwitches = 0, endsOfLine = 0, curves = 0;
+    int herds = 0, blasts = 0, effects = 0, trainChoosers = 0, crossings = 0, roadVehicles = 0, works = 0;
 };
 
 engine::Prefab shipped(const std::string& name) {
@@ -82,6 +90,13 @@ LevelContents contentsOf(int level) {
         c.turnSwitches += o.getComponent<game::TurnTrigger>() != nullptr;
         c.endsOfLine += o.getComponent<game::LevelComoplete>() != nullptr;
         if (const auto* t = o.getComponent<game::Track>()) c.curves += t->shape != game::TrackShape::Straight;
+        c.herds += o.getComponent<game::AnimalsMove>() != nullptr;
+        c.blasts += o.getComponent<game::ApplyForce>() != nullptr;
+        c.effects += o.getComponent<game::particleScript>() != nullptr;
+        c.trainChoosers += o.getComponent<game::TrainSelect>() != nullptr;
+        c.crossings += o.getComponent<game::city_Traffic>() != nullptr;
+        c.roadVehicles += o.getComponent<game::TrafficTouchLevelFail>() != nullptr;
+        c.works += o.getComponent<game::prepareRoad>() != nullptr;
         for (const auto& child : o.children()) visit(*child);
     };
     visit(root);
@@ -199,6 +214,49 @@ TEST(CareerLevelContent, LevelsThreeToSixEachAskTheirOwnJob) {
     for (const auto* enabler : everyIn<game::CharEnabler>(oil))
         approachShowsGauge |= enabler->enabler && enabler->CharSet.get() == &gauges.front()->gameObject();
     EXPECT_TRUE(approachShowsGauge) << "the depot's approach shows the oil gauge";
+// Levels 7 to 9 each carry the hazards they are built around, with the passengers, scenery and
+// train options the level's controller hands on.
+TEST(CareerLevelContent, TheHazardLevelsCarryTheirHazards) {
+    struct Case {
+        int level;
+        game::PassengerType passengers;
+        game::EnvironmentType scenery;
+        bool helicopters, police, luggage;
+        int herds, obstacles, blasts, effects, aiTrainCarts, trainChoosers, crossings, roadVehicles, works;
+    };
+    using P = game::PassengerType;
+    using E = game::EnvironmentType;
+    const Case cases[] = {
+        {7, P::Pick_PoliceOfficers, E::City, true, true, true, 1, 1, 0, 0, 0, 0, 0, 0, 0},
+        {8, P::Pick_ArmyOfficers, E::Desert, true, false, true, 0, 0, 1, 2, 0, 0, 0, 0, 0},
+        // Five computer trains of three carts, one per purchasable train.
+        {9, P::PickPrisoners, E::City, false, false, false, 0, 0, 0, 0, 15, 1, 1, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        engine::SceneLoader loader(std::filesystem::path(TRACKSIDE_SOURCE_DIR) / "content");
+        engine::LoadErrors errors;
+        const engine::Prefab prefab = loader.prefab("career/Level0" + std::to_string(c.level), errors);
+        ASSERT_TRUE(prefab);
+        const auto* options = prefab.root->getComponent<game::LevelController>();
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(options->CurrentPassenger, c.passengers);
+        EXPECT_EQ(options->Env, c.scenery);
+        EXPECT_EQ(options->HeliFollow, c.helicopters);
+        EXPECT_EQ(options->PoliceHeli, c.police);
+        EXPECT_EQ(options->LuggageTrain, c.luggage);
+        const LevelContents got = contentsOf(c.level);
+        EXPECT_EQ(got.herds, c.herds);
+        EXPECT_EQ(int(got.tags.count("Obstacle")), c.obstacles);
+        EXPECT_EQ(got.blasts, c.blasts);
+        EXPECT_EQ(got.effects, c.effects);
+        EXPECT_EQ(int(got.tags.count("AITrain")), c.aiTrainCarts);
+        EXPECT_EQ(got.trainChoosers, c.trainChoosers);
+        EXPECT_EQ(got.crossings, c.crossings);
+        EXPECT_EQ(got.roadVehicles, c.roadVehicles);
+        EXPECT_EQ(got.works, c.works);
+        EXPECT_EQ(got.tags.count("ParkingTrigger"), 2u) << "a station to stop at and the last one";
+    }
 }
 
 }  // namespace

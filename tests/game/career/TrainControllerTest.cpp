@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "RailScene.h"
+#include "game/career/HeliChasingControl.h"
 
 namespace railtest {
 namespace {
@@ -139,8 +140,10 @@ TEST_F(TrainControls, HelicoptersSetOffWithTheTrainWhenTheLevelHasThem) {
     drive();
     GameObject& police = world.create("PoliceHeli");
     GameObject& army = world.create("ArmyHeli");
-    train->PoliceHeli = {&police};
-    train->ArmyHeli = {&army};
+    GameObject& target = world.create("ChaseTarget");
+    train->PoliceHeli = {&police.addComponent<game::HeliChasingControl>()};
+    train->ArmyHeli = {&army.addComponent<game::HeliChasingControl>()};
+    train->FollowTargets = {&target};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "follow " << c.follow << " police " << c.police);
         police.setActive(false);
@@ -151,6 +154,12 @@ TEST_F(TrainControls, HelicoptersSetOffWithTheTrainWhenTheLevelHasThem) {
         train->gameObject().setActive(true);
         EXPECT_EQ(police.activeSelf(), c.policeOut);
         EXPECT_EQ(army.activeSelf(), c.armyOut);
+        const auto* sent = c.policeOut ? train->PoliceHeli[0].get()
+                           : c.armyOut ? train->ArmyHeli[0].get()
+                                       : nullptr;
+        if (sent) {
+            EXPECT_EQ(sent->TargetObj.get(), &target);
+        }
     }
 }
 
