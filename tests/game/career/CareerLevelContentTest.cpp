@@ -12,11 +12,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/career/AnimalsMove.h"
+#include "game/career/ApplyForce.h"
 #include "game/career/CharEnabler.h"
 #include "game/career/Civilian.h"
 #include "game/career/Door.h"
-#include "game/career/AnimalsMove.h"
-#include "game/career/ApplyForce.h"
 #include "game/career/HornZone.h"
 #include "game/career/LevelComoplete.h"
 #include "game/career/LevelController.h"
@@ -33,8 +33,8 @@
 #include "game/career/Track.h"
 #include "game/career/TrainMatSwitcher.h"
 #include "game/career/TurnTrigger.h"
-#include "game/economy/Train_Selection.h"
 #include "game/career/particleScript.h"
+#include "game/economy/Train_Selection.h"
 #include "game/junction/AITrigger.h"
 #include "game/junction/TrainSelect.h"
 #include "game/traffic/TrafficTouchLevelFail.h"
@@ -214,6 +214,8 @@ TEST(CareerLevelContent, LevelsThreeToSixEachAskTheirOwnJob) {
     for (const auto* enabler : everyIn<game::CharEnabler>(oil))
         approachShowsGauge |= enabler->enabler && enabler->CharSet.get() == &gauges.front()->gameObject();
     EXPECT_TRUE(approachShowsGauge) << "the depot's approach shows the oil gauge";
+}
+
 // Levels 7 to 9 each carry the hazards they are built around, with the passengers, scenery and
 // train options the level's controller hands on.
 TEST(CareerLevelContent, TheHazardLevelsCarryTheirHazards) {
