@@ -21,6 +21,9 @@ const char* const gamePlayLoaded = "Analytics: M1_LS0_Start";
 const char* const newPlayerScript =
     "scene Splash\n"
     "@f420  tap-object \"Canvas/PrivacyNotice/AGREE\"\n"
+    "@f1170 tap-object \"Canvas/Profile/AvatarSelection/NameField\"\n"
+    "@f1180 type \"Anna\"\n"
+    "@f1185 key press Backspace\n"
     "@f1200 tap-object \"Canvas/Profile/AvatarSelection/ACCEPT\"\n"
     "scene MainMenu\n"
     "@f1700 tap-object \"Canvas/MainMenuCanvas/Play\"\n"
@@ -53,6 +56,9 @@ TEST(NewPlayer, AScriptFromThePrivacyNoticeArrivesInGamePlayWithTrainAndLevelSto
     EXPECT_TRUE(has(run.output, std::string(gamePlayLoaded) + "\n")) << run.output;
     EXPECT_TRUE(has(run.output, "Run summary: scene GamePlay, ")) << run.output;
     expectNewPlayerStored(data);
+    EXPECT_TRUE(has(runTrackside({"--data-dir", data.str(), "--get", "AvatarName"}).output,
+                    "AvatarName = \"Ann\" (string)"))
+        << "the name typed into the profile's field";
 }
 
 TEST(NewPlayer, AutoplayFromThePrivacyNoticeWinsTheFirstCareerLevel) {
