@@ -61,6 +61,29 @@ TEST(NewPlayer, AScriptFromThePrivacyNoticeArrivesInGamePlayWithTrainAndLevelSto
         << "the name typed into the profile's field";
 }
 
+TEST(NewPlayer, ATypedNameIsRecordedAndReplayedToTheSameStoredName) {
+    TempDir played, replayed, files;
+    const auto script = files.path() / "name.txt";
+    const auto recording = files.path() / "recording.txt";
+    std::ofstream(script) << "scene Splash\n"
+                             "@f420  tap-object \"Canvas/PrivacyNotice/AGREE\"\n"
+                             "@f1170 tap-object \"Canvas/Profile/AvatarSelection/NameField\"\n"
+                             "@f1180 type \"Zo\\\"e \\\\ Rx\"\n"
+                             "@f1185 key press Backspace\n"
+                             "@f1200 tap-object \"Canvas/Profile/AvatarSelection/ACCEPT\"\n";
+    const char* const name = "AvatarName = \"Zo\"e \\ R\" (string)";
+
+    auto run = runTrackside({"--headless", "--data-dir", played.str(), "--script", script.string(),
+                             "--record", recording.string(), "--frames", "1260"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(has(runTrackside({"--data-dir", played.str(), "--get", "AvatarName"}).output, name));
+
+    run = runTrackside(
+        {"--headless", "--data-dir", replayed.str(), "--replay", recording.string(), "--frames", "1260"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(has(runTrackside({"--data-dir", replayed.str(), "--get", "AvatarName"}).output, name));
+}
+
 TEST(NewPlayer, AutoplayFromThePrivacyNoticeWinsTheFirstCareerLevel) {
     TempDir data;
     const auto run = runTrackside({"--headless", "--data-dir", data.str(), "--autoplay"});
