@@ -5,43 +5,18 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/ScriptPlayer.h"
-#include "engine/settings/MemorySettings.h"
+#include "TappedScene.h"
 #include "game/shell/StoredKeys.h"
-#include "support/ShippedScene.h"
 
 namespace {
 
 namespace keys = game::keys;
 
-class Garage : public ::testing::Test {
+class Garage : public e2e::TappedScene {
 protected:
-    engine::MemorySettings store;
-    engine::World world;
-    engine::SceneManager* scenes = nullptr;
-
-    // Loads `scene` and plays the script's taps over `frames` frames.
-    void play(const std::string& script, int frames, const std::string& scene = "Garage") {
-        scenes = &testsupport::installShippedServices(world, store);
-        auto parsed = engine::InputScript::parse(script, "garage.txt");
-        ASSERT_TRUE(parsed.ok()) << parsed.errors[0].text();
-        auto& player = engine::ScriptPlayer::install(world, std::move(parsed.script));
-        ASSERT_TRUE(scenes->loadNow(scene));
-        ASSERT_TRUE(player.validate(world, scene).empty());
-        steps(frames);
-    }
-    void steps(int frames) {
-        for (int i = 0; i < frames; ++i) world.step(1.0f / 60);
-    }
+    Garage() : TappedScene("Garage") {}
     // Whether the page (a child of the canvas, by name) is showing.
-    bool showing(const std::string& page) const {
-        const auto* object = world.findPath("Canvas/" + page, true);
-        EXPECT_NE(object, nullptr) << page;
-        return object && object->activeInHierarchy();
-    }
+    bool showing(const std::string& page) const { return shown("Canvas/" + page); }
 };
 
 // Level buttons take presses 0.8 s after their page opens.
