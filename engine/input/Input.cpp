@@ -62,6 +62,13 @@ void Input::scroll(const Vec2& delta) {
     inject({InputEventKind::Scroll, delta});
 }
 
+void Input::typeText(std::string_view text) {
+    InputEvent event{InputEventKind::Text};
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) event.text += c;
+    if (!event.text.empty()) inject(event);
+}
+
 void Input::inject(const InputEvent& event) {
     const bool isButton =
         event.kind == InputEventKind::MouseButtonDown || event.kind == InputEventKind::MouseButtonUp;
@@ -112,6 +119,7 @@ void Input::startFrame() {
     pointerDown_ = pointerUp_ = false;
     mouseFrameStart_ = mousePosition_;
     scroll_ = {0, 0};
+    typed_.clear();
     buttonsDown_.reset();
     buttonsUp_.reset();
     keysDown_.reset();
@@ -168,6 +176,9 @@ bool Input::apply(const InputEvent& e) {
             return e.id == 0 ? applyTouchEnd(pointerFinger, TouchPhase::Ended) : applyButton(e.id, false);
         case InputEventKind::Scroll:
             scroll_ += e.position;
+            return true;
+        case InputEventKind::Text:
+            typed_ += e.text;
             return true;
     }
     return true;

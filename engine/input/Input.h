@@ -53,6 +53,8 @@ public:
     void mouseButtonDown(int button);
     void mouseButtonUp(int button);
     void scroll(const Vec2& delta);
+    // Characters typed (UTF-8); control characters are dropped, so a recording keeps one line each.
+    void typeText(std::string_view text);
     void inject(const InputEvent& event);
 
     // Sources are asked for their events at the start of every frame, before the queue is applied.
@@ -88,6 +90,10 @@ public:
     bool getKey(Key key) const { return keys_[index(key)]; }
     bool getKeyDown(Key key) const { return keysDown_[index(key)]; }
     bool getKeyUp(Key key) const { return keysUp_[index(key)]; }
+
+    // ---- Text ----
+    // What was typed this frame (UTF-8), for a focused text field.
+    const std::string& typedText() const { return typed_; }
 
     // ---- Axes ----
     // "Horizontal" (left/right arrows, A/D) and "Vertical" (up/down arrows, W/S): -1, 0 or 1.
@@ -135,6 +141,7 @@ private:
     Vec2 mousePosition_{0, 0};
     Vec2 mouseFrameStart_{0, 0};
     Vec2 scroll_{0, 0};
+    std::string typed_;
     std::bitset<mouseButtonCount> buttons_, buttonsDown_, buttonsUp_;
     std::bitset<keyCount> keys_, keysDown_, keysUp_;
     std::vector<Ref<TouchPad>> pads_;

@@ -1,6 +1,8 @@
 #pragma once
 // One input happening, as the window, a script or a bot hands it to Input.
 
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
 
@@ -21,6 +23,8 @@ enum class InputEventKind {
     MouseButtonDown,
     MouseButtonUp,
     Scroll,
+    // Characters typed (UTF-8), as a keyboard's text input hands them over.
+    Text,
 };
 
 // Points (and scroll amounts) input may carry, in pixels either way: far beyond any screen, and far
@@ -34,6 +38,8 @@ struct InputEvent {
     // Finger id for touches, button for mouse buttons.
     int id = 0;
     Key key = Key::None;
+    // What a Text event typed.
+    std::string text{};
 };
 
 }  // namespace engine

@@ -73,6 +73,16 @@ std::optional<long long> toInteger(const std::string& text) {
     return value;
 }
 
+// A token the tokenizer reads back as `text`.
+std::string quotedText(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
 std::string number(float v) {
     char buffer[32];
     auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
@@ -102,6 +112,7 @@ public:
             {"key", &LineParser::key},
             {"mouse", &LineParser::mouse},
             {"scroll", &LineParser::scroll},
+            {"type", &LineParser::type},
         };
         auto it = commands.find(command);
         if (it == commands.end()) {
@@ -229,7 +240,8 @@ private:
         if (action != "down" && action != "up" && action != "press") return usage(form);
         if (!k)
             return "unknown key \"" + arg(1) +
-                   "\" (keys: LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, Escape, A to Z)";
+                   "\" (keys: LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, Escape, Backspace, A "
+                   "to Z)";
         if (action != "up") emit(0, {InputEventKind::KeyDown, {}, 0, *k});
         if (action != "down") emit(action == "press" ? 1 : 0, {InputEventKind::KeyUp, {}, 0, *k});
         return "";
@@ -251,6 +263,17 @@ private:
         Vec2 d;
         if (auto why = numbers(0, {&d.x, &d.y}); !why.empty()) return why;
         emit(0, {InputEventKind::Scroll, d});
+        return "";
+    }
+
+    std::string type() {
+        if (args() != 1 || arg(0).empty()) return usage("type \"TEXT\"");
+        for (const char c : arg(0))
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                return "text may not hold control characters";
+        InputEvent event{InputEventKind::Text};
+        event.text = arg(0);
+        emit(0, std::move(event));
         return "";
     }
 
@@ -397,6 +420,8 @@ std::string InputScript::formatLine(std::int64_t frame, const InputEvent& e) {
             return at + "mouse up " + id;
         case InputEventKind::Scroll:
             return at + "scroll " + point;
+        case InputEventKind::Text:
+            return at + "type " + quotedText(e.text);
     }
     return at + "# unknown event";
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The keyboard keys the game reads: arrows, space, return, escape (the phone's back key) and letters.
+// The keyboard keys the game reads: arrows, space, return, escape (the phone's back key), letters and
+// backspace (text fields).
 
 #include <optional>
 #include <string_view>
@@ -43,9 +44,10 @@ enum class Key {
     X,
     Y,
     Z,
+    Backspace,
 };
 
-inline constexpr int keyCount = static_cast<int>(Key::Z) + 1;
+inline constexpr int keyCount = static_cast<int>(Key::Backspace) + 1;
 
 EnumTable enumTable(Key);
 // "Space", "LeftArrow", "Q"...; none for an unknown name.

@@ -32,6 +32,8 @@ std::optional<Key> keyOf(SDL_Keycode code) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
             return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
         default:
             break;
     }
@@ -108,6 +110,9 @@ WindowAction SdlInputMapper::handle(const SDL_Event& event) {
             return WindowAction::None;
         case SDL_KEYUP:
             if (const auto key = keyOf(event.key.keysym.sym)) input_.keyUp(*key);
+            return WindowAction::None;
+        case SDL_TEXTINPUT:
+            input_.typeText(event.text.text);
             return WindowAction::None;
         default:
             return WindowAction::None;

@@ -1,9 +1,9 @@
 #pragma once
 // Turns the window's SDL events into the engine's Input: the left mouse button is the primary touch
 // (down, drag, up); with Ctrl held, a drag is a two-finger pinch around where it began (finger 1
-// mirrors the mouse); the wheel scrolls; keys go to Input's keys. Positions are turned from window
-// points into the play area's reference pixels (bottom-left origin), through the letterbox.
-// Keys the front end keeps for itself (F1 help, F11 fullscreen) and window events come back as a
+// mirrors the mouse); the wheel scrolls; keys go to Input's keys and typed text to its text. Positions are
+// turned from window points into the play area's reference pixels (bottom-left origin), through the
+// letterbox. Keys the front end keeps for itself (F1 help, F11 fullscreen) and window events come back as a
 // WindowAction.
 
 #include "engine/core/Math.h"

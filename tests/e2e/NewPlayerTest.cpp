@@ -21,6 +21,9 @@ const char* const gamePlayLoaded = "Analytics: M1_LS0_Start";
 const char* const newPlayerScript =
     "scene Splash\n"
     "@f420  tap-object \"Canvas/PrivacyNotice/AGREE\"\n"
+    "@f1170 tap-object \"Canvas/Profile/AvatarSelection/NameField\"\n"
+    "@f1180 type \"Anna\"\n"
+    "@f1185 key press Backspace\n"
     "@f1200 tap-object \"Canvas/Profile/AvatarSelection/ACCEPT\"\n"
     "scene MainMenu\n"
     "@f1700 tap-object \"Canvas/MainMenuCanvas/Play\"\n"
@@ -53,6 +56,32 @@ TEST(NewPlayer, AScriptFromThePrivacyNoticeArrivesInGamePlayWithTrainAndLevelSto
     EXPECT_TRUE(has(run.output, std::string(gamePlayLoaded) + "\n")) << run.output;
     EXPECT_TRUE(has(run.output, "Run summary: scene GamePlay, ")) << run.output;
     expectNewPlayerStored(data);
+    EXPECT_TRUE(has(runTrackside({"--data-dir", data.str(), "--get", "AvatarName"}).output,
+                    "AvatarName = \"Ann\" (string)"))
+        << "the name typed into the profile's field";
+}
+
+TEST(NewPlayer, ATypedNameIsRecordedAndReplayedToTheSameStoredName) {
+    TempDir played, replayed, files;
+    const auto script = files.path() / "name.txt";
+    const auto recording = files.path() / "recording.txt";
+    std::ofstream(script) << "scene Splash\n"
+                             "@f420  tap-object \"Canvas/PrivacyNotice/AGREE\"\n"
+                             "@f1170 tap-object \"Canvas/Profile/AvatarSelection/NameField\"\n"
+                             "@f1180 type \"Zo\\\"e \\\\ Rx\"\n"
+                             "@f1185 key press Backspace\n"
+                             "@f1200 tap-object \"Canvas/Profile/AvatarSelection/ACCEPT\"\n";
+    const char* const name = "AvatarName = \"Zo\"e \\ R\" (string)";
+
+    auto run = runTrackside({"--headless", "--data-dir", played.str(), "--script", script.string(),
+                             "--record", recording.string(), "--frames", "1260"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(has(runTrackside({"--data-dir", played.str(), "--get", "AvatarName"}).output, name));
+
+    run = runTrackside(
+        {"--headless", "--data-dir", replayed.str(), "--replay", recording.string(), "--frames", "1260"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(has(runTrackside({"--data-dir", replayed.str(), "--get", "AvatarName"}).output, name));
 }
 
 TEST(NewPlayer, AutoplayFromThePrivacyNoticeWinsTheFirstCareerLevel) {

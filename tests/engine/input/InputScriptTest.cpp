@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{
             "@f1 jump", 1,
             "unknown command \"jump\" (commands: drag, key, mouse, move, move-object, press, press-object, "
-            "release, release-object, scroll, tap, tap-object, touch)"},
+            "release, release-object, scroll, tap, tap-object, touch, type)"},
         BadScript{"@f1 tap 1", 1, "expected: tap X Y"},
         BadScript{"@f1 tap 1 y", 1, "expected a number, got \"y\""},
         BadScript{"@f1 tap-object \"Canvas/Play", 1, "unterminated quote"},
@@ -48,8 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"@f1 drag 0 0 10 10 slowly", 1, "expected: drag X1 Y1 X2 Y2 [frames=N]"},
         BadScript{"@f1 key press Shift", 1,
                   "unknown key \"Shift\" (keys: LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, "
-                  "Escape, A "
-                  "to Z)"},
+                  "Escape, Backspace, A to Z)"},
+        BadScript{"@f1 type", 1, "expected: type \"TEXT\""},
+        BadScript{"@f1 type \"\"", 1, "expected: type \"TEXT\""},
+        BadScript{"@f1 type \"a\tb\"", 1, "text may not hold control characters"},
         BadScript{"@f1 key tap Space", 1, "expected: key down|up|press NAME"},
         BadScript{"@f1 mouse down 4", 1, "mouse button must be 0, 1 or 2, got \"4\""},
         BadScript{"@f1 touch begin -1 5 5", 1, "expected a finger id 0..1000, got \"-1\""},
@@ -128,6 +130,8 @@ TEST(InputScript, AFormattedEventParsesBackToTheSameEvent) {
         {InputEventKind::MouseButtonDown, {}, 1},
         {InputEventKind::MouseButtonUp, {}, 2},
         {InputEventKind::Scroll, {0, -1.5f}},
+        {InputEventKind::KeyDown, {}, 0, Key::Backspace},
+        {InputEventKind::Text, {}, 0, Key::None, "Ana \"Rail\" \\ Z\u00fcrich"},
     };
     for (const InputEvent& e : events) {
         const std::string line = InputScript::formatLine(12, e);
@@ -140,6 +144,7 @@ TEST(InputScript, AFormattedEventParsesBackToTheSameEvent) {
         EXPECT_EQ(step.event.position, e.position) << line;
         EXPECT_EQ(step.event.id, e.id) << line;
         EXPECT_EQ(step.event.key, e.key) << line;
+        EXPECT_EQ(step.event.text, e.text) << line;
     }
 }
 

@@ -181,3 +181,22 @@ TEST_F(InputFrames, ListenersHearEachAppliedEventAtItsFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputFrames, TypedTextIsSeenForOneFrameWithoutControlCharacters) {
+    std::vector<std::string> heard;
+    input.addListener([&](std::int64_t, const InputEvent& e) {
+        if (e.kind == InputEventKind::Text) heard.push_back(e.text);
+    });
+    input.typeText("Ra");
+    input.typeText("il\n\t\x7f");
+    input.typeText("\r");  // nothing left to type: no event at all
+    stepFrames(world, 1);
+    EXPECT_EQ(input.typedText(), "Rail");
+    EXPECT_EQ(heard, (std::vector<std::string>{"Ra", "il"}));
+    stepFrames(world, 1);
+    EXPECT_EQ(input.typedText(), "");
+}
+
+}  // namespace

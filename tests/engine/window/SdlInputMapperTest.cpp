@@ -103,8 +103,11 @@ TEST_F(WindowInput, PositionsGoThroughTheLetterboxAndTheDisplayScale) {
 }
 
 TEST_F(WindowInput, KeysReachInputAndTheWindowKeepsItsOwn) {
-    const std::pair<SDL_Keycode, Key> cases[] = {
-        {SDLK_SPACE, Key::Space}, {SDLK_h, Key::H}, {SDLK_UP, Key::UpArrow}, {SDLK_ESCAPE, Key::Escape}};
+    const std::pair<SDL_Keycode, Key> cases[] = {{SDLK_SPACE, Key::Space},
+                                                 {SDLK_h, Key::H},
+                                                 {SDLK_UP, Key::UpArrow},
+                                                 {SDLK_ESCAPE, Key::Escape},
+                                                 {SDLK_BACKSPACE, Key::Backspace}};
     for (const auto& [code, expected] : cases) {
         EXPECT_EQ(mapper.handle(key(SDL_KEYDOWN, code)), WindowAction::None);
         frame();
@@ -118,6 +121,15 @@ TEST_F(WindowInput, KeysReachInputAndTheWindowKeepsItsOwn) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(mapper.handle(quit), WindowAction::Quit);
+}
+
+TEST_F(WindowInput, TypedTextReachesInputAsText) {
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "\xc3\xa9t\xc3\xa9", sizeof typed.text.text);
+    EXPECT_EQ(mapper.handle(typed), WindowAction::None);
+    frame();
+    EXPECT_EQ(input().typedText(), "\xc3\xa9t\xc3\xa9");
 }
 
 TEST_F(WindowInput, CtrlDragIsATwoFingerPinchAroundThePressPoint) {
