@@ -12,3 +12,12 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libglapi\n"
            "leak:libdrm\n";
 }
+
+// The software driver's threads leave dynamic TLS blocks that the leak checker, walking them at
+// exit, can trip over (it crashes instead of reporting). It is told not to follow __tls_get_addr;
+// thread stacks and static TLS are still scanned.
+extern "C" const char* __lsan_default_options();
+
+extern "C" const char* __lsan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
