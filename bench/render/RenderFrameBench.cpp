@@ -81,6 +81,6 @@ void CareerLogicFrame(benchmark::State& state) {
     state.counters["TrainSpeed"] = game::GameManager::instance ? game::GameManager::instance->TrainSpeed : 0;
 }
 // 1800 frames: 30 s of driving, before the level's end.
-BENCHMARK(CareerLogicFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(CareerLogicFrame)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
