@@ -1,6 +1,8 @@
 // Drawing the career scene offscreen at 1280x720 (llvmpipe on machines without a GPU): the frame's
 // draw time up to the GPU finishing, read-back excluded, with its draw calls; and the game logic of
-// the same frame beside it.
+// the same frames beside it. The frames are those of real play: the bot drives the first level, and
+// the measuring starts once the train is under way (before that the level waits on its door help,
+// paused, and a frame costs next to nothing).
 
 #include <benchmark/benchmark.h>
 
@@ -9,30 +11,43 @@
 #include "engine/core/World.h"
 #include "engine/draw/OffscreenRenderer.h"
 #include "engine/settings/MemorySettings.h"
+#include "game/career/CareerBot.h"
+#include "game/career/GameManager.h"
 #include "game/shell/StoredKeys.h"
 #include "support/ShippedScene.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+constexpr int kFrameLimit = 60 * 60 * 5;
 
-// GamePlay on its first level, five seconds in: the train on the line under the drive camera.
+// GamePlay on its first level, with the career bot at the controls or with nobody.
 struct CareerScene {
     engine::MemorySettings store;
     engine::World world;
-    CareerScene() {
+    game::CareerBot* bot = nullptr;
+    explicit CareerScene(bool withBot = true) {
         store.setInt(game::keys::SelectedLevel, 0);
         store.setInt(game::keys::SelectedTrain, 1);
-        testsupport::installShippedServices(world, store).loadNow("GamePlay");
-        for (int i = 0; i < 300; ++i) world.step(kFrame);
+        auto& scenes = testsupport::installShippedServices(world, store);
+        if (withBot) bot = &game::CareerBot::install(world);
+        scenes.loadNow("GamePlay");
+    }
+    // Until the train runs on the line under the driving camera, past its door help.
+    bool playUntilDriving() {
+        for (int frame = 0; frame < kFrameLimit; ++frame) {
+            world.step(kFrame);
+            const auto* level = game::GameManager::instance;
+            if (level && level->GameStart && level->TrainSpeed > 20) return true;
+        }
+        return false;
     }
 };
 
-void RenderCareerFrame(benchmark::State& state) {
+void drawFrames(benchmark::State& state, CareerScene& scene) {
     std::string why, note;
     auto renderer = engine::OffscreenRenderer::create(why, note);
     if (!renderer) return state.SkipWithError(why.c_str());
-    CareerScene scene;
     for (auto _ : state) {
         if (!renderer->draw(scene.world, 1280, 720, why)) return state.SkipWithError(why.c_str());
         renderer->finish();
@@ -40,12 +55,32 @@ void RenderCareerFrame(benchmark::State& state) {
     state.counters["drawCalls"] = renderer->stats().drawCalls;
     state.SetLabel(renderer->description());
 }
+
+// The train driving, the HUD over it.
+void RenderCareerFrame(benchmark::State& state) {
+    CareerScene scene;
+    if (!scene.playUntilDriving()) return state.SkipWithError("the train never set off");
+    drawFrames(state, scene);
+}
 BENCHMARK(RenderCareerFrame)->Unit(benchmark::kMillisecond);
+
+// Five seconds in, the level paused on its door help: a half-dark panel over the whole screen, the
+// most a frame of this level fills.
+void RenderCareerHelpFrame(benchmark::State& state) {
+    CareerScene scene(false);
+    for (int i = 0; i < 300; ++i) scene.world.step(kFrame);
+    drawFrames(state, scene);
+}
+BENCHMARK(RenderCareerHelpFrame)->Unit(benchmark::kMillisecond);
 
 void CareerLogicFrame(benchmark::State& state) {
     CareerScene scene;
+    if (!scene.playUntilDriving()) return state.SkipWithError("the train never set off");
     for (auto _ : state) scene.world.step(kFrame);
+    if (scene.bot->finished()) state.SkipWithError("the level ended inside the measured frames");
+    state.counters["TrainSpeed"] = game::GameManager::instance ? game::GameManager::instance->TrainSpeed : 0;
 }
-BENCHMARK(CareerLogicFrame)->Unit(benchmark::kMillisecond);
+// 1800 frames: 30 s of driving, before the level's end.
+BENCHMARK(CareerLogicFrame)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

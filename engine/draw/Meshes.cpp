@@ -36,7 +36,8 @@ void addBox(MeshData& mesh, const Vec3& centre, const Vec3 axes[3], const Vec3& 
     for (int axis = 0; axis < 3; ++axis)
         for (float side : {-1.0f, 1.0f}) {
             const Vec3 n = axes[axis] * side;
-            const Vec3 u = axes[(axis + 1) % 3] * half[(axis + 1) % 3];
+            // u x v points along n, so every face winds counter-clockwise seen from outside.
+            const Vec3 u = axes[(axis + 1) % 3] * (half[(axis + 1) % 3] * side);
             const Vec3 v = axes[(axis + 2) % 3] * half[(axis + 2) % 3];
             const Vec3 c = centre + n * half[axis];
             addQuad(mesh, c - u - v, c + u - v, c + u + v, c - u + v, n, color);
@@ -63,14 +64,19 @@ MeshData cylinderMesh(int segments) {
         mesh.vertices.push_back({p1 + Vec3(0, -1, 0), glm::normalize(p1)});
         mesh.vertices.push_back({p1 + Vec3(0, 1, 0), glm::normalize(p1)});
         mesh.vertices.push_back({p0 + Vec3(0, 1, 0), glm::normalize(p0)});
-        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + k);
+        for (std::uint32_t k : {0u, 2u, 1u, 0u, 3u, 2u}) mesh.indices.push_back(base + k);
         for (float y : {-1.0f, 1.0f}) {
             const auto cap = static_cast<std::uint32_t>(mesh.vertices.size());
             const Vec3 n{0, y, 0};
             mesh.vertices.push_back({Vec3(0, y, 0), n});
             mesh.vertices.push_back({p0 + n, n});
             mesh.vertices.push_back({p1 + n, n});
-            for (std::uint32_t k : {0u, 1u, 2u}) mesh.indices.push_back(cap + k);
+            // The angle runs from x towards z, clockwise seen from above: the top cap turns back.
+            if (y > 0) {
+                for (std::uint32_t k : {0u, 2u, 1u}) mesh.indices.push_back(cap + k);
+            } else {
+                for (std::uint32_t k : {0u, 1u, 2u}) mesh.indices.push_back(cap + k);
+            }
         }
     }
     return mesh;
@@ -90,7 +96,7 @@ MeshData sphereMesh(int rings, int segments) {
     for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings); ++r)
         for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
             const std::uint32_t a = r * row + s, b = a + row;
-            for (std::uint32_t i : {a, b, a + 1, a + 1, b, b + 1}) mesh.indices.push_back(i);
+            for (std::uint32_t i : {a, a + 1, b, a + 1, b + 1, b}) mesh.indices.push_back(i);
         }
     return mesh;
 }
@@ -118,9 +124,9 @@ MeshData railMesh(const RailCurve& curve) {
             const Vec3 c0 = curve.localPointAt(d0) + s0 * offset, c1 = curve.localPointAt(d1) + s1 * offset;
             const Vec3 w0 = s0 * (kRailWidth / 2), w1 = s1 * (kRailWidth / 2);
             const Vec3 h{0, kRailHeight, 0};
-            addQuad(mesh, c0 - w0 + h, c0 + w0 + h, c1 + w1 + h, c1 - w1 + h, up, kSteel);
-            addQuad(mesh, c0 + w0, c1 + w1, c1 + w1 + h, c0 + w0 + h, s0, kSteel);
-            addQuad(mesh, c1 - w1, c0 - w0, c0 - w0 + h, c1 - w1 + h, -s0, kSteel);
+            addQuad(mesh, c0 - w0 + h, c1 - w1 + h, c1 + w1 + h, c0 + w0 + h, up, kSteel);
+            addQuad(mesh, c0 + w0, c0 + w0 + h, c1 + w1 + h, c1 + w1, s0, kSteel);
+            addQuad(mesh, c1 - w1, c1 - w1 + h, c0 - w0 + h, c0 - w0, -s0, kSteel);
         }
     }
     const int sleepers = std::max(1, static_cast<int>(length / kSleeperSpacing));

@@ -1,6 +1,8 @@
 #pragma once
 // The shapes the engine draws, generated on the CPU: unit primitives matching MeshShape, and the
-// rails and sleepers of a track piece swept along its curve.
+// rails and sleepers of a track piece swept along its curve. Every shape but the quad winds its
+// triangles counter-clockwise seen from outside (OpenGL's front faces), so back faces can be culled;
+// the quad is two-sided.
 
 #include <cstdint>
 #include <vector>

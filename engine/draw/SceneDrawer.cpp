@@ -178,13 +178,19 @@ int SceneDrawer::draw(World& world, DrawCache& cache, const Camera& camera, cons
     static const RenderSettings defaults;
     const RenderSettings* found = world.service<RenderSettings>();
     const RenderSettings& settings = found ? *found : defaults;
-    const Mat4 viewProjection = projectionMatrix(camera) * viewMatrix(camera);
+    const Mat4 view = viewMatrix(camera);
+    const Mat4 viewProjection = projectionMatrix(camera) * view;
+    // The view turns the scene's left-handed space into OpenGL's right-handed one, a mirror: what
+    // winds counter-clockwise in the world winds clockwise on screen. A mirrored model turns it back.
+    const bool viewMirrors = glm::determinant(glm::mat3(view)) < 0;
+    const auto setFrontFace = [viewMirrors](bool modelMirrors) {
+        glFrontFace(viewMirrors != modelMirrors ? GL_CW : GL_CCW);
+    };
     const Color sky = skyColor(world, &camera);
     const Vec3 eye = camera.transform().position();
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     lit_->use();
@@ -200,13 +206,25 @@ int SceneDrawer::draw(World& world, DrawCache& cache, const Camera& camera, cons
 
     int calls = 0;
     for (auto& list : instances_) list.clear();
+    for (auto& list : mirroredInstances_) list.clear();
     for (MeshRenderer* mesh : cache.meshes) {
         if (!mesh->isActiveAndEnabled()) continue;
-        instances_[static_cast<int>(mesh->shape)].push_back(
-            {mesh->transform().localToWorld(), rgba(tintOf(mesh->sharedMaterial(), Color::white()))});
+        const Mat4 model = mesh->transform().localToWorld();
+        // A mirroring scale turns the winding over; those draw with the other front face.
+        auto& lists = glm::determinant(glm::mat3(model)) < 0 ? mirroredInstances_ : instances_;
+        lists[static_cast<int>(mesh->shape)].push_back(
+            {model, rgba(tintOf(mesh->sharedMaterial(), Color::white()))});
     }
-    for (std::size_t shape = 0; shape < shapes_.size(); ++shape)
-        calls += drawInstanced(shapes_[shape], instances_[shape]);
+    // Back faces of the closed shapes and rails are never seen: culling them spares the rasteriser
+    // (the software one most of all) nearly half its triangles. Quads are two-sided.
+    const auto quad = static_cast<std::size_t>(MeshShape::Quad);
+    glEnable(GL_CULL_FACE);
+    for (bool mirrored : {false, true}) {
+        setFrontFace(mirrored);
+        auto& lists = mirrored ? mirroredInstances_ : instances_;
+        for (std::size_t shape = 0; shape < shapes_.size(); ++shape)
+            if (shape != quad) calls += drawInstanced(shapes_[shape], lists[shape]);
+    }
 
     for (const RailItem& item : cache.rails) {
         if (!item.component->isActiveAndEnabled()) continue;
@@ -222,9 +240,14 @@ int SceneDrawer::draw(World& world, DrawCache& cache, const Camera& camera, cons
         }
         glDisableVertexAttribArray(kInstanceColorAttribute);
         glVertexAttrib4f(kInstanceColorAttribute, 1, 1, 1, 1);
+        setFrontFace(glm::determinant(glm::mat3(model)) < 0);
         glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
         ++calls;
     }
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
+    for (auto* lists : {&instances_, &mirroredInstances_})
+        calls += drawInstanced(shapes_[quad], (*lists)[quad]);
 
     // Sprites lie flat in their order, each over the last.
     sprites_.clear();

@@ -54,7 +54,8 @@ private:
     std::unique_ptr<QuadBatch> textBatch_;
     std::array<GpuMesh, 4> shapes_{};
     unsigned instanceBuffer_ = 0;
-    std::array<std::vector<Instance>, 4> instances_;
+    // Per shape; mirrored ones (negative scale) apart, as their winding is turned over.
+    std::array<std::vector<Instance>, 4> instances_, mirroredInstances_;
     std::vector<Instance> sprites_;
     std::unordered_map<const Component*, GpuMesh> rails_;
 };

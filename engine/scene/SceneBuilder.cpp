@@ -9,10 +9,10 @@
 namespace engine {
 
 namespace {
-const std::vector<std::string> kNodeKeys = {"id",     "name",      "tag",        "layer",
-                                            "active", "transform", "components", "children"};
-const std::vector<std::string> kInstanceKeys = {"template", "id",        "name",       "tag",     "layer",
-                                                "active",   "transform", "components", "children"};
+const std::vector<std::string> kNodeKeys = {"id",    "name",      "tag",        "layer",   "active",
+                                            "under", "transform", "components", "children"};
+const std::vector<std::string> kInstanceKeys = {"template", "id",    "name",      "tag",        "layer",
+                                                "active",   "under", "transform", "components", "children"};
 const std::vector<std::string> kComponentReserved = {"type", "enabled"};
 
 bool isOneOf(const std::string& key, const std::vector<std::string>& keys) {
@@ -60,6 +60,10 @@ void SceneBuilder::fail(std::string_view member, const std::string& rule) {
 std::unique_ptr<GameObject> SceneBuilder::buildNode(const Json& node, std::string path,
                                                     const std::string& scope) {
     path_ = std::move(path);
+    if (node.is_object() && node.contains("under")) {
+        fail(".under", "only a child node can go under another child of its parent");
+        return nullptr;
+    }
     return build(node, scope);
 }
 
@@ -231,10 +235,26 @@ void SceneBuilder::readChildren(const Json& list, GameObject& object, const std:
     if (!list.is_array()) return fail("", "expected an array of object nodes");
     for (std::size_t i = 0; i < list.size(); ++i) {
         PathPart at(path_, i);
+        GameObject* parent = childParent(list[i], object);
+        if (!parent) continue;
         auto child = build(list[i], scope);
         if (!child) continue;
-        object.attachChild(std::move(child));
+        parent->attachChild(std::move(child));
     }
+}
+
+GameObject* SceneBuilder::childParent(const Json& node, GameObject& object) {
+    if (!node.is_object() || !node.contains("under")) return &object;
+    PathPart at(path_, ".under");
+    const Json& under = node["under"];
+    if (!under.is_string() || under.get<std::string>().empty()) {
+        fail("", "expected the path of a child, e.g. \"Locomotive/Body\"");
+        return nullptr;
+    }
+    GameObject* parent = object.findChild(under.get<std::string>());
+    if (!parent)
+        fail("", "\"" + under.get<std::string>() + "\" names no object below \"" + object.name + "\"");
+    return parent;
 }
 
 void SceneBuilder::resolve(Pending& p) {

@@ -65,6 +65,9 @@ private:
     void readTransform(const Json& in, GameObject& object);
     void readComponents(const Json& list, GameObject& object, bool overrideExisting);
     void readChildren(const Json& list, GameObject& object, const std::string& scope);
+    // Where a child node goes: the object, or the object's descendant its "under" path names
+    // (null, with the error reported, when there is none).
+    GameObject* childParent(const Json& node, GameObject& object);
     void registerId(const Json& node, GameObject& object, const std::string& scope);
     void resolve(Pending& p);
 

@@ -10,6 +10,8 @@
 //   or: { "template": "name", "id", ... } — the template's tree in place; "name", "tag", "layer",
 //       "active" and "transform" replace the template root's, "components" entries override the fields
 //       of the root's component of that type (or add one), "children" are added.
+// A child node may say "under": "Locomotive/Body" (a path of child names, as GameObject::findChild):
+//   it is added below that descendant of its parent instead, e.g. into a template instance's tree.
 // Limits (see JsonReader.h): 64 levels of JSON per file, 64 levels of objects (template instances
 // included), numbers that fit a float. Template names are relative paths under templates/.
 // References: "#id" (an object) or "#id:Type" (a component on it). Ids inside a template instance

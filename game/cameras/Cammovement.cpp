@@ -5,7 +5,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "game/cameras/ShownTrainEntry.h"
 #include "game/economy/Train_Selection.h"
 
 namespace game {
@@ -18,14 +18,8 @@ void Cammovement::awake() {
 }
 
 engine::GameObject* Cammovement::shownPose() {
-    const int shown = Train_Selection::g_no;
-    if (shown >= 0 && shown < int(camTarget.size()) && camTarget[shown]) return camTarget[shown].get();
-    if (!reportedMissingPose_) {
-        reportedMissingPose_ = true;
-        log().error(describe() + ": no camTarget for train " + std::to_string(shown) + " (" +
-                    std::to_string(camTarget.size()) + " poses); the camera stays where it is");
-    }
-    return nullptr;
+    return shownTrainEntry(*this, camTarget, "camTarget", "poses", "the camera stays where it is",
+                           reportedMissingPose_);
 }
 
 void Cammovement::lateUpdate() {

@@ -20,6 +20,11 @@ public:
     virtual void cameraShown() = 0;
     // A flight ended: the rig hands control back.
     virtual void CameraActionFinished() = 0;
+    // The train has crashed: the orbit camera drifts round the wreck.
+    virtual bool crashed() const = 0;
+    // The turn slider of the driving controls was pressed (it stays so for the run): the look-around
+    // camera takes no more turn input.
+    virtual bool mouseOverUI() const = 0;
 
 protected:
     ~FilmedLevel() = default;

@@ -1,13 +1,24 @@
 #include "game/cameras/OrbitCamera.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "game/cameras/FilmedLevel.h"
 
 namespace game {
 
 namespace {
 const engine::Vec2 openingDrift{-0.05f, -0.1f};
-}
+// After a crash the camera keeps turning slowly round the wreck.
+const engine::Vec2 crashDrift{-0.05f, 0};
+constexpr float openingFrames = 3;
+}  // namespace
 
 void OrbitCamera::start() {
     instance = this;
@@ -16,10 +27,48 @@ void OrbitCamera::start() {
     x_ = euler.y;
     y_ = euler.x;
     XYResets = {x_, y_};
+    if (auto* body = gameObject().getComponent<engine::Rigidbody>()) body->freezeRotation = true;
 }
 
 OrbitCamera::~OrbitCamera() {
     if (instance == this) instance = nullptr;
+}
+
+void OrbitCamera::readTurnInput() {
+    if (FilmedLevel::instance && FilmedLevel::instance->crashed()) {
+        DiffValue = crashDrift;
+    } else if (DummyTimer < openingFrames) {
+        // Counted per frame, not per second: the opening drift lasts 30 frames.
+        DummyTimer += 0.1f;
+        DiffValue = glm::mix(DiffValue, engine::Vec2(0), std::clamp(time().deltaTime * 0.8f, 0.0f, 1.0f));
+    } else {
+        const auto* input = world().service<engine::Input>();
+        DiffValue = input
+                        ? engine::Vec2(input->touchpadAxis("Touchpad", 0), input->touchpadAxis("Touchpad", 1))
+                        : engine::Vec2(0);
+    }
+}
+
+void OrbitCamera::lateUpdate() {
+    // Paused (0) or in a tutorial's slow motion the camera stands still.
+    if (world().time().timeScale() != 1) return;
+    readTurnInput();
+    if (target) {
+        x_ += DiffValue.x * xSpeed * distance * 0.05f;
+        y_ += DiffValue.y * ySpeed * distance * 0.05f;
+    }
+    y_ = ClampAngle(y_, yMinLimit, yMaxLimit);
+    if (!target) return;
+    float pitch = y_;
+    if (TrainSelection) {
+        x_ = newClampAngle(x_);
+        pitch = 0;
+    }
+    const engine::Quat rotation = engine::quatFromEuler({pitch, x_, 0});
+    const engine::Vec3 forward{0, 0, TrainSelection ? -distance : distance};
+    engine::Transform& self = transform();
+    self.localPosition = target->transform.localPosition + rotation * forward + Shake;
+    self.lookAt(target->transform.position());
 }
 
 void OrbitCamera::ResetCam() {
@@ -29,11 +78,41 @@ void OrbitCamera::ResetCam() {
     DiffValue = openingDrift;
 }
 
+float OrbitCamera::ClampAngle(float angle, float min, float max) {
+    if (angle < -360) angle += 360;
+    if (angle > 360) angle -= 360;
+    return std::clamp(angle, min, max);
+}
+
+float OrbitCamera::newClampAngle(float angle) {
+    return ClampAngle(angle, -15, 65);
+}
+
+engine::Vec3 OrbitCamera::ConvertToViewport(const engine::Vec3& p) const {
+    const engine::Vec2 screen = engine::Camera::screenSize(&world());
+    return {p.x / screen.x, p.y / screen.y, 0};
+}
+
 TRACKSIDE_COMPONENT(OrbitCamera) {
+    t.field("target", &OrbitCamera::target);
+    t.field("distance", &OrbitCamera::distance);
+    t.field("xSpeed", &OrbitCamera::xSpeed);
+    t.field("ySpeed", &OrbitCamera::ySpeed);
+    t.field("yMinLimit", &OrbitCamera::yMinLimit);
+    t.field("yMaxLimit", &OrbitCamera::yMaxLimit);
+    t.field("distanceMin", &OrbitCamera::distanceMin);
+    t.field("distanceMax", &OrbitCamera::distanceMax);
+    t.field("IniialValue", &OrbitCamera::IniialValue);
+    t.field("Scroller", &OrbitCamera::Scroller);
     t.field("DiffValue", &OrbitCamera::DiffValue);
     t.field("XYResets", &OrbitCamera::XYResets);
     t.field("DummyTimer", &OrbitCamera::DummyTimer);
+    t.field("Shake", &OrbitCamera::Shake);
+    t.field("TrainSelection", &OrbitCamera::TrainSelection);
     t.op("ResetCam", &OrbitCamera::ResetCam);
+    t.rule([](const OrbitCamera& c, engine::RuleReport& r) {
+        if (c.yMinLimit > c.yMaxLimit) r.fail("yMinLimit", "must not be above yMaxLimit");
+    });
 }
 
 }  // namespace game

@@ -190,6 +190,10 @@ void GameManager::hideControls() {
     setActive(UIControlls, false);
 }
 
+bool GameManager::mouseOverUI() const {
+    return TrainController::mouseOverUI;
+}
+
 void GameManager::ShowFullUI() {
     invoke(0.0f, [this] { DelayStart(); });
 }

@@ -183,6 +183,8 @@ public:
     int currentCamera() const override { return CurCamera; }
     void setCurrentCamera(int camera) override { CurCamera = camera; }
     void cameraShown() override { GameStart = true; }
+    bool crashed() const override { return Crashed; }
+    bool mouseOverUI() const override;
 
 private:
     engine::SettingsStore* store() const;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -54,17 +55,17 @@ TEST(Screenshot, TheCareerSceneAtFrame300ShowsTheTrainUnderTheSky) {
             colours.insert({r / 8, g / 8, b / 8});
         }
     EXPECT_GT(colours.size(), 60u);
-    // The sky is blue above; the drive camera looks down the line at the red train ahead of the
-    // player's locomotive, in the middle of the picture.
+    // The sky is blue above; the orbit camera looks down at the player's train from behind and
+    // above, its dark locomotive and coach roofs in the middle of the picture (under the door help).
     const auto [skyR, skyG, skyB] = picture.at(640, 5);
     EXPECT_GT(skyB, skyR);
     int trainPixels = 0;
-    for (int y = 360; y < 620; ++y)
+    for (int y = 300; y < 500; ++y)
         for (int x = 540; x < 740; ++x) {
             const auto [r, g, b] = picture.at(x, y);
-            if (r > 2 * g && r > 2 * b && r > 80) ++trainPixels;
+            if (std::max({r, g, b}) < 100) ++trainPixels;
         }
-    EXPECT_GT(trainPixels, 300);
+    EXPECT_GT(trainPixels, 3000);
 }
 
 TEST(Screenshot, APathThatCannotBeWrittenIsReportedWithExit1) {

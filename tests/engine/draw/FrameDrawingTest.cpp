@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 using drawtest::near;
@@ -56,6 +57,37 @@ TEST_F(FrameDrawing, ARedBoxInFrontOfTheCameraIsRedAtTheCentreAndTheSkyIsAtTheCo
     for (const auto& [x, y] : {std::pair{0, 0}, {127, 0}, {0, 71}, {127, 71}})
         EXPECT_TRUE(near(pixel(x, y), rgb(sky))) << x << "," << y;
 }
+
+// Back faces are culled: the face towards the camera must be the one kept, also when a negative
+// scale mirrors the box (its winding turns over) and when the camera looks from the other side.
+struct FacingCase {
+    const char* name;
+    Vec3 scale;
+    float cameraYaw;
+};
+
+class FacingFace : public FrameDrawing, public testing::WithParamInterface<FacingCase> {};
+
+TEST_P(FacingFace, TheFaceTowardsTheCameraIsDrawn) {
+    const FacingCase& c = GetParam();
+    const float ahead = c.cameraYaw == 0 ? 4.0f : -4.0f;
+    setSky(sky);
+    addCamera().transform().setEulerAngles({0, c.cameraYaw, 0});
+    addBox({0, 0, ahead}, "Red", Color::red());
+    world.find("Box")->transform.localScale = c.scale;
+    // The sun shines from behind the camera onto the face it sees.
+    RenderSettings::install(world).sunDirection = {0, 0, ahead > 0 ? 1.0f : -1.0f};
+    draw(128, 72);
+    EXPECT_GT(pixel(64, 36)[0], 150);
+    EXPECT_LT(pixel(64, 36)[1], 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameDrawing, FacingFace,
+                         testing::Values(FacingCase{"plain", {1, 1, 1}, 0},
+                                         FacingCase{"mirrored", {-1, 1, 1}, 0},
+                                         FacingCase{"fromBehind", {1, 1, 1}, 180},
+                                         FacingCase{"mirroredFromBehind", {1, 1, -1}, 180}),
+                         testsupport::caseName<FacingCase>);
 
 TEST_F(FrameDrawing, WithoutASkyMaterialTheCameraBackgroundFillsThePlayArea) {
     Camera& camera = addCamera();

@@ -150,6 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "$.objects[0].layer", "layer 0..31"},
         BadScene{"unknown node member", R"({ "objects": [ { "name": "A", "colour": "red" } ] })",
                  "$.objects[0].colour", "unknown member"},
+        BadScene{"child under a child that is not there",
+                 R"({ "objects": [ { "name": "A", "children": [ { "name": "B" },
+                      { "name": "C", "under": "B/Nothing" } ] } ] })",
+                 "$.objects[0].children[1].under", "\"B/Nothing\" names no object below \"A\""},
+        BadScene{"under on a scene's own object", R"({ "objects": [ { "name": "A", "under": "B" } ] })",
+                 "$.objects[0].under", "only a child node"},
+        BadScene{"under that is not a path",
+                 R"({ "objects": [ { "name": "A", "children": [ { "name": "C", "under": 3 } ] } ] })",
+                 "$.objects[0].children[0].under", "expected the path of a child"},
         BadScene{"missing template", R"({ "objects": [ { "template": "nowhere/Thing" } ] })",
                  "$.objects[0].template", "could not be read"},
         BadScene{
@@ -214,6 +223,28 @@ TEST(SceneLoader, TemplateInstancesKeepTheirOwnIdsAndTakeOverrides) {
     EXPECT_EQ(west.findChild("Sensor")->getComponent<TestRoute>()->signal.get(), lampOf(west));
     EXPECT_EQ(east.findChild("Sensor")->getComponent<TestRoute>()->signal.get(), lampOf(east));
     EXPECT_EQ(scene.roots[2]->getComponent<TestRoute>()->signal.get(), lampOf(east));
+}
+
+// An instance's own children can go into the template's tree, e.g. a train's paint onto the body
+// that moves, while each instance chooses its own.
+TEST(SceneLoader, AChildUnderAPathGoesBelowThatDescendantOfItsParent) {
+    ScratchContent content;
+    content.write("templates/Train.json", R"({ "name": "Train", "children": [
+        { "name": "Locomotive", "children": [ { "name": "Body" } ] } ] })");
+    SceneLoader loader(content.root());
+    LoadedScene scene = loader.loadSceneText(R"({ "objects": [
+        { "template": "Train", "children": [
+            { "name": "Paint", "under": "Locomotive/Body", "components": [ { "type": "TestRoute", "count": 4 } ] },
+            { "name": "Flag" } ] }
+    ] })",
+                                             "trains.json");
+    ASSERT_TRUE(scene.ok()) << allErrors(scene.errors);
+    GameObject& train = *scene.roots[0];
+    GameObject* paint = train.findChild("Locomotive/Body/Paint");
+    ASSERT_NE(paint, nullptr);
+    EXPECT_EQ(paint->getComponent<TestRoute>()->count, 4);
+    EXPECT_EQ(train.findChild("Paint"), nullptr);
+    EXPECT_NE(train.findChild("Flag"), nullptr);
 }
 
 TEST(SceneLoader, ErrorsInsideATemplateNameTheTemplateFile) {

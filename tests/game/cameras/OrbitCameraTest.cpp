@@ -2,33 +2,127 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "support/StepFrames.h"
 
 namespace {
 
-TEST(OrbitCamera, RegistersAndResetsToItsStartAnglesWithTheOpeningDrift) {
-    engine::World world;
-    engine::GameObject& object = world.create("OrbitCamera");
-    object.transform.setLocalEulerAngles({10, 40, 0});
-    auto& orbit = object.addComponent<game::OrbitCamera>();
-    testsupport::stepFrames(world, 1);
-    EXPECT_EQ(game::OrbitCamera::instance, &orbit);
-    EXPECT_NEAR(orbit.yaw(), 40, 1e-3f);
-    EXPECT_NEAR(orbit.pitch(), 10, 1e-3f);
-    EXPECT_NEAR(orbit.XYResets.x, 40, 1e-3f);
-    EXPECT_NEAR(orbit.XYResets.y, 10, 1e-3f);
+using engine::Vec3;
 
-    orbit.DummyTimer = 3;
-    orbit.DiffValue = {0.7f, -0.4f};
-    orbit.XYResets = {5, 6};
-    orbit.ResetCam();
-    EXPECT_EQ(orbit.DummyTimer, 0);
-    EXPECT_EQ(orbit.yaw(), 5);
-    EXPECT_EQ(orbit.pitch(), 6);
-    EXPECT_EQ(orbit.DiffValue, engine::Vec2(-0.05f, -0.1f));
-    game::OrbitCamera::instance = nullptr;
+// A train and its orbit camera side by side under one parent, the camera at yaw 0 and pitch 0.
+class Orbit : public testing::Test {
+protected:
+    Orbit() {
+        train.transform.localPosition = {3, 1, 10};
+        camera = &world.create("OrbitCamera", &parent).addComponent<game::OrbitCamera>();
+        camera->target = &train;
+    }
+    ~Orbit() override { game::OrbitCamera::instance = nullptr; }
+
+    void frames(int n) { testsupport::stepFrames(world, n); }
+    // The opening drift: 30 frames.
+    void pastOpening() { frames(31); }
+    Vec3 offset() const { return camera->transform().localPosition - train.transform.localPosition; }
+
+    engine::World world;
+    camerastest::FakeLevel level;
+    engine::GameObject& parent = world.create("Train root");
+    engine::GameObject& train = world.create("Locomotive", &parent);
+    game::OrbitCamera* camera = nullptr;
+};
+
+TEST_F(Orbit, RegistersAndResetsToItsStartAnglesWithTheOpeningDrift) {
+    camera->transform().setLocalEulerAngles({10, 40, 0});
+    camera->target = nullptr;
+    frames(1);
+    EXPECT_EQ(game::OrbitCamera::instance, camera);
+    EXPECT_NEAR(camera->yaw(), 40, 1e-3f);
+    EXPECT_NEAR(camera->pitch(), 10, 1e-3f);
+    EXPECT_NEAR(camera->XYResets.x, 40, 1e-3f);
+    EXPECT_NEAR(camera->XYResets.y, 10, 1e-3f);
+
+    camera->DummyTimer = 3;
+    camera->DiffValue = {0.7f, -0.4f};
+    camera->XYResets = {5, 6};
+    camera->ResetCam();
+    EXPECT_EQ(camera->DummyTimer, 0);
+    EXPECT_EQ(camera->yaw(), 5);
+    EXPECT_EQ(camera->pitch(), 6);
+    EXPECT_EQ(camera->DiffValue, engine::Vec2(-0.05f, -0.1f));
+}
+
+TEST_F(Orbit, DriftsForThirtyFramesThenSitsAtItsDistanceLookingAtTheTarget) {
+    frames(30);
+    EXPECT_NEAR(camera->DummyTimer, 3, 1e-3f);
+    pastOpening();
+    // The drift lifted the pitch to its lower limit: the camera looks down from 20 degrees up.
+    EXPECT_NEAR(camera->pitch(), -20, 1e-3f);
+    EXPECT_LT(camera->yaw(), 0);
+    EXPECT_NEAR(glm::length(offset()), camera->distance, 1e-3f);
+    EXPECT_GT(offset().y, 0);
+    const Vec3 toTarget = glm::normalize(train.transform.position() - camera->transform().position());
+    EXPECT_NEAR(glm::dot(camera->transform().forward(), toTarget), 1, 1e-4f);
+    // With no touchpad the camera then holds still.
+    const float yaw = camera->yaw();
+    frames(10);
+    EXPECT_EQ(camera->yaw(), yaw);
+}
+
+TEST_F(Orbit, StandsStillWhilePausedOrInSlowMotion) {
+    frames(5);
+    for (float scale : {0.0f, 0.01f, 0.5f}) {
+        world.time().setTimeScale(scale);
+        const float yaw = camera->yaw(), pitch = camera->pitch(), timer = camera->DummyTimer;
+        const Vec3 position = camera->transform().localPosition;
+        train.transform.localPosition += Vec3(1, 0, 0);
+        frames(20);
+        EXPECT_EQ(camera->yaw(), yaw) << scale;
+        EXPECT_EQ(camera->pitch(), pitch) << scale;
+        EXPECT_EQ(camera->DummyTimer, timer) << scale;
+        EXPECT_EQ(camera->transform().localPosition, position) << scale;
+    }
+    world.time().setTimeScale(1);
+    frames(1);
+    EXPECT_LT(camera->yaw(), 0);
+}
+
+TEST_F(Orbit, AfterACrashKeepsDriftingSidewaysAtItsSlowRate) {
+    pastOpening();
+    level.isCrashed = true;
+    const float pitch = camera->pitch();
+    float yaw = camera->yaw();
+    for (int i = 0; i < 20; ++i) {
+        frames(1);
+        EXPECT_NEAR(camera->yaw() - yaw, -0.05f * camera->xSpeed * camera->distance * 0.05f, 1e-3f);
+        yaw = camera->yaw();
+    }
+    EXPECT_EQ(camera->pitch(), pitch);
+    EXPECT_EQ(camera->DiffValue, engine::Vec2(-0.05f, 0));
+}
+
+TEST_F(Orbit, OnTheShopScreenKeepsLevelAndItsYawWithinItsRange) {
+    camera->TrainSelection = true;
+    camera->transform().setLocalEulerAngles({30, 0, 0});
+    pastOpening();
+    // The opening drift turned the yaw down to the shop's limit; the pitch in use is 0.
+    EXPECT_NEAR(camera->yaw(), -15, 1e-3f);
+    EXPECT_NEAR(offset().y, 0, 1e-4f);
+    EXPECT_NEAR(glm::length(offset()), camera->distance, 1e-3f);
+    // The far side: at yaw 0 it would stand behind the target.
+    EXPECT_LT(offset().z, 0);
+}
+
+TEST(OrbitCameraAngles, ClampFoldsOneTurnThenClamps) {
+    const struct {
+        float angle, min, max, expected;
+    } cases[] = {
+        {-370, -20, 80, -10}, {370, -20, 80, 10}, {100, -20, 80, 80}, {-50, -20, 80, -20}, {30, -20, 80, 30}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(game::OrbitCamera::ClampAngle(c.angle, c.min, c.max), c.expected) << c.angle;
+    EXPECT_FLOAT_EQ(game::OrbitCamera::newClampAngle(100), 65);
+    EXPECT_FLOAT_EQ(game::OrbitCamera::newClampAngle(-100), -15);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "game/cameras/PinchZoom.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchPad.h"
+#include "game/cameras/OrbitCamera.h"
+
+namespace game {
+
+namespace {
+constexpr float maxStep = 0.8f;
+}
+
+void PinchZoom::update() {
+    const auto* input = world().service<engine::Input>();
+    const bool pinching = input && input->touchCount() == 2 && count == 2;
+    if (TouchPad && TouchPad->enabled() != !pinching) TouchPad->setEnabled(!pinching);
+    if (!pinching) return;
+    const engine::Touch& a = input->getTouch(0);
+    const engine::Touch& b = input->getTouch(1);
+    const float before = glm::distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+    const float now = glm::distance(a.position, b.position);
+    const float change = std::clamp(before - now, -maxStep, maxStep);
+    if (OrbitCamera* orbit = OrbitCamera::instance)
+        orbit->distance = std::clamp(orbit->distance + change, nearest, farthest);
+}
+
+TRACKSIDE_COMPONENT(PinchZoom) {
+    t.field("zoomSpeed", &PinchZoom::zoomSpeed);
+    t.field("count", &PinchZoom::count);
+    t.field("TouchPad", &PinchZoom::TouchPad);
+}
+
+}  // namespace game

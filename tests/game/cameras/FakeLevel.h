@@ -1,0 +1,27 @@
+#pragma once
+// The level as the player-steered cameras see it: crashed or not, turn slider pressed or not.
+
+#include "game/cameras/FilmedLevel.h"
+
+namespace camerastest {
+
+class FakeLevel final : public game::FilmedLevel {
+public:
+    FakeLevel() { instance = this; }
+    ~FakeLevel() { instance = nullptr; }
+
+    bool showsFullControls() const override { return false; }
+    void ShowFullUI() override {}
+    void hideControls() override {}
+    int currentCamera() const override { return 0; }
+    void setCurrentCamera(int) override {}
+    void cameraShown() override {}
+    void CameraActionFinished() override {}
+    bool crashed() const override { return isCrashed; }
+    bool mouseOverUI() const override { return sliderPressed; }
+
+    bool isCrashed = false;
+    bool sliderPressed = false;
+};
+
+}  // namespace camerastest
