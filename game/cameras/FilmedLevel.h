@@ -2,6 +2,10 @@
 // What the camera rig needs of the level it films. The level controller implements it and holds
 // `instance` while it lives, so the rig does not depend on the level's module.
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
 
 class FilmedLevel {
@@ -25,6 +29,8 @@ public:
     // The turn slider of the driving controls was pressed (it stays so for the run): the look-around
     // camera takes no more turn input.
     virtual bool mouseOverUI() const = 0;
+    // The front cart of the player's train, which the rig follows; none before a train is chosen.
+    virtual const engine::Transform* filmedTrain() const { return nullptr; }
 
 protected:
     ~FilmedLevel() = default;

@@ -26,6 +26,7 @@
 #include "game/cameras/OrbitCamera.h"
 #include "game/career/LevelController.h"
 #include "game/career/ObjectiveDisplay.h"
+#include "game/career/TrackCart.h"
 #include "game/career/TrackManager.h"
 #include "game/career/TrainController.h"
 #include "game/economy/LevelSelection.h"
@@ -192,6 +193,12 @@ void GameManager::hideControls() {
 
 bool GameManager::mouseOverUI() const {
     return TrainController::mouseOverUI;
+}
+
+const engine::Transform* GameManager::filmedTrain() const {
+    const GameObject* train = playerTrain();
+    const TrainController* controls = train ? train->getComponent<TrainController>() : nullptr;
+    return controls && controls->FirstCart ? &controls->FirstCart->gameObject().transform : nullptr;
 }
 
 void GameManager::ShowFullUI() {

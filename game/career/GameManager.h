@@ -185,6 +185,7 @@ public:
     void cameraShown() override { GameStart = true; }
     bool crashed() const override { return Crashed; }
     bool mouseOverUI() const override;
+    const engine::Transform* filmedTrain() const override;
 
 private:
     engine::SettingsStore* store() const;

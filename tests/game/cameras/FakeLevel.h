@@ -1,5 +1,6 @@
 #pragma once
-// The level as the player-steered cameras see it: crashed or not, turn slider pressed or not.
+// The level as the player-steered cameras see it: crashed or not, turn slider pressed or not, and
+// the train the rig follows.
 
 #include "game/cameras/FilmedLevel.h"
 
@@ -19,9 +20,11 @@ public:
     void CameraActionFinished() override {}
     bool crashed() const override { return isCrashed; }
     bool mouseOverUI() const override { return sliderPressed; }
+    const engine::Transform* filmedTrain() const override { return train; }
 
     bool isCrashed = false;
     bool sliderPressed = false;
+    const engine::Transform* train = nullptr;
 };
 
 }  // namespace camerastest
