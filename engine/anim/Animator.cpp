@@ -32,14 +32,6 @@ const std::string noState;
 
 }  // namespace
 
-std::vector<AnimatorCondition> conditionsOf(const AnimatorTransition& transition) {
-    std::vector<AnimatorCondition> all;
-    if (!transition.condition.empty())
-        all.push_back({transition.condition, transition.mode, transition.threshold});
-    all.insert(all.end(), transition.conditions.begin(), transition.conditions.end());
-    return all;
-}
-
 const float* Animator::slot(const std::string& name, AnimatorParameterType type, bool report) const {
     for (std::size_t i = 0; i < Parameters.size(); ++i)
         if (Parameters[i].name == name && Parameters[i].type == type)
@@ -112,24 +104,24 @@ void Animator::awake() {
     enter(std::size_t(start));
 }
 
-bool Animator::holds(const AnimatorCondition& c) const {
+bool Animator::holds(const std::string& parameter, AnimatorConditionMode mode, float threshold) const {
     for (std::size_t i = 0; i < Parameters.size(); ++i) {
         const AnimatorParameter& p = Parameters[i];
-        if (p.name != c.parameter || !fits(c.mode, p.type)) continue;
+        if (p.name != parameter || !fits(mode, p.type)) continue;
         const float v = values_.size() == Parameters.size() ? values_[i] : p.value;
-        switch (c.mode) {
+        switch (mode) {
             case AnimatorConditionMode::If:
                 return v != 0;
             case AnimatorConditionMode::IfNot:
                 return v == 0;
             case AnimatorConditionMode::Greater:
-                return v > c.threshold;
+                return v > threshold;
             case AnimatorConditionMode::Less:
-                return v < c.threshold;
+                return v < threshold;
             case AnimatorConditionMode::Equals:
-                return v == c.threshold;
+                return v == threshold;
             case AnimatorConditionMode::NotEqual:
-                return v != c.threshold;
+                return v != threshold;
             case AnimatorConditionMode::Trigger:
                 return values_.size() == Parameters.size() && v != 0;
         }
@@ -140,16 +132,16 @@ bool Animator::holds(const AnimatorCondition& c) const {
 bool Animator::ready(const AnimatorTransition& t) const {
     const bool fromAny = t.from == AnimatorTransition::anyState;
     if (!fromAny && t.from != currentState()) return false;
-    const auto conditions = conditionsOf(t);
-    if (conditions.empty()) return !fromAny && playhead_.ended();
-    for (const auto& c : conditions)
-        if (!holds(c)) return false;
-    return true;
+    if (!hasConditions(t)) return !fromAny && playhead_.ended();
+    return everyCondition(t, [this](const std::string& parameter, AnimatorConditionMode mode,
+                                    float threshold) { return holds(parameter, mode, threshold); });
 }
 
 void Animator::fire(const AnimatorTransition& t) {
-    for (const auto& c : conditionsOf(t))
-        if (c.mode == AnimatorConditionMode::Trigger) resetTrigger(c.parameter);
+    everyCondition(t, [this](const std::string& parameter, AnimatorConditionMode mode, float) {
+        if (mode == AnimatorConditionMode::Trigger) resetTrigger(parameter);
+        return true;
+    });
     // From "any" into the state already current: the triggers are used up, the state runs on.
     if (t.from == AnimatorTransition::anyState && t.to == currentState()) return;
     play(t.to);
@@ -200,17 +192,17 @@ TRACKSIDE_COMPONENT(Animator) {
             const int from = indexOfName(a.States, way.from);
             if (!fromAny && from < 0) r.fail(at + ".from", "names no state: \"" + way.from + "\"");
             if (indexOfName(a.States, way.to) < 0) r.fail(at + ".to", "names no state: \"" + way.to + "\"");
-            const auto conditions = conditionsOf(way);
-            if (conditions.empty() && (fromAny || (from >= 0 && a.States[std::size_t(from)].loop)))
+            if (!hasConditions(way) && (fromAny || (from >= 0 && a.States[std::size_t(from)].loop)))
                 r.fail(at, "needs a condition: it leaves \"any\" or a looping state");
-            for (const auto& c : conditions) {
+            everyCondition(way, [&](const std::string& parameter, AnimatorConditionMode mode, float) {
                 bool declared = false;
                 for (const auto& p : a.Parameters)
-                    declared = declared || (p.name == c.parameter && fits(c.mode, p.type));
+                    declared = declared || (p.name == parameter && fits(mode, p.type));
                 if (!declared)
-                    r.fail(at, "tests \"" + c.parameter + "\" with " + enumName(c.mode) +
+                    r.fail(at, "tests \"" + parameter + "\" with " + enumName(mode) +
                                    ", but no parameter of that name has a fitting type");
-            }
+                return true;
+            });
         }
     });
 }

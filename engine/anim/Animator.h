@@ -66,7 +66,7 @@ private:
     float* slot(const std::string& name, AnimatorParameterType type);
     const float* slot(const std::string& name, AnimatorParameterType type, bool report) const;
     void enter(std::size_t state);
-    bool holds(const AnimatorCondition& condition) const;
+    bool holds(const std::string& parameter, AnimatorConditionMode mode, float threshold) const;
     bool ready(const AnimatorTransition& transition) const;
     void fire(const AnimatorTransition& transition);
 
@@ -77,7 +77,19 @@ private:
     TransformKey entry_;
 };
 
-// Every condition of a transition: the short form first, then the list.
-std::vector<AnimatorCondition> conditionsOf(const AnimatorTransition& transition);
+// Calls visit(parameter, mode, threshold) for each condition of a transition, the short form first,
+// while it returns true; says whether every call did. It copies nothing: it runs every frame.
+template <class Visit>
+bool everyCondition(const AnimatorTransition& transition, Visit&& visit) {
+    if (!transition.condition.empty() && !visit(transition.condition, transition.mode, transition.threshold))
+        return false;
+    for (const AnimatorCondition& c : transition.conditions)
+        if (!visit(c.parameter, c.mode, c.threshold)) return false;
+    return true;
+}
+
+inline bool hasConditions(const AnimatorTransition& transition) {
+    return !transition.condition.empty() || !transition.conditions.empty();
+}
 
 }  // namespace engine
