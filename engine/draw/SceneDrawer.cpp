@@ -204,6 +204,7 @@ int SceneDrawer::draw(World& world, DrawCache& cache, const Camera& camera, cons
     glUniform3f(lit_->uniform("uFogColor"), sky.r, sky.g, sky.b);
     glUniform2f(lit_->uniform("uFogRange"), settings.fogStart, settings.fogEnd);
 
+    const Materials* swatches = world.service<Materials>();
     int calls = 0;
     for (auto& list : instances_) list.clear();
     for (auto& list : mirroredInstances_) list.clear();
@@ -213,7 +214,7 @@ int SceneDrawer::draw(World& world, DrawCache& cache, const Camera& camera, cons
         // A mirroring scale turns the winding over; those draw with the other front face.
         auto& lists = glm::determinant(glm::mat3(model)) < 0 ? mirroredInstances_ : instances_;
         lists[static_cast<int>(mesh->shape)].push_back(
-            {model, rgba(tintOf(mesh->sharedMaterial(), Color::white()))});
+            {model, rgba(tintOf(mesh->sharedMaterial(), Color::white(), swatches))});
     }
     // Back faces of the closed shapes and rails are never seen: culling them spares the rasteriser
     // (the software one most of all) nearly half its triangles. Quads are two-sided.
@@ -256,7 +257,7 @@ int SceneDrawer::draw(World& world, DrawCache& cache, const Camera& camera, cons
         const Vec2 size = sprite->size;
         Mat4 model = sprite->transform().localToWorld() *
                      glm::scale(Mat4(1), Vec3(sprite->flipX ? -size.x : size.x, size.y, 1));
-        sprites_.push_back({model, rgba(tintOf(sprite->sharedMaterial(), sprite->color))});
+        sprites_.push_back({model, rgba(tintOf(sprite->sharedMaterial(), sprite->color, swatches))});
     }
     if (!sprites_.empty()) {
         glDisable(GL_DEPTH_TEST);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/Material.h"
+#include "engine/render/Materials.h"
 
 namespace engine {
 
@@ -14,10 +15,13 @@ constexpr float kDirtiest = 0.45f;
 
 }  // namespace
 
-Color tintOf(const Material* material, const Color& own) {
+Color tintOf(const Material* material, const Color& own, const Materials* swatches) {
     if (!material) return own;
     static const std::string rustKey = "_RustIntensity", dirtKey = "_DirtIntensity";
     Color c = material->color;
+    const Material* paint =
+        swatches && !material->mainTexture.empty() ? swatches->find(material->mainTexture) : nullptr;
+    if (paint) c = {c.r * paint->color.r, c.g * paint->color.g, c.b * paint->color.b, c.a * paint->color.a};
     const float rust = clamp01(material->getFloat(rustKey));
     const float dirt = clamp01(material->getFloat(dirtKey));
     const float keep = lerp(1.0f, kDirtiest, dirt);

@@ -1,14 +1,17 @@
 #pragma once
-// The colour a material shows: its colour times the renderer's, with the named properties that
-// mean something visible applied ("_RustIntensity" browns it, "_DirtIntensity" darkens it).
+// The colour a material shows: its colour times its main texture's and the renderer's, with the
+// named properties that mean something visible applied ("_RustIntensity" browns it,
+// "_DirtIntensity" darkens it). The game's textures are flat colour swatches: a main texture is the
+// material of that name in the registry, and one the registry does not hold leaves the colour as it is.
 
 #include "engine/core/Math.h"
 
 namespace engine {
 
 class Material;
+class Materials;
 
 // Without a material, the renderer's own colour.
-Color tintOf(const Material* material, const Color& own);
+Color tintOf(const Material* material, const Color& own, const Materials* swatches);
 
 }  // namespace engine
