@@ -43,16 +43,16 @@ std::vector<AnimatorCondition> conditionsOf(const AnimatorTransition& transition
 const float* Animator::slot(const std::string& name, AnimatorParameterType type, bool report) const {
     for (std::size_t i = 0; i < Parameters.size(); ++i)
         if (Parameters[i].name == name && Parameters[i].type == type)
-            return values_.size() == Parameters.size() ? &values_[i] : &Parameters[i].value;
+            return values_->size() == Parameters.size() ? &values_.get()[i] : &Parameters[i].value;
     if (report) log().error(describe() + ": has no " + typeName(type) + " parameter \"" + name + "\"");
     return nullptr;
 }
 
 float* Animator::slot(const std::string& name, AnimatorParameterType type) {
-    if (values_.size() != Parameters.size()) {
-        values_.clear();
+    if (values_->size() != Parameters.size()) {
+        values_->clear();
         for (const auto& p : Parameters)
-            values_.push_back(p.type == AnimatorParameterType::Trigger ? 0 : p.value);
+            values_->push_back(p.type == AnimatorParameterType::Trigger ? 0 : p.value);
     }
     return const_cast<float*>(std::as_const(*this).slot(name, type, true));
 }
@@ -96,17 +96,17 @@ void Animator::play(const std::string& state) {
 }
 
 const std::string& Animator::currentState() const {
-    return current_ >= 0 ? States[std::size_t(current_)].name : noState;
+    return current_.get() >= 0 ? States[std::size_t(current_.get())].name : noState;
 }
 
 void Animator::enter(std::size_t state) {
     current_ = int(state);
     entry_ = poseOf(transform());
-    playhead_.restart();
+    playhead_->restart();
 }
 
 void Animator::awake() {
-    if (current_ >= 0 || States.empty()) return;
+    if (current_.get() >= 0 || States.empty()) return;
     const int start = DefaultState.empty() ? 0 : indexOfName(States, DefaultState);
     if (start < 0) return log().error(describe() + ": has no state \"" + DefaultState + "\"");
     enter(std::size_t(start));
@@ -116,7 +116,7 @@ bool Animator::holds(const AnimatorCondition& c) const {
     for (std::size_t i = 0; i < Parameters.size(); ++i) {
         const AnimatorParameter& p = Parameters[i];
         if (p.name != c.parameter || !fits(c.mode, p.type)) continue;
-        const float v = values_.size() == Parameters.size() ? values_[i] : p.value;
+        const float v = values_->size() == Parameters.size() ? values_.get()[i] : p.value;
         switch (c.mode) {
             case AnimatorConditionMode::If:
                 return v != 0;
@@ -131,7 +131,7 @@ bool Animator::holds(const AnimatorCondition& c) const {
             case AnimatorConditionMode::NotEqual:
                 return v != c.threshold;
             case AnimatorConditionMode::Trigger:
-                return values_.size() == Parameters.size() && v != 0;
+                return values_->size() == Parameters.size() && v != 0;
         }
     }
     return false;
@@ -141,7 +141,7 @@ bool Animator::ready(const AnimatorTransition& t) const {
     const bool fromAny = t.from == AnimatorTransition::anyState;
     if (!fromAny && t.from != currentState()) return false;
     const auto conditions = conditionsOf(t);
-    if (conditions.empty()) return !fromAny && playhead_.ended();
+    if (conditions.empty()) return !fromAny && playhead_->ended();
     for (const auto& c : conditions)
         if (!holds(c)) return false;
     return true;
@@ -156,15 +156,15 @@ void Animator::fire(const AnimatorTransition& t) {
 }
 
 void Animator::update() {
-    if (current_ < 0) return;
+    if (current_.get() < 0) return;
     for (const auto& t : Transitions)
         if (ready(t)) {
             fire(t);
             break;
         }
-    const AnimatorState& state = States[std::size_t(current_)];
-    playhead_.advance(animationDeltaTime(time(), UnscaledTime) * Speed, state.duration, state.loop);
-    state.track.apply(transform(), entry_, stateTime());
+    const AnimatorState& state = States[std::size_t(current_.get())];
+    playhead_->advance(animationDeltaTime(time(), UnscaledTime) * Speed, state.duration, state.loop);
+    state.track.apply(transform(), entry_.get(), stateTime());
 }
 
 TRACKSIDE_COMPONENT(Animator) {

@@ -49,40 +49,40 @@ void AudioSource::endSound(Sound& sound) {
 
 void AudioSource::Play() {
     if (!gameObject().isLive()) return;
-    if (playback_.main) endSound(*playback_.main);
-    playback_.main.reset();
-    playback_.paused = false;
-    playback_.main = startSound(clip, false);
+    if (playback_->main) endSound(*playback_->main);
+    playback_->main.reset();
+    playback_->paused = false;
+    playback_->main = startSound(clip, false);
 }
 
 void AudioSource::Stop() {
     if (!gameObject().isLive()) return;
-    if (playback_.main) endSound(*playback_.main);
-    for (Sound& s : playback_.oneShots) endSound(s);
-    playback_.main.reset();
-    playback_.oneShots.clear();
-    playback_.paused = false;
+    if (playback_->main) endSound(*playback_->main);
+    for (Sound& s : playback_->oneShots) endSound(s);
+    playback_->main.reset();
+    playback_->oneShots.clear();
+    playback_->paused = false;
 }
 
 void AudioSource::Pause() {
-    if (isPlaying()) playback_.paused = true;
+    if (isPlaying()) playback_->paused = true;
 }
 
 void AudioSource::UnPause() {
-    playback_.paused = false;
+    playback_->paused = false;
 }
 
 void AudioSource::PlayOneShot(std::string clipName) {
     if (!gameObject().isLive()) return;
-    if (auto sound = startSound(clipName, true)) playback_.oneShots.push_back(std::move(*sound));
+    if (auto sound = startSound(clipName, true)) playback_->oneShots.push_back(std::move(*sound));
 }
 
 bool AudioSource::isPlaying() const {
-    return !playback_.paused && (playback_.main || !playback_.oneShots.empty());
+    return !playback_->paused && (playback_->main || !playback_->oneShots.empty());
 }
 
 double AudioSource::playbackTime() const {
-    return playback_.main ? playback_.main->position : 0.0;
+    return playback_->main ? playback_->main->position : 0.0;
 }
 
 void AudioSource::awake() {
@@ -100,9 +100,9 @@ void AudioSource::onDisable() {
 }
 
 void AudioSource::update() {
-    if (playback_.paused) return;
+    if (playback_->paused) return;
     const double step = double(time().unscaledDeltaTime) * playbackRate();
-    if (auto& main = playback_.main) {
+    if (auto& main = playback_->main) {
         const double length = main->clip->duration();
         main->position += step;
         if (main->position >= length) {
@@ -114,7 +114,7 @@ void AudioSource::update() {
             }
         }
     }
-    std::erase_if(playback_.oneShots, [&](Sound& s) {
+    std::erase_if(playback_->oneShots, [&](Sound& s) {
         s.position += step;
         if (s.position < s.clip->duration()) return false;
         endSound(s);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Hooks.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 #include "engine/time/Coroutine.h"
 #include "engine/time/Time.h"
 
@@ -29,11 +30,11 @@ class Component : public Object {
 public:
     Component() = default;
     // Copies carry field values only; lifecycle state starts fresh.
-    Component(const Component& other) : Object(other), enabled_(other.enabled_), type_(other.type_) {}
+    Component(const Component&) = default;
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
-    GameObject& gameObject() const { return *gameObject_; }
+    GameObject& gameObject() const { return *gameObject_.get(); }
     Transform& transform() const;
     World& world() const;
     const ComponentType& type() const { return *type_; }
@@ -41,7 +42,7 @@ public:
     bool enabled() const { return enabled_; }
     // Enabling an active object's component runs its onEnable now; disabling runs onDisable.
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const { return activeAndEnabled_; }
+    bool isActiveAndEnabled() const { return activeAndEnabled_.get(); }
 
     // ---- Lifecycle hooks (in the order they first run) ----
     // Once, the first time the object is active in a running scene.
@@ -93,14 +94,14 @@ private:
     friend class GameObject;
     friend class ComponentType;
 
-    GameObject* gameObject_ = nullptr;
+    Transient<GameObject*> gameObject_;
     bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool activeAndEnabled_ = false;
+    Transient<bool> awoken_;
+    Transient<bool> started_;
+    Transient<bool> activeAndEnabled_;
     // Active, enabled and started: what the per-frame lists test before calling a hook.
-    bool running_ = false;
-    bool destroyed_ = false;
+    Transient<bool> running_;
+    Transient<bool> destroyed_;
     const ComponentType* type_ = nullptr;
 };
 

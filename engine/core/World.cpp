@@ -135,7 +135,7 @@ void World::destroy(GameObject& object) {
 }
 
 void World::destroy(Component& component) {
-    if (component.destroyed_) return;
+    if (component.destroyed_.get()) return;
     destroyComponents_.emplace_back(&component);
 }
 
@@ -149,9 +149,9 @@ void World::clearScene() {
 }
 
 void World::destroyComponentNow(Component& c) {
-    if (c.destroyed_) return;
+    if (c.destroyed_.get()) return;
     disableComponent(c);
-    if (c.awoken_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
+    if (c.awoken_.get()) guarded(c, "onDestroy", [&] { c.onDestroy(); });
     c.destroyed_ = true;
     c.running_ = false;
     scheduler_.cancelInvokes(&c);
@@ -171,7 +171,7 @@ void World::destroyNow(GameObject& object) {
             GameObject* o = stack.back();
             stack.pop_back();
             for (std::size_t i = 0; i < o->components_.size(); ++i) {
-                if (o->components_[i]->destroyed_) continue;
+                if (o->components_[i]->destroyed_.get()) continue;
                 destroyComponentNow(*o->components_[i]);
                 found = true;
             }
@@ -179,10 +179,10 @@ void World::destroyNow(GameObject& object) {
         }
     }
     // The hook lists must not hold the components about to be freed.
-    std::erase_if(updateList_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(lateUpdateList_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(fixedUpdateList_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(updateList_, [](Component* c) { return c->destroyed_.get(); });
+    std::erase_if(lateUpdateList_, [](Component* c) { return c->destroyed_.get(); });
+    std::erase_if(fixedUpdateList_, [](Component* c) { return c->destroyed_.get(); });
+    std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_.get(); });
     listsDirty_ = false;
     auto owned = detach(object);
     owned.reset();
@@ -256,8 +256,8 @@ void World::deactivateTree(GameObject& root) {
 }
 
 void World::enableComponent(Component& c) {
-    if (c.destroyed_) return;
-    if (!c.awoken_) {
+    if (c.destroyed_.get()) return;
+    if (!c.awoken_.get()) {
         c.awoken_ = true;
         const HookMask hooks = c.type_->hooks;
         if (hooks & HookUpdate) updateList_.push_back(&c);
@@ -265,15 +265,15 @@ void World::enableComponent(Component& c) {
         if (hooks & HookFixedUpdate) fixedUpdateList_.push_back(&c);
         guarded(c, "awake", [&] { c.awake(); });
     }
-    if (!c.enabled_ || c.activeAndEnabled_ || !c.gameObject_->activeInHierarchy_) return;
+    if (!c.enabled_ || c.activeAndEnabled_.get() || !c.gameObject_->activeInHierarchy_) return;
     c.activeAndEnabled_ = true;
-    c.running_ = c.started_;
-    if (!c.started_) pendingStarts_.push_back(&c);
+    c.running_ = c.started_.get();
+    if (!c.started_.get()) pendingStarts_.push_back(&c);
     guarded(c, "onEnable", [&] { c.onEnable(); });
 }
 
 void World::disableComponent(Component& c) {
-    if (!c.activeAndEnabled_) return;
+    if (!c.activeAndEnabled_.get()) return;
     c.activeAndEnabled_ = false;
     c.running_ = false;
     guarded(c, "onDisable", [&] { c.onDisable(); });
@@ -283,7 +283,7 @@ void World::disableComponent(Component& c) {
 void World::setEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
-    if (!c.gameObject_ || !c.gameObject_->live_) return;
+    if (!c.gameObject_.get() || !c.gameObject_->live_) return;
     if (enabled)
         enableComponent(c);
     else
@@ -291,7 +291,7 @@ void World::setEnabled(Component& c, bool enabled) {
 }
 
 void World::componentAdded(Component& c) {
-    GameObject& o = *c.gameObject_;
+    GameObject& o = *c.gameObject_.get();
     if (o.live_ && o.activeInHierarchy_) enableComponent(c);
 }
 
@@ -357,7 +357,7 @@ void World::runHook(std::vector<Component*>& list, F&& call) {
     // Indexed: hooks may append to the list; newcomers are not started yet and are skipped.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (c->running_) call(*c);
+        if (c->running_.get()) call(*c);
     }
 }
 
@@ -372,14 +372,14 @@ void World::runStarts() {
     starting_.swap(pendingStarts_);
     pendingStarts_.clear();
     for (Component* c : starting_) {
-        if (c->destroyed_ || c->started_) continue;
-        if (!c->activeAndEnabled_) {
+        if (c->destroyed_.get() || c->started_.get()) continue;
+        if (!c->activeAndEnabled_.get()) {
             pendingStarts_.push_back(c);  // starts when it is next enabled
             continue;
         }
         c->started_ = true;
         guarded(*c, "start", [&] { c->start(); });
-        c->running_ = c->activeAndEnabled_;
+        c->running_ = c->activeAndEnabled_.get();
     }
     starting_.clear();
 }

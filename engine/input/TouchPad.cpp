@@ -17,7 +17,7 @@ TRACKSIDE_COMPONENT(TouchPad) {
 }
 
 float TouchPad::axis(int index) const {
-    return index == 0 ? axes_.x : index == 1 ? axes_.y : 0.0f;
+    return index == 0 ? axes_->x : index == 1 ? axes_->y : 0.0f;
 }
 
 Input* TouchPad::input() const {
@@ -43,13 +43,13 @@ void TouchPad::onPointerUp(PointerEvent&) {
 }
 
 void TouchPad::release() {
-    finger_.reset();
+    finger_->reset();
     axes_ = {0, 0};
 }
 
 void TouchPad::sample(const Input& in) {
-    if (!finger_) return;
-    const Touch* touch = in.findTouch(*finger_);
+    if (!finger_.get()) return;
+    const Touch* touch = in.findTouch(*finger_.get());
     if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) return release();
     axes_ = glm::clamp(touch->deltaPosition * sensitivity, Vec2(-1), Vec2(1));
 }

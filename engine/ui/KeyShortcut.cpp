@@ -60,7 +60,7 @@ void KeyShortcut::onEnable() {
 
 void KeyShortcut::onDisable() {
     std::erase(listOf(world()).items, this);
-    if (pressed_) sendPointer(false);
+    if (pressed_.get()) sendPointer(false);
 }
 
 bool KeyShortcut::held(const Input& input) const {
@@ -77,7 +77,7 @@ void KeyShortcut::update() {
                              step * (slider->maxValue - slider->minValue) * world().time().unscaledDeltaTime);
         return;
     }
-    if (down != pressed_) sendPointer(down);
+    if (down != pressed_.get()) sendPointer(down);
 }
 
 void KeyShortcut::sendPointer(bool down) {

@@ -108,7 +108,7 @@ void Slider::onPointerDown(PointerEvent& event) {
 }
 
 void Slider::update() {
-    if (!dragging_) return;
+    if (!dragging_.get()) return;
     const Input* input = world().service<Input>();
     if (!input || !input->pointerHeld() || !interactable) {
         dragging_ = false;
@@ -118,7 +118,7 @@ void Slider::update() {
 }
 
 void Slider::onPointerUp(PointerEvent& event) {
-    if (dragging_ && interactable) dragTo(event.position);
+    if (dragging_.get() && interactable) dragTo(event.position);
     dragging_ = false;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/FieldType.h"
 #include "engine/core/ListenerList.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -46,7 +47,7 @@ public:
     float normalizedValue() const;
     void addListener(std::function<void(float)> listener) { listeners_.add(std::move(listener)); }
     void removeAllListeners() { listeners_.clear(); }
-    bool isDragging() const { return dragging_; }
+    bool isDragging() const { return dragging_.get(); }
 
     void awake() override;
     void update() override;
@@ -66,7 +67,7 @@ private:
     RectTransform* travelRect() const;
 
     float value_ = 0;
-    bool dragging_ = false;
+    Transient<bool> dragging_;
     ListenerList<float> listeners_;
 };
 

@@ -240,7 +240,7 @@ void GameManager::update() {
 // ---- Pop-ups and XP ----
 
 void GameManager::ShowtextPop(std::string text, bool ispossitive) {
-    if (popUp_) stopCoroutine(popUp_);
+    if (popUp_.get()) stopCoroutine(popUp_.get());
     popUp_ = startCoroutine(popUp(std::move(text), ispossitive));
 }
 

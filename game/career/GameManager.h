@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Transient.h"
 #include "engine/time/Coroutine.h"
 #include "game/cameras/FilmedLevel.h"
 #include "game/career/CutScene.h"
@@ -194,7 +195,7 @@ private:
     engine::Coroutine popUp(std::string text, bool ispossitive);
     engine::Coroutine crashSequence();
 
-    engine::CoroutineHandle popUp_;
+    engine::Transient<engine::CoroutineHandle> popUp_;
 };
 
 }  // namespace game
