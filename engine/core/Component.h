@@ -86,6 +86,12 @@ public:
     void stopCoroutine(CoroutineHandle handle);
     void stopAllCoroutines();
 
+    // A service of the world this component cannot work without (World.h defines it). When the
+    // world has none it throws an error naming the service and this component, which the guard
+    // around the hook logs. Use world().service<S>() for what is truly optional.
+    template <class S>
+    S& require() const;
+
     // Object path and type, for log lines about this component.
     std::string describe() const;
 

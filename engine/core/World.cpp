@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace engine {
 
@@ -20,6 +21,11 @@ World::~World() {
 std::size_t World::nextServiceSlot() {
     static std::size_t next = 0;
     return next++;
+}
+
+void World::throwMissingService(std::string_view service, const Component& who) {
+    throw std::runtime_error("there is no " + std::string(service) + " in this world, and " + who.describe() +
+                             " cannot work without it");
 }
 
 void World::reportError(const Component* component, const std::string& what) {

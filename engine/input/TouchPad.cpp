@@ -20,22 +20,19 @@ float TouchPad::axis(int index) const {
     return index == 0 ? axes_->x : index == 1 ? axes_->y : 0.0f;
 }
 
-Input* TouchPad::input() const {
-    return world().service<Input>();
-}
-
 void TouchPad::onEnable() {
-    if (Input* in = input()) in->addTouchPad(*this);
+    require<Input>().addTouchPad(*this);
 }
 
 void TouchPad::onDisable() {
     release();
-    if (Input* in = input()) in->removeTouchPad(*this);
+    // The input module may already be gone when the world is torn down.
+    if (Input* in = world().service<Input>()) in->removeTouchPad(*this);
 }
 
 void TouchPad::onPointerDown(PointerEvent&) {
     // The UI hands presses of the primary pointer to the element under it.
-    if (Input* in = input()) finger_ = in->primaryFingerId();
+    finger_ = require<Input>().primaryFingerId();
 }
 
 void TouchPad::onPointerUp(PointerEvent&) {

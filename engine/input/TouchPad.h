@@ -34,7 +34,6 @@ public:
     void sample(const Input& input);
 
 private:
-    Input* input() const;
     void release();
 
     Transient<std::optional<int>> finger_;

@@ -48,7 +48,7 @@ void Rigidbody::setAngularVelocity(const Vec3& w) {
 }
 
 void Rigidbody::refreshKind() {
-    if (state_.get() && BulletScene::kindOutdated(*state_.get())) world().service<Physics>()->refresh(*this);
+    if (state_.get() && BulletScene::kindOutdated(*state_.get())) require<Physics>().refresh(*this);
 }
 
 void Rigidbody::addForce(const Vec3& force, ForceMode mode) {

@@ -68,9 +68,7 @@ bool KeyShortcut::held(const Input& input) const {
 }
 
 void KeyShortcut::update() {
-    const Input* input = world().service<Input>();
-    if (!input) return;
-    const bool down = held(*input);
+    const bool down = held(require<Input>());
     if (auto* slider = gameObject().getComponent<Slider>(); slider && step != 0) {
         if (down && slider->interactable && slider->isActiveAndEnabled())
             slider->setValue(slider->value() +

@@ -109,12 +109,12 @@ void Slider::onPointerDown(PointerEvent& event) {
 
 void Slider::update() {
     if (!dragging_.get()) return;
-    const Input* input = world().service<Input>();
-    if (!input || !input->pointerHeld() || !interactable) {
+    const auto& input = require<Input>();
+    if (!input.pointerHeld() || !interactable) {
         dragging_ = false;
         return;
     }
-    dragTo(input->pointerPosition());
+    dragTo(input.pointerPosition());
 }
 
 void Slider::onPointerUp(PointerEvent& event) {

@@ -65,13 +65,12 @@ void GameManager::awake() {
     FilmedLevel::instance = this;
     if (auto* screen = world().service<engine::Screen>())
         screen->sleepTimeout = engine::SleepTimeout::NeverSleep;
-    engine::SettingsStore* settings = store();
     if (isTestMode) {
         SelLevel = TestLevel;
         SelTrain = TestTrain;
     } else {
-        SelLevel = settings ? settings->getInt(keys::SelectedLevel) : 0;
-        SelTrain = settings ? settings->getInt(keys::SelectedTrain) : 0;
+        SelLevel = store().getInt(keys::SelectedLevel);
+        SelTrain = store().getInt(keys::SelectedTrain);
     }
     checkSelection();
     LevelNum = SelLevel;
@@ -157,10 +156,10 @@ void GameManager::showObjective() {
 
 void GameManager::SetP_Type(PassengerType pType, EnvironmentType Env) {
     CurrentPassengers = pType;
-    auto* sky = world().service<engine::RenderSettings>();
+    auto& sky = require<engine::RenderSettings>();
     const auto show = [&](const Ref<GameObject>& scenery, const std::string& skybox) {
         setActive(scenery, true);
-        if (sky) sky->skybox = skybox;
+        sky.skybox = skybox;
     };
     if (Env == EnvironmentType::Desert)
         show(Desert, skyBoxDesert);
@@ -249,12 +248,12 @@ engine::Coroutine GameManager::popUp(std::string text, bool ispossitive) {
     NoteTextPop->color = ispossitive ? engine::Color::white() : engine::Color::red();
     NoteTextPop->text = text;
     GameObject& label = NoteTextPop->gameObject();
-    auto* tweens = world().service<engine::Tweens>();
-    if (tweens) tweens->kill(label);
+    auto& tweens = require<engine::Tweens>();
+    tweens.kill(label);
     if (auto* rect = label.getComponent<engine::RectTransform>()) {
         rect->setAnchoredPosition({0, 0});
         label.setActive(true);
-        if (tweens) engine::tweenAnchorPosY(*tweens, *rect, 500, 1.0f).setEase(engine::Ease::OutBack);
+        engine::tweenAnchorPosY(tweens, *rect, 500, 1.0f).setEase(engine::Ease::OutBack);
     } else {
         label.setActive(true);
     }
@@ -483,7 +482,7 @@ void GameManager::LevelComplete() {
     setActive(LevelObj, false);
     if (GAmePlayMusic) GAmePlayMusic->Stop();
     if (LevelNum == 2 || LevelNum == 3) {
-        const bool trafficOpen = store() && store()->getInt(keys::CheckInSec) == 1;
+        const bool trafficOpen = store().getInt(keys::CheckInSec) == 1;
         setActive(trafficOpen ? LevelSucces : UnlockSecMPanel, true);
     } else if (LevelNum == 1) {
         setActive(RateUsPanel, true);
@@ -560,33 +559,31 @@ void GameManager::ResetTrainPos() {
 void GameManager::Home() {
     setTimeScale(1);
     MainMenuHandler::GoToModeSelection = true;
-    if (auto* scenes = world().service<engine::SceneManager>()) scenes->loadScene("MainMenu");
+    require<engine::SceneManager>().loadScene("MainMenu");
 }
 
 void GameManager::Next() {
     setTimeScale(1);
-    if (engine::SettingsStore* settings = store()) {
-        // The level after the one played: a stored level that fell back to 0 goes on to 1.
-        const int level = SelLevel + 1;
-        settings->setInt(keys::SelectedLevel, level > lastLevel ? 0 : level);
-        const int unlocked = addInt(*settings, keys::LevelsUnlocked, 1);
-        addInt(*settings, keys::Coins, 100);
-        if (unlocked > lastLevel) settings->setInt(keys::LevelsUnlocked, lastLevel);
-    }
-    if (auto* scenes = world().service<engine::SceneManager>()) scenes->loadScene("GamePlay");
+    engine::SettingsStore& settings = store();
+    // The level after the one played: a stored level that fell back to 0 goes on to 1.
+    const int level = SelLevel + 1;
+    settings.setInt(keys::SelectedLevel, level > lastLevel ? 0 : level);
+    const int unlocked = addInt(settings, keys::LevelsUnlocked, 1);
+    addInt(settings, keys::Coins, 100);
+    if (unlocked > lastLevel) settings.setInt(keys::LevelsUnlocked, lastLevel);
+    require<engine::SceneManager>().loadScene("GamePlay");
 }
 
 void GameManager::RateUs() {
-    if (auto* platform = world().service<engine::Platform>()) platform->openRatePage();
+    require<engine::Platform>().openRatePage();
 }
 
 void GameManager::TrafficMode() {
     LevelSelection::CurrentTrafficLevel = 0;
-    if (engine::SettingsStore* settings = store()) {
-        settings->setString(keys::Skybox, modes::Traffic);
-        settings->setInt(keys::Mode(modes::Traffic), 1);
-        settings->setInt(keys::CheckInSec, 1);
-    }
+    engine::SettingsStore& settings = store();
+    settings.setString(keys::Skybox, modes::Traffic);
+    settings.setInt(keys::Mode(modes::Traffic), 1);
+    settings.setInt(keys::CheckInSec, 1);
     setActive(LoadingPanel_Traffic, true);
 }
 
@@ -619,8 +616,8 @@ void GameManager::setTimeScale(float scale) {
     world().time().setTimeScale(scale);
 }
 
-engine::SettingsStore* GameManager::store() const {
-    return world().service<engine::SettingsStore>();
+engine::SettingsStore& GameManager::store() const {
+    return storeOf(*this);
 }
 
 // ---- Description ----

@@ -186,7 +186,7 @@ public:
     void cameraShown() override { GameStart = true; }
 
 private:
-    engine::SettingsStore* store() const;
+    engine::SettingsStore& store() const;
     // A stored level without an entry plays level 0, a train without one train 1, each on its own.
     void checkSelection();
     void sendLevelEvent(const char* outcome);

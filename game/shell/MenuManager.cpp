@@ -24,7 +24,7 @@ void MenuManager::start() {
     engine::SettingsStore& store = storeOf(*this);
     if (MoneyAvail) MoneyAvail->text = std::to_string(store.getInt(keys::TotalMoney));
     writeAudioDefaults(store);
-    if (auto* audio = world().service<engine::Audio>()) audio->setMasterVolume(store.getFloat(keys::Music));
+    require<engine::Audio>().setMasterVolume(store.getFloat(keys::Music));
 }
 
 void MenuManager::ShowMenu(Menu menu) {
