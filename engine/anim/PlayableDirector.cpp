@@ -7,7 +7,9 @@
 namespace engine {
 
 EnumTable enumTable(DirectorState) {
-    static const EnumEntry table[] = {{"Stopped", 0}, {"Playing", 1}, {"Paused", 2}};
+    static const EnumEntry table[] = {{"Stopped", DirectorState::Stopped},
+                                      {"Playing", DirectorState::Playing},
+                                      {"Paused", DirectorState::Paused}};
     return table;
 }
 

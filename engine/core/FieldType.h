@@ -59,6 +59,12 @@ struct FieldInfo {
 
 // ---- Enumerations: declare `enumTable(E)` beside the enum, found by argument-dependent lookup ----
 struct EnumEntry {
+    // Written with the enum's own values, so a table cannot drift from the enum it describes.
+    template <class E>
+    requires std::is_enum_v<E>
+    constexpr EnumEntry(const char* entryName, E entryValue)
+        : name(entryName), value(static_cast<int>(entryValue)) {}
+
     const char* name;
     int value;
 };

@@ -99,6 +99,11 @@ private:
     bool persistent_ = false;
 };
 
+// Switches an object that scene data may leave unset, or that is gone: then there is nothing to do.
+inline void setActive(const Ref<GameObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);

@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/core/Guarded.h"
 
 #include <algorithm>
 #include <map>
@@ -34,13 +35,7 @@ void World::reportError(const Component* component, const std::string& what) {
 
 template <class F>
 void World::guarded(Component& c, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        reportError(&c, std::string(hook) + " failed: " + e.what());
-    } catch (...) {
-        reportError(&c, std::string(hook) + " failed");
-    }
+    runGuarded(std::string(hook) + " failed", call, [&](const std::string& what) { reportError(&c, what); });
 }
 
 // ---------------------------------------------------------------- objects
@@ -162,7 +157,6 @@ void World::destroyComponentNow(Component& c) {
     c.running_ = false;
     scheduler_.cancelInvokes(&c);
     scheduler_.stopAll(&c);
-    listsDirty_ = true;
 }
 
 void World::destroyNow(GameObject& object) {
@@ -189,7 +183,6 @@ void World::destroyNow(GameObject& object) {
     std::erase_if(lateUpdateList_, [](Component* c) { return c->destroyed_.get(); });
     std::erase_if(fixedUpdateList_, [](Component* c) { return c->destroyed_.get(); });
     std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_.get(); });
-    listsDirty_ = false;
     auto owned = detach(object);
     owned.reset();
 }

@@ -137,7 +137,6 @@ private:
     std::vector<Component*> starting_;  // runStarts' copy, kept to keep its capacity
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    bool listsDirty_ = false;
     double fixedAccumulator_ = 0;
 
     Time time_;

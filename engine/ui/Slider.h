@@ -21,8 +21,10 @@ class RectTransform;
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 inline EnumTable enumTable(SliderDirection) {
-    static const EnumEntry table[] = {
-        {"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}};
+    static const EnumEntry table[] = {{"LeftToRight", SliderDirection::LeftToRight},
+                                      {"RightToLeft", SliderDirection::RightToLeft},
+                                      {"BottomToTop", SliderDirection::BottomToTop},
+                                      {"TopToBottom", SliderDirection::TopToBottom}};
     return table;
 }
 

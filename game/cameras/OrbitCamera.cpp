@@ -18,10 +18,6 @@ void OrbitCamera::start() {
     XYResets = {x_, y_};
 }
 
-OrbitCamera::~OrbitCamera() {
-    if (instance == this) instance = nullptr;
-}
-
 void OrbitCamera::ResetCam() {
     DummyTimer = 0;
     x_ = XYResets.x;

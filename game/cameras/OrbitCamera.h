@@ -2,13 +2,14 @@
 // The camera that circles the player's train. Only its start pose and reset live here so far.
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Math.h"
 
 namespace game {
 
 class OrbitCamera : public engine::Component {
 public:
-    static inline OrbitCamera* instance = nullptr;
+    static inline engine::InstanceSlot<OrbitCamera> instance;
 
     engine::Vec2 DiffValue{0, 0};
     engine::Vec2 XYResets{0, 0};
@@ -16,7 +17,6 @@ public:
 
     void start() override;
     // Cleared when the object goes, also when a world ends without running its hooks.
-    ~OrbitCamera() override;
 
     // Back to the start angles; the opening drift plays again.
     void ResetCam();

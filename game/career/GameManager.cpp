@@ -41,10 +41,6 @@ using engine::Ref;
 
 namespace {
 
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
 void setText(const Ref<engine::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -141,11 +137,6 @@ void GameManager::start() {
         invoke(cut->cutSceneTime, [this] { TrainOn(); });
     }
     setText(LevelNumTxt, "Level " + std::to_string(SelLevel + 1));
-}
-
-GameManager::~GameManager() {
-    if (instance == this) instance = nullptr;
-    if (FilmedLevel::instance == this) FilmedLevel::instance = nullptr;
 }
 
 void GameManager::showObjective() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transient.h"
@@ -33,7 +34,7 @@ class LevelController;
 
 class GameManager : public engine::Component, public FilmedLevel {
 public:
-    static inline GameManager* instance = nullptr;
+    static inline engine::InstanceSlot<GameManager> instance;
 
     // ---- Test switches ----
     bool isTestMode = false;
@@ -117,7 +118,6 @@ public:
     bool Once = false;
 
     // The world is torn down without hooks, so the registration goes with the object itself.
-    ~GameManager() override;
 
     void awake() override;
     void start() override;

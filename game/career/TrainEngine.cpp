@@ -69,10 +69,6 @@ struct ViewVolume {
 
 const ViewVolume viewVolumes[] = {{"LeftSideView", 3}, {"RoadView", 1}, {"TopView", 2}};
 
-void setActive(const engine::Ref<GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
 }  // namespace
 
 // ---- Entering a volume ----

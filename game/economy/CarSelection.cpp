@@ -12,10 +12,6 @@ namespace {
 constexpr int SharedCar = 2;
 }  // namespace
 
-CarSelection::~CarSelection() {
-    if (instance == this) instance = nullptr;
-}
-
 void CarSelection::start() {
     instance = this;
     openShop(writeCarSelectionDefaults);

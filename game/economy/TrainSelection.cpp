@@ -8,10 +8,6 @@
 
 namespace game {
 
-TrainSelection::~TrainSelection() {
-    if (instance == this) instance = nullptr;
-}
-
 void TrainSelection::start() {
     instance = this;
     openShop(writeTrainSelectionDefaults);

@@ -13,10 +13,6 @@
 
 namespace game {
 
-MainMenuHandler::~MainMenuHandler() {
-    if (instance == this) instance = nullptr;
-}
-
 void MainMenuHandler::awake() {
     instance = this;
     world().time().setTimeScale(1);

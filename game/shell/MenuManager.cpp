@@ -11,10 +11,6 @@
 
 namespace game {
 
-MenuManager::~MenuManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void MenuManager::start() {
     if (auto* screen = world().service<engine::Screen>())
         screen->sleepTimeout = engine::SleepTimeout::NeverSleep;

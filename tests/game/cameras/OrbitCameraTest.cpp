@@ -28,7 +28,6 @@ TEST(OrbitCamera, RegistersAndResetsToItsStartAnglesWithTheOpeningDrift) {
     EXPECT_EQ(orbit.yaw(), 5);
     EXPECT_EQ(orbit.pitch(), 6);
     EXPECT_EQ(orbit.DiffValue, engine::Vec2(-0.05f, -0.1f));
-    game::OrbitCamera::instance = nullptr;
 }
 
 }  // namespace

@@ -74,7 +74,6 @@ protected:
         root.setActive(true);
         testsupport::stepFrames(world, 1);
     }
-    void TearDown() override { game::GameManager::instance = nullptr; }
 
     GameObject& hidden(const std::string& name) {
         GameObject& object = world.create(name);
