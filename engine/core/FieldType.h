@@ -4,7 +4,7 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 #include <vector>
@@ -116,5 +116,3 @@ Json writeFields(const std::vector<FieldInfo>& fields, const void* owner);
 void remapFields(const std::vector<FieldInfo>& fields, void* owner, const RefRemap& map);
 
 }  // namespace engine
-
-#include "engine/core/FieldTypes.inl"

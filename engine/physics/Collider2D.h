@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "engine/core/ComponentType.h"
+#include "engine/core/ComponentDescription.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transient.h"
 #include "engine/physics/ColliderShape2D.h"

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldType.h"
 #include "engine/core/ListenerList.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transient.h"
 

@@ -1,5 +1,6 @@
 #include "game/economy/CarSelection.h"
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/shell/ShowOnly.h"

@@ -1,5 +1,6 @@
 #include "game/economy/TrainSelection.h"
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
