@@ -23,10 +23,10 @@ void Animation::play() {
 void Animation::play(const std::string& clip) {
     const int index = indexOfName(Clips, clip);
     if (index < 0) return log().error(describe() + ": has no clip \"" + clip + "\"");
-    start(std::size_t(index));
+    startClip(std::size_t(index));
 }
 
-void Animation::start(std::size_t clip) {
+void Animation::startClip(std::size_t clip) {
     ++generation_.get();
     playing_ = last_.get() = int(clip);
     entry_ = poseOf(transform());

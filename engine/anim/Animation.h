@@ -41,7 +41,7 @@ public:
     void update() override;
 
 private:
-    void start(std::size_t clip);
+    void startClip(std::size_t clip);
     // False when an event stopped, restarted or disabled the animation.
     bool fireEvents(const AnimationClip& clip, const Playhead::Span& span);
 

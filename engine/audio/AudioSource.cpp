@@ -17,11 +17,11 @@ TRACKSIDE_COMPONENT(AudioSource) {
     t.field("volume", &AudioSource::volume);
     t.field("pitch", &AudioSource::pitch);
     t.field("mute", &AudioSource::mute);
-    t.op("Play", &AudioSource::Play);
-    t.op("Stop", &AudioSource::Stop);
-    t.op("Pause", &AudioSource::Pause);
-    t.op("UnPause", &AudioSource::UnPause);
-    t.op("PlayOneShot", &AudioSource::PlayOneShot);
+    t.op("Play", &AudioSource::play);
+    t.op("Stop", &AudioSource::stop);
+    t.op("Pause", &AudioSource::pause);
+    t.op("UnPause", &AudioSource::unPause);
+    t.op("PlayOneShot", &AudioSource::playOneShot);
     t.rule([](const AudioSource& s, RuleReport& r) {
         if (!(s.volume >= 0 && s.volume <= 1)) r.fail("volume", "must be between 0 and 1");
         if (!(s.pitch >= -3 && s.pitch <= 3)) r.fail("pitch", "must be between -3 and 3");
@@ -47,7 +47,7 @@ void AudioSource::endSound(Sound& sound) {
     sound.voice = 0;
 }
 
-void AudioSource::Play() {
+void AudioSource::play() {
     if (!gameObject().isLive()) return;
     if (playback_->main) endSound(*playback_->main);
     playback_->main.reset();
@@ -55,7 +55,7 @@ void AudioSource::Play() {
     playback_->main = startSound(clip, false);
 }
 
-void AudioSource::Stop() {
+void AudioSource::stop() {
     if (!gameObject().isLive()) return;
     if (playback_->main) endSound(*playback_->main);
     for (Sound& s : playback_->oneShots) endSound(s);
@@ -64,15 +64,15 @@ void AudioSource::Stop() {
     playback_->paused = false;
 }
 
-void AudioSource::Pause() {
+void AudioSource::pause() {
     if (isPlaying()) playback_->paused = true;
 }
 
-void AudioSource::UnPause() {
+void AudioSource::unPause() {
     playback_->paused = false;
 }
 
-void AudioSource::PlayOneShot(std::string clipName) {
+void AudioSource::playOneShot(std::string clipName) {
     if (!gameObject().isLive()) return;
     if (auto sound = startSound(clipName, true)) playback_->oneShots.push_back(std::move(*sound));
 }
@@ -92,11 +92,11 @@ void AudioSource::awake() {
 }
 
 void AudioSource::onEnable() {
-    if (playOnAwake) Play();
+    if (playOnAwake) play();
 }
 
 void AudioSource::onDisable() {
-    Stop();
+    stop();
 }
 
 void AudioSource::update() {

@@ -31,14 +31,14 @@ public:
 
     // ---- Operations ----
     // Starts `clip` from the beginning (again, if it was playing) and ends a pause.
-    void Play();
+    void play();
     // Ends the clip and every one-shot.
-    void Stop();
+    void stop();
     // Holds the clip and the one-shots where they are; UnPause goes on from there.
-    void Pause();
-    void UnPause();
+    void pause();
+    void unPause();
     // Plays a clip once over whatever else plays, without touching `clip`.
-    void PlayOneShot(std::string clipName);
+    void playOneShot(std::string clipName);
 
     // The clip or a one-shot is sounding (a paused source is not playing).
     bool isPlaying() const;

@@ -265,10 +265,10 @@ void GameManager::HornButton(bool play) {
         if (play) {
             SoundSource->clip = HornClip;
             SoundSource->loop = true;
-            SoundSource->Play();
+            SoundSource->play();
         } else {
             SoundSource->loop = false;
-            SoundSource->Stop();
+            SoundSource->stop();
         }
     }
     HornOn = play;
@@ -279,9 +279,9 @@ void GameManager::BrakeSound(bool play) {
     if (play) {
         SoundSource->clip = BrakeClip;
         SoundSource->loop = false;
-        SoundSource->Play();
+        SoundSource->play();
     } else {
-        SoundSource->Stop();
+        SoundSource->stop();
     }
 }
 
@@ -471,7 +471,7 @@ void GameManager::LevelComplete() {
     IsCompleted = true;
     setActive(TrainsParent, false);
     setActive(LevelObj, false);
-    if (GAmePlayMusic) GAmePlayMusic->Stop();
+    if (GAmePlayMusic) GAmePlayMusic->stop();
     if (LevelNum == 2 || LevelNum == 3) {
         const bool trafficOpen = store().getInt(keys::CheckInSec) == 1;
         setActive(trafficOpen ? LevelSucces : UnlockSecMPanel, true);
@@ -490,7 +490,7 @@ void GameManager::LevelFail() {
     Once = true;
     setActive(TrainsParent, false);
     setActive(LevelObj, false);
-    if (GAmePlayMusic) GAmePlayMusic->Stop();
+    if (GAmePlayMusic) GAmePlayMusic->stop();
     setActive(levelFailed, true);
     sendLevelEvent("_Fail");
 }

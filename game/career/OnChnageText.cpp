@@ -32,7 +32,7 @@ void OnChnageText::onEnable() {
     auto& tweens = engine::Tweens::install(world());
     if (marker_ && StartPoint)
         tweens.move(marker_->transform(), StartPoint->transform.position(), placeSeconds);
-    if (oilSound) oilSound->Play();
+    if (oilSound) oilSound->play();
     invoke(fillDelay, [this] { startFilling(); });
 }
 
@@ -53,7 +53,7 @@ void OnChnageText::update() {
         ontime = true;
         if (oilSound) {
             oilSound->volume = 0;
-            oilSound->Pause();
+            oilSound->pause();
         }
         return;
     }

@@ -82,7 +82,7 @@ void TrainEngine::onTriggerEnter(engine::Collider& other) {
     if (volume.name == "LeftTurnIndicator" && !level->LeftIndi) level->ShowLeftTurnIndicator();
     if (volume.tag == "ParkingTrigger" && !level->Crashed) {
         countStation(volume, *level);
-        if (ReachStationSound) ReachStationSound->Play();
+        if (ReachStationSound) ReachStationSound->play();
         return;
     }
     if (indicatorVolume(volume, *level) || helpVolume(volume, *level) || scoringVolume(volume, *level) ||

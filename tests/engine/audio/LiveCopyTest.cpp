@@ -21,8 +21,8 @@ TEST(AudioSourceCopy, ACopyOfAPlayingSourceStartsSilentAndTheOriginalPlaysOn) {
     AudioSource& original = speaker.addComponent<AudioSource>();
     original.clip = "long";
     original.playOnAwake = false;
-    original.Play();
-    original.PlayOneShot("long");
+    original.play();
+    original.playOneShot("long");
     stepFrames(world, 30);
 
     GameObject& copyObject = world.instantiate(speaker);
