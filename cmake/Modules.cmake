@@ -7,7 +7,7 @@
 
 # Our own code builds with warnings as errors; third-party headers come in as system includes.
 function(trackside_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Woverloaded-virtual -Wsuggest-override -Werror)
   # GCC 12 at -O2 and above warns falsely inside std::string concatenation (char_traits.h).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)

@@ -52,7 +52,7 @@ struct CareerRun {
     bool playUntilDriving() {
         while (frames < kFrameLimit) {
             step();
-            const auto* level = game::GameManager::instance;
+            const auto* level = game::GameManager::instance.get();
             if (level && level->GameStart && level->TrainSpeed > 20) return true;
         }
         return false;

@@ -37,7 +37,7 @@ struct CareerScene {
     bool playUntilDriving() {
         for (int frame = 0; frame < kFrameLimit; ++frame) {
             world.step(kFrame);
-            const auto* level = game::GameManager::instance;
+            const auto* level = game::GameManager::instance.get();
             if (level && level->GameStart && level->TrainSpeed > 20) return true;
         }
         return false;

@@ -23,18 +23,18 @@ void Animation::play() {
 void Animation::play(const std::string& clip) {
     const int index = indexOfName(Clips, clip);
     if (index < 0) return log().error(describe() + ": has no clip \"" + clip + "\"");
-    start(std::size_t(index));
+    startClip(std::size_t(index));
 }
 
-void Animation::start(std::size_t clip) {
-    ++generation_;
-    playing_ = last_ = int(clip);
+void Animation::startClip(std::size_t clip) {
+    ++generation_.get();
+    playing_ = last_.get() = int(clip);
     entry_ = poseOf(transform());
-    playhead_.restart();
+    playhead_->restart();
 }
 
 void Animation::stop() {
-    ++generation_;
+    ++generation_.get();
     playing_ = -1;
 }
 
@@ -43,7 +43,7 @@ bool Animation::isPlaying(const std::string& clip) const {
 }
 
 const std::string& Animation::currentClip() const {
-    return last_ >= 0 ? Clips[std::size_t(last_)].name : noClip;
+    return last_.get() >= 0 ? Clips[std::size_t(last_.get())].name : noClip;
 }
 
 void Animation::onEnable() {
@@ -51,27 +51,27 @@ void Animation::onEnable() {
 }
 
 bool Animation::fireEvents(const AnimationClip& clip, const Playhead::Span& span) {
-    const int generation = generation_;
+    const int generation = generation_.get();
     for (const AnimationEvent* event : eventsWithin(span, clip.events)) {
         std::string why;
         if (!callOperation(gameObject(), event->operation, event->argumentFor(gameObject()), &why))
             log().error(describe() + ": event \"" + event->operation + "\" of clip \"" + clip.name +
                         "\": " + why);
-        if (generation != generation_ || !isActiveAndEnabled()) return false;
+        if (generation != generation_.get() || !isActiveAndEnabled()) return false;
     }
     return true;
 }
 
 void Animation::update() {
-    if (playing_ < 0) return;
+    if (playing_.get() < 0) return;
     // The clip is copied: an event may change this component's clips while it runs.
-    const AnimationClip clip = Clips[std::size_t(playing_)];
-    const int generation = generation_;
+    const AnimationClip clip = Clips[std::size_t(playing_.get())];
+    const int generation = generation_.get();
     const bool ended =
-        playhead_.advance(animationDeltaTime(time(), UnscaledTime) * Speed, clip.length, clip.loop,
-                          [&](const Playhead::Span& span) { return fireEvents(clip, span); });
-    if (generation != generation_) return;
-    clip.track.apply(transform(), entry_, clipTime());
+        playhead_->advance(animationDeltaTime(time(), UnscaledTime) * Speed, clip.length, clip.loop,
+                           [&](const Playhead::Span& span) { return fireEvents(clip, span); });
+    if (generation != generation_.get()) return;
+    clip.track.apply(transform(), entry_.get(), clipTime());
     if (ended) playing_ = -1;
 }
 

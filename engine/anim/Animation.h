@@ -12,6 +12,7 @@
 #include "engine/anim/Playhead.h"
 #include "engine/anim/TransformKey.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -30,26 +31,26 @@ public:
     void play(const std::string& clip);
     // Stops where it is; events do not fire on stop.
     void stop();
-    bool isPlaying() const { return playing_ >= 0; }
+    bool isPlaying() const { return playing_.get() >= 0; }
     bool isPlaying(const std::string& clip) const;
     // The clip playing or last played; empty before any.
     const std::string& currentClip() const;
-    float clipTime() const { return float(playhead_.time()); }
+    float clipTime() const { return float(playhead_->time()); }
 
     void onEnable() override;
     void update() override;
 
 private:
-    void start(std::size_t clip);
+    void startClip(std::size_t clip);
     // False when an event stopped, restarted or disabled the animation.
     bool fireEvents(const AnimationClip& clip, const Playhead::Span& span);
 
     // Counts starts and stops, so an event that restarts or stops the clip ends the pass it fired in.
-    int generation_ = 0;
-    int playing_ = -1;
-    int last_ = -1;
-    Playhead playhead_;
-    TransformKey entry_;
+    Transient<int> generation_;
+    Transient<int, -1> playing_;
+    Transient<int, -1> last_;
+    Transient<Playhead> playhead_;
+    Transient<TransformKey> entry_;
 };
 
 }  // namespace engine

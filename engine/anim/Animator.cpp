@@ -35,16 +35,16 @@ const std::string noState;
 const float* Animator::slot(const std::string& name, AnimatorParameterType type, bool report) const {
     for (std::size_t i = 0; i < Parameters.size(); ++i)
         if (Parameters[i].name == name && Parameters[i].type == type)
-            return values_.size() == Parameters.size() ? &values_[i] : &Parameters[i].value;
+            return values_->size() == Parameters.size() ? &values_.get()[i] : &Parameters[i].value;
     if (report) log().error(describe() + ": has no " + typeName(type) + " parameter \"" + name + "\"");
     return nullptr;
 }
 
 float* Animator::slot(const std::string& name, AnimatorParameterType type) {
-    if (values_.size() != Parameters.size()) {
-        values_.clear();
+    if (values_->size() != Parameters.size()) {
+        values_->clear();
         for (const auto& p : Parameters)
-            values_.push_back(p.type == AnimatorParameterType::Trigger ? 0 : p.value);
+            values_->push_back(p.type == AnimatorParameterType::Trigger ? 0 : p.value);
     }
     return const_cast<float*>(std::as_const(*this).slot(name, type, true));
 }
@@ -88,17 +88,17 @@ void Animator::play(const std::string& state) {
 }
 
 const std::string& Animator::currentState() const {
-    return current_ >= 0 ? States[std::size_t(current_)].name : noState;
+    return current_.get() >= 0 ? States[std::size_t(current_.get())].name : noState;
 }
 
 void Animator::enter(std::size_t state) {
     current_ = int(state);
     entry_ = poseOf(transform());
-    playhead_.restart();
+    playhead_->restart();
 }
 
 void Animator::awake() {
-    if (current_ >= 0 || States.empty()) return;
+    if (current_.get() >= 0 || States.empty()) return;
     const int start = DefaultState.empty() ? 0 : indexOfName(States, DefaultState);
     if (start < 0) return log().error(describe() + ": has no state \"" + DefaultState + "\"");
     enter(std::size_t(start));
@@ -108,7 +108,7 @@ bool Animator::holds(const std::string& parameter, AnimatorConditionMode mode, f
     for (std::size_t i = 0; i < Parameters.size(); ++i) {
         const AnimatorParameter& p = Parameters[i];
         if (p.name != parameter || !fits(mode, p.type)) continue;
-        const float v = values_.size() == Parameters.size() ? values_[i] : p.value;
+        const float v = values_->size() == Parameters.size() ? values_.get()[i] : p.value;
         switch (mode) {
             case AnimatorConditionMode::If:
                 return v != 0;
@@ -123,7 +123,7 @@ bool Animator::holds(const std::string& parameter, AnimatorConditionMode mode, f
             case AnimatorConditionMode::NotEqual:
                 return v != threshold;
             case AnimatorConditionMode::Trigger:
-                return values_.size() == Parameters.size() && v != 0;
+                return values_->size() == Parameters.size() && v != 0;
         }
     }
     return false;
@@ -132,7 +132,7 @@ bool Animator::holds(const std::string& parameter, AnimatorConditionMode mode, f
 bool Animator::ready(const AnimatorTransition& t) const {
     const bool fromAny = t.from == AnimatorTransition::anyState;
     if (!fromAny && t.from != currentState()) return false;
-    if (!hasConditions(t)) return !fromAny && playhead_.ended();
+    if (!hasConditions(t)) return !fromAny && playhead_->ended();
     return everyCondition(t, [this](const std::string& parameter, AnimatorConditionMode mode,
                                     float threshold) { return holds(parameter, mode, threshold); });
 }
@@ -148,15 +148,15 @@ void Animator::fire(const AnimatorTransition& t) {
 }
 
 void Animator::update() {
-    if (current_ < 0) return;
+    if (current_.get() < 0) return;
     for (const auto& t : Transitions)
         if (ready(t)) {
             fire(t);
             break;
         }
-    const AnimatorState& state = States[std::size_t(current_)];
-    playhead_.advance(animationDeltaTime(time(), UnscaledTime) * Speed, state.duration, state.loop);
-    state.track.apply(transform(), entry_, stateTime());
+    const AnimatorState& state = States[std::size_t(current_.get())];
+    playhead_->advance(animationDeltaTime(time(), UnscaledTime) * Speed, state.duration, state.loop);
+    state.track.apply(transform(), entry_.get(), stateTime());
 }
 
 TRACKSIDE_COMPONENT(Animator) {

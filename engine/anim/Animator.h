@@ -24,6 +24,7 @@
 #include "engine/anim/Playhead.h"
 #include "engine/anim/TransformKey.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -54,7 +55,7 @@ public:
     // The current state's name; empty before the machine has entered one.
     const std::string& currentState() const;
     // Seconds the current state has run (wrapped for a looping state).
-    float stateTime() const { return float(playhead_.time()); }
+    float stateTime() const { return float(playhead_->time()); }
     void setSpeed(float speed) { Speed = speed; }
     float speed() const { return Speed; }
 
@@ -71,10 +72,10 @@ private:
     void fire(const AnimatorTransition& transition);
 
     // Parallel to Parameters once the machine is in use; until then the declared start values count.
-    std::vector<float> values_;
-    int current_ = -1;
-    Playhead playhead_;
-    TransformKey entry_;
+    Transient<std::vector<float>> values_;
+    Transient<int, -1> current_;
+    Transient<Playhead> playhead_;
+    Transient<TransformKey> entry_;
 };
 
 // Calls visit(parameter, mode, threshold) for each condition of a transition, the short form first,

@@ -21,8 +21,11 @@ enum class AnimatorConditionMode {
 };
 
 inline EnumTable enumTable(AnimatorConditionMode) {
-    static const EnumEntry table[] = {{"If", 0},     {"IfNot", 1},    {"Greater", 2}, {"Less", 3},
-                                      {"Equals", 4}, {"NotEqual", 5}, {"Trigger", 6}};
+    static const EnumEntry table[] = {
+        {"If", AnimatorConditionMode::If},           {"IfNot", AnimatorConditionMode::IfNot},
+        {"Greater", AnimatorConditionMode::Greater}, {"Less", AnimatorConditionMode::Less},
+        {"Equals", AnimatorConditionMode::Equals},   {"NotEqual", AnimatorConditionMode::NotEqual},
+        {"Trigger", AnimatorConditionMode::Trigger}};
     return table;
 }
 

@@ -10,7 +10,10 @@ namespace engine {
 enum class AnimatorParameterType { Int, Float, Bool, Trigger };
 
 inline EnumTable enumTable(AnimatorParameterType) {
-    static const EnumEntry table[] = {{"Int", 0}, {"Float", 1}, {"Bool", 2}, {"Trigger", 3}};
+    static const EnumEntry table[] = {{"Int", AnimatorParameterType::Int},
+                                      {"Float", AnimatorParameterType::Float},
+                                      {"Bool", AnimatorParameterType::Bool},
+                                      {"Trigger", AnimatorParameterType::Trigger}};
     return table;
 }
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 void ParticleSystem::play() {
-    playhead_.restart();
+    playhead_->restart();
     playing_ = true;
 }
 
@@ -18,7 +18,7 @@ void ParticleSystem::awake() {
 }
 
 void ParticleSystem::update() {
-    if (playing_ && playhead_.advance(time().deltaTime, Duration, Looping)) playing_ = false;
+    if (playing_.get() && playhead_->advance(time().deltaTime, Duration, Looping)) playing_ = false;
 }
 
 TRACKSIDE_COMPONENT(ParticleSystem) {

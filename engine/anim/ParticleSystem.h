@@ -6,6 +6,7 @@
 #include "engine/anim/Playhead.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -25,16 +26,16 @@ public:
     // From the start, also while already playing.
     void play();
     void stop();
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const { return playing_.get(); }
     // Seconds since play (wrapped when looping).
-    float elapsed() const { return float(playhead_.time()); }
+    float elapsed() const { return float(playhead_->time()); }
 
     void awake() override;
     void update() override;
 
 private:
-    Playhead playhead_;
-    bool playing_ = false;
+    Transient<Playhead> playhead_;
+    Transient<bool> playing_;
 };
 
 }  // namespace engine

@@ -7,31 +7,33 @@
 namespace engine {
 
 EnumTable enumTable(DirectorState) {
-    static const EnumEntry table[] = {{"Stopped", 0}, {"Playing", 1}, {"Paused", 2}};
+    static const EnumEntry table[] = {{"Stopped", DirectorState::Stopped},
+                                      {"Playing", DirectorState::Playing},
+                                      {"Paused", DirectorState::Paused}};
     return table;
 }
 
 void PlayableDirector::play() {
-    if (state_ == DirectorState::Paused) return resume();
-    if (state_ == DirectorState::Playing) return;
-    ++generation_;
-    playhead_.restart();
+    if (state_.get() == DirectorState::Paused) return resume();
+    if (state_.get() == DirectorState::Playing) return;
+    ++generation_.get();
+    playhead_->restart();
     state_ = DirectorState::Playing;
 }
 
 void PlayableDirector::pause() {
-    if (state_ == DirectorState::Playing) state_ = DirectorState::Paused;
+    if (state_.get() == DirectorState::Playing) state_ = DirectorState::Paused;
 }
 
 void PlayableDirector::resume() {
-    if (state_ == DirectorState::Paused) state_ = DirectorState::Playing;
+    if (state_.get() == DirectorState::Paused) state_ = DirectorState::Playing;
 }
 
 void PlayableDirector::stop() {
-    if (state_ == DirectorState::Stopped) return;
-    ++generation_;
+    if (state_.get() == DirectorState::Stopped) return;
+    ++generation_.get();
     state_ = DirectorState::Stopped;
-    playhead_.restart();
+    playhead_->restart();
     stopped_.call();
 }
 
@@ -40,25 +42,25 @@ void PlayableDirector::awake() {
 }
 
 bool PlayableDirector::fireEvents(const std::vector<TimelineEvent>& events, const Playhead::Span& span) {
-    const int generation = generation_;
+    const int generation = generation_.get();
     for (const TimelineEvent* event : eventsWithin(span, events)) {
         std::string why;
         if (!perform(event->action, &why))
             log().error(describe() + ": event at " + std::to_string(event->time) + " s: " + why);
-        if (generation != generation_ || state_ != DirectorState::Playing) return false;
+        if (generation != generation_.get() || state_.get() != DirectorState::Playing) return false;
     }
     return true;
 }
 
 void PlayableDirector::update() {
-    if (state_ != DirectorState::Playing) return;
+    if (state_.get() != DirectorState::Playing) return;
     // Copied: an event may change the list while it is walked.
     const std::vector<TimelineEvent> events = Events;
-    const int generation = generation_;
+    const int generation = generation_.get();
     const bool ended =
-        playhead_.advance(animationDeltaTime(time(), UnscaledTime), Duration, Loop,
-                          [&](const Playhead::Span& span) { return fireEvents(events, span); });
-    if (ended && generation == generation_ && state_ == DirectorState::Playing) stop();
+        playhead_->advance(animationDeltaTime(time(), UnscaledTime), Duration, Loop,
+                           [&](const Playhead::Span& span) { return fireEvents(events, span); });
+    if (ended && generation == generation_.get() && state_.get() == DirectorState::Playing) stop();
 }
 
 TRACKSIDE_COMPONENT(PlayableDirector) {

@@ -14,6 +14,7 @@
 #include "engine/anim/TimelineEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/ListenerList.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -31,10 +32,10 @@ public:
     void pause();
     void resume();
     void stop();
-    DirectorState state() const { return state_; }
-    bool isPlaying() const { return state_ == DirectorState::Playing; }
+    DirectorState state() const { return state_.get(); }
+    bool isPlaying() const { return state_.get() == DirectorState::Playing; }
     // Seconds into the timeline.
-    float currentTime() const { return float(playhead_.time()); }
+    float currentTime() const { return float(playhead_->time()); }
     float duration() const { return Duration; }
 
     void addStoppedListener(std::function<void()> listener) { stopped_.add(std::move(listener)); }
@@ -47,10 +48,10 @@ private:
     // False when an event stopped or restarted the timeline.
     bool fireEvents(const std::vector<TimelineEvent>& events, const Playhead::Span& span);
 
-    DirectorState state_ = DirectorState::Stopped;
+    Transient<DirectorState, DirectorState::Stopped> state_;
     // Counts starts and stops, so an event that restarts or stops the timeline ends the pass it fired in.
-    int generation_ = 0;
-    Playhead playhead_;
+    Transient<int> generation_;
+    Transient<Playhead> playhead_;
     ListenerList<> stopped_;
 };
 

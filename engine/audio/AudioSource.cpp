@@ -17,11 +17,11 @@ TRACKSIDE_COMPONENT(AudioSource) {
     t.field("volume", &AudioSource::volume);
     t.field("pitch", &AudioSource::pitch);
     t.field("mute", &AudioSource::mute);
-    t.op("Play", &AudioSource::Play);
-    t.op("Stop", &AudioSource::Stop);
-    t.op("Pause", &AudioSource::Pause);
-    t.op("UnPause", &AudioSource::UnPause);
-    t.op("PlayOneShot", &AudioSource::PlayOneShot);
+    t.op("Play", &AudioSource::play);
+    t.op("Stop", &AudioSource::stop);
+    t.op("Pause", &AudioSource::pause);
+    t.op("UnPause", &AudioSource::unPause);
+    t.op("PlayOneShot", &AudioSource::playOneShot);
     t.rule([](const AudioSource& s, RuleReport& r) {
         if (!(s.volume >= 0 && s.volume <= 1)) r.fail("volume", "must be between 0 and 1");
         if (!(s.pitch >= -3 && s.pitch <= 3)) r.fail("pitch", "must be between -3 and 3");
@@ -47,42 +47,42 @@ void AudioSource::endSound(Sound& sound) {
     sound.voice = 0;
 }
 
-void AudioSource::Play() {
+void AudioSource::play() {
     if (!gameObject().isLive()) return;
-    if (playback_.main) endSound(*playback_.main);
-    playback_.main.reset();
-    playback_.paused = false;
-    playback_.main = startSound(clip, false);
+    if (playback_->main) endSound(*playback_->main);
+    playback_->main.reset();
+    playback_->paused = false;
+    playback_->main = startSound(clip, false);
 }
 
-void AudioSource::Stop() {
+void AudioSource::stop() {
     if (!gameObject().isLive()) return;
-    if (playback_.main) endSound(*playback_.main);
-    for (Sound& s : playback_.oneShots) endSound(s);
-    playback_.main.reset();
-    playback_.oneShots.clear();
-    playback_.paused = false;
+    if (playback_->main) endSound(*playback_->main);
+    for (Sound& s : playback_->oneShots) endSound(s);
+    playback_->main.reset();
+    playback_->oneShots.clear();
+    playback_->paused = false;
 }
 
-void AudioSource::Pause() {
-    if (isPlaying()) playback_.paused = true;
+void AudioSource::pause() {
+    if (isPlaying()) playback_->paused = true;
 }
 
-void AudioSource::UnPause() {
-    playback_.paused = false;
+void AudioSource::unPause() {
+    playback_->paused = false;
 }
 
-void AudioSource::PlayOneShot(std::string clipName) {
+void AudioSource::playOneShot(std::string clipName) {
     if (!gameObject().isLive()) return;
-    if (auto sound = startSound(clipName, true)) playback_.oneShots.push_back(std::move(*sound));
+    if (auto sound = startSound(clipName, true)) playback_->oneShots.push_back(std::move(*sound));
 }
 
 bool AudioSource::isPlaying() const {
-    return !playback_.paused && (playback_.main || !playback_.oneShots.empty());
+    return !playback_->paused && (playback_->main || !playback_->oneShots.empty());
 }
 
 double AudioSource::playbackTime() const {
-    return playback_.main ? playback_.main->position : 0.0;
+    return playback_->main ? playback_->main->position : 0.0;
 }
 
 void AudioSource::awake() {
@@ -92,17 +92,17 @@ void AudioSource::awake() {
 }
 
 void AudioSource::onEnable() {
-    if (playOnAwake) Play();
+    if (playOnAwake) play();
 }
 
 void AudioSource::onDisable() {
-    Stop();
+    stop();
 }
 
 void AudioSource::update() {
-    if (playback_.paused) return;
+    if (playback_->paused) return;
     const double step = double(time().unscaledDeltaTime) * playbackRate();
-    if (auto& main = playback_.main) {
+    if (auto& main = playback_->main) {
         const double length = main->clip->duration();
         main->position += step;
         if (main->position >= length) {
@@ -114,7 +114,7 @@ void AudioSource::update() {
             }
         }
     }
-    std::erase_if(playback_.oneShots, [&](Sound& s) {
+    std::erase_if(playback_->oneShots, [&](Sound& s) {
         s.position += step;
         if (s.position < s.clip->duration()) return false;
         endSound(s);

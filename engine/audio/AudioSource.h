@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -30,18 +31,18 @@ public:
 
     // ---- Operations ----
     // Starts `clip` from the beginning (again, if it was playing) and ends a pause.
-    void Play();
+    void play();
     // Ends the clip and every one-shot.
-    void Stop();
+    void stop();
     // Holds the clip and the one-shots where they are; UnPause goes on from there.
-    void Pause();
-    void UnPause();
+    void pause();
+    void unPause();
     // Plays a clip once over whatever else plays, without touching `clip`.
-    void PlayOneShot(std::string clipName);
+    void playOneShot(std::string clipName);
 
     // The clip or a one-shot is sounding (a paused source is not playing).
     bool isPlaying() const;
-    bool isPaused() const { return playback_.paused; }
+    bool isPaused() const { return playback_->paused; }
     // Seconds into the clip (not counting one-shots); 0 when it is not playing.
     double playbackTime() const;
     float playbackRate() const;
@@ -62,14 +63,12 @@ private:
         std::optional<Sound> main;
         std::vector<Sound> oneShots;
         bool paused = false;
-        Playback() = default;
-        // A copied source (a template's instance) starts silent.
-        Playback(const Playback&) {}
     };
     std::optional<Sound> startSound(const std::string& name, bool oneShot);
     void endSound(Sound& sound);
 
-    Playback playback_;
+    // A copied source (a template's instance) starts silent.
+    Transient<Playback> playback_;
 };
 
 }  // namespace engine

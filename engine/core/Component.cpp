@@ -11,12 +11,12 @@ Transform& Component::transform() const {
 }
 
 World& Component::world() const {
-    assert(gameObject_ && gameObject_->world() && "component is not in a running world");
+    assert(gameObject_.get() && gameObject_->world() && "component is not in a running world");
     return *gameObject_->world();
 }
 
 void Component::setEnabled(bool enabled) {
-    if (gameObject_ && gameObject_->world())
+    if (gameObject_.get() && gameObject_->world())
         gameObject_->world()->setEnabled(*this, enabled);
     else
         enabled_ = enabled;
@@ -39,7 +39,7 @@ void Component::cancelInvokes() {
 
 CoroutineHandle Component::startCoroutine(Coroutine coroutine) {
     // awake runs before onEnable marks the component live, and may already start coroutines
-    if (!gameObject_ || !gameObject_->activeInHierarchy()) {
+    if (!gameObject_.get() || !gameObject_->activeInHierarchy()) {
         world().reportError(this, "startCoroutine on an inactive component is ignored");
         return {};
     }
@@ -54,7 +54,8 @@ void Component::stopAllCoroutines() {
 }
 
 std::string Component::describe() const {
-    return (gameObject_ ? gameObject_->path() : std::string("?")) + " (" + (type_ ? type_->name : "?") + ")";
+    return (gameObject_.get() ? gameObject_->path() : std::string("?")) + " (" + (type_ ? type_->name : "?") +
+           ")";
 }
 
 }  // namespace engine

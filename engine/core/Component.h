@@ -7,6 +7,7 @@
 
 #include "engine/core/Hooks.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 #include "engine/time/Coroutine.h"
 #include "engine/time/Time.h"
 
@@ -29,11 +30,11 @@ class Component : public Object {
 public:
     Component() = default;
     // Copies carry field values only; lifecycle state starts fresh.
-    Component(const Component& other) : Object(other), enabled_(other.enabled_), type_(other.type_) {}
+    Component(const Component&) = default;
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
-    GameObject& gameObject() const { return *gameObject_; }
+    GameObject& gameObject() const { return *gameObject_.get(); }
     Transform& transform() const;
     World& world() const;
     const ComponentType& type() const { return *type_; }
@@ -41,7 +42,7 @@ public:
     bool enabled() const { return enabled_; }
     // Enabling an active object's component runs its onEnable now; disabling runs onDisable.
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const { return activeAndEnabled_; }
+    bool isActiveAndEnabled() const { return activeAndEnabled_.get(); }
 
     // ---- Lifecycle hooks (in the order they first run) ----
     // Once, the first time the object is active in a running scene.
@@ -85,6 +86,12 @@ public:
     void stopCoroutine(CoroutineHandle handle);
     void stopAllCoroutines();
 
+    // A service of the world this component cannot work without (World.h defines it). When the
+    // world has none it throws an error naming the service and this component, which the guard
+    // around the hook logs. Use world().service<S>() for what is truly optional.
+    template <class S>
+    S& require() const;
+
     // Object path and type, for log lines about this component.
     std::string describe() const;
 
@@ -93,14 +100,14 @@ private:
     friend class GameObject;
     friend class ComponentType;
 
-    GameObject* gameObject_ = nullptr;
+    Transient<GameObject*> gameObject_;
     bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool activeAndEnabled_ = false;
+    Transient<bool> awoken_;
+    Transient<bool> started_;
+    Transient<bool> activeAndEnabled_;
     // Active, enabled and started: what the per-frame lists test before calling a hook.
-    bool running_ = false;
-    bool destroyed_ = false;
+    Transient<bool> running_;
+    Transient<bool> destroyed_;
     const ComponentType* type_ = nullptr;
 };
 

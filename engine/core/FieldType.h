@@ -4,7 +4,7 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 #include <vector>
@@ -59,6 +59,12 @@ struct FieldInfo {
 
 // ---- Enumerations: declare `enumTable(E)` beside the enum, found by argument-dependent lookup ----
 struct EnumEntry {
+    // Written with the enum's own values, so a table cannot drift from the enum it describes.
+    template <class E>
+    requires std::is_enum_v<E>
+    constexpr EnumEntry(const char* entryName, E entryValue)
+        : name(entryName), value(static_cast<int>(entryValue)) {}
+
     const char* name;
     int value;
 };
@@ -110,5 +116,3 @@ Json writeFields(const std::vector<FieldInfo>& fields, const void* owner);
 void remapFields(const std::vector<FieldInfo>& fields, void* owner, const RefRemap& map);
 
 }  // namespace engine
-
-#include "engine/core/FieldTypes.inl"

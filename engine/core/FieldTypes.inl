@@ -1,7 +1,12 @@
-// The field types scene data can hold. Included by FieldType.h only.
+// The field types scene data can hold: what registering a component instantiates. Included by
+// ComponentType.h and field types of their own (UnitFloat), so the headers components include
+// stay clear of the JSON library.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <typeinfo>
+
+#include "engine/core/FieldType.h"
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"

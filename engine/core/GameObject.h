@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ComponentType.h"
+#include "engine/core/ComponentDescription.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -98,6 +98,11 @@ private:
     bool destroyQueued_ = false;
     bool persistent_ = false;
 };
+
+// Switches an object that scene data may leave unset, or that is gone: then there is nothing to do.
+inline void setActive(const Ref<GameObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
 
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {

@@ -6,27 +6,25 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Transient.h"
+
 namespace engine {
 
 template <class... Args>
 class ListenerList {
 public:
-    ListenerList() = default;
-    ListenerList(const ListenerList&) {}
-    ListenerList& operator=(const ListenerList&) { return *this; }
-
-    void add(std::function<void(Args...)> listener) { listeners_.push_back(std::move(listener)); }
-    void clear() { listeners_.clear(); }
-    bool empty() const { return listeners_.empty(); }
+    void add(std::function<void(Args...)> listener) { listeners_->push_back(std::move(listener)); }
+    void clear() { listeners_->clear(); }
+    bool empty() const { return listeners_->empty(); }
 
     // A listener may add or clear listeners; those calls take effect from the next call.
     void call(Args... args) const {
-        const auto snapshot = listeners_;
+        const auto snapshot = listeners_.get();
         for (const auto& listener : snapshot) listener(args...);
     }
 
 private:
-    std::vector<std::function<void(Args...)>> listeners_;
+    Transient<std::vector<std::function<void(Args...)>>> listeners_;
 };
 
 }  // namespace engine

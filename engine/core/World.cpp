@@ -1,7 +1,9 @@
 #include "engine/core/World.h"
+#include "engine/core/Guarded.h"
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace engine {
 
@@ -22,19 +24,18 @@ std::size_t World::nextServiceSlot() {
     return next++;
 }
 
+void World::throwMissingService(std::string_view service, const Component& who) {
+    throw std::runtime_error("there is no " + std::string(service) + " in this world, and " + who.describe() +
+                             " cannot work without it");
+}
+
 void World::reportError(const Component* component, const std::string& what) {
     log_.error((component ? component->describe() + ": " : std::string()) + what);
 }
 
 template <class F>
 void World::guarded(Component& c, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        reportError(&c, std::string(hook) + " failed: " + e.what());
-    } catch (...) {
-        reportError(&c, std::string(hook) + " failed");
-    }
+    runGuarded(std::string(hook) + " failed", call, [&](const std::string& what) { reportError(&c, what); });
 }
 
 // ---------------------------------------------------------------- objects
@@ -135,7 +136,7 @@ void World::destroy(GameObject& object) {
 }
 
 void World::destroy(Component& component) {
-    if (component.destroyed_) return;
+    if (component.destroyed_.get()) return;
     destroyComponents_.emplace_back(&component);
 }
 
@@ -149,14 +150,13 @@ void World::clearScene() {
 }
 
 void World::destroyComponentNow(Component& c) {
-    if (c.destroyed_) return;
+    if (c.destroyed_.get()) return;
     disableComponent(c);
-    if (c.awoken_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
+    if (c.awoken_.get()) guarded(c, "onDestroy", [&] { c.onDestroy(); });
     c.destroyed_ = true;
     c.running_ = false;
     scheduler_.cancelInvokes(&c);
     scheduler_.stopAll(&c);
-    listsDirty_ = true;
 }
 
 void World::destroyNow(GameObject& object) {
@@ -171,7 +171,7 @@ void World::destroyNow(GameObject& object) {
             GameObject* o = stack.back();
             stack.pop_back();
             for (std::size_t i = 0; i < o->components_.size(); ++i) {
-                if (o->components_[i]->destroyed_) continue;
+                if (o->components_[i]->destroyed_.get()) continue;
                 destroyComponentNow(*o->components_[i]);
                 found = true;
             }
@@ -179,11 +179,10 @@ void World::destroyNow(GameObject& object) {
         }
     }
     // The hook lists must not hold the components about to be freed.
-    std::erase_if(updateList_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(lateUpdateList_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(fixedUpdateList_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
-    listsDirty_ = false;
+    std::erase_if(updateList_, [](Component* c) { return c->destroyed_.get(); });
+    std::erase_if(lateUpdateList_, [](Component* c) { return c->destroyed_.get(); });
+    std::erase_if(fixedUpdateList_, [](Component* c) { return c->destroyed_.get(); });
+    std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_.get(); });
     auto owned = detach(object);
     owned.reset();
 }
@@ -256,8 +255,8 @@ void World::deactivateTree(GameObject& root) {
 }
 
 void World::enableComponent(Component& c) {
-    if (c.destroyed_) return;
-    if (!c.awoken_) {
+    if (c.destroyed_.get()) return;
+    if (!c.awoken_.get()) {
         c.awoken_ = true;
         const HookMask hooks = c.type_->hooks;
         if (hooks & HookUpdate) updateList_.push_back(&c);
@@ -265,15 +264,15 @@ void World::enableComponent(Component& c) {
         if (hooks & HookFixedUpdate) fixedUpdateList_.push_back(&c);
         guarded(c, "awake", [&] { c.awake(); });
     }
-    if (!c.enabled_ || c.activeAndEnabled_ || !c.gameObject_->activeInHierarchy_) return;
+    if (!c.enabled_ || c.activeAndEnabled_.get() || !c.gameObject_->activeInHierarchy_) return;
     c.activeAndEnabled_ = true;
-    c.running_ = c.started_;
-    if (!c.started_) pendingStarts_.push_back(&c);
+    c.running_ = c.started_.get();
+    if (!c.started_.get()) pendingStarts_.push_back(&c);
     guarded(c, "onEnable", [&] { c.onEnable(); });
 }
 
 void World::disableComponent(Component& c) {
-    if (!c.activeAndEnabled_) return;
+    if (!c.activeAndEnabled_.get()) return;
     c.activeAndEnabled_ = false;
     c.running_ = false;
     guarded(c, "onDisable", [&] { c.onDisable(); });
@@ -283,7 +282,7 @@ void World::disableComponent(Component& c) {
 void World::setEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
-    if (!c.gameObject_ || !c.gameObject_->live_) return;
+    if (!c.gameObject_.get() || !c.gameObject_->live_) return;
     if (enabled)
         enableComponent(c);
     else
@@ -291,7 +290,7 @@ void World::setEnabled(Component& c, bool enabled) {
 }
 
 void World::componentAdded(Component& c) {
-    GameObject& o = *c.gameObject_;
+    GameObject& o = *c.gameObject_.get();
     if (o.live_ && o.activeInHierarchy_) enableComponent(c);
 }
 
@@ -357,7 +356,7 @@ void World::runHook(std::vector<Component*>& list, F&& call) {
     // Indexed: hooks may append to the list; newcomers are not started yet and are skipped.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (c->running_) call(*c);
+        if (c->running_.get()) call(*c);
     }
 }
 
@@ -372,14 +371,14 @@ void World::runStarts() {
     starting_.swap(pendingStarts_);
     pendingStarts_.clear();
     for (Component* c : starting_) {
-        if (c->destroyed_ || c->started_) continue;
-        if (!c->activeAndEnabled_) {
+        if (c->destroyed_.get() || c->started_.get()) continue;
+        if (!c->activeAndEnabled_.get()) {
             pendingStarts_.push_back(c);  // starts when it is next enabled
             continue;
         }
         c->started_ = true;
         guarded(*c, "start", [&] { c->start(); });
-        c->running_ = c->activeAndEnabled_;
+        c->running_ = c->activeAndEnabled_.get();
     }
     starting_.clear();
 }

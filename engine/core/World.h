@@ -12,6 +12,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/System.h"
+#include "engine/core/TypeName.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 
@@ -80,6 +81,12 @@ public:
         const std::size_t slot = serviceSlot<std::remove_cv_t<S>>();
         return slot < services_.size() ? static_cast<S*>(services_[slot]) : nullptr;
     }
+    // What a component cannot work without: the service, or an error naming it and the component.
+    template <class S>
+    S& require(const Component& who) const {
+        if (S* found = service<S>()) return *found;
+        throwMissingService(typeName<S>(), who);
+    }
     // Keeps a module alive for the world's lifetime and offers it as a service.
     template <class S>
     S& own(std::unique_ptr<S> module) {
@@ -115,6 +122,7 @@ private:
     void runHook(std::vector<Component*>& list, F&& call);
     template <class F>
     void guarded(Component& c, const char* hook, F&& call);
+    [[noreturn]] static void throwMissingService(std::string_view service, const Component& who);
     // Each service type's place in services_, handed out on first use and the same in every world.
     static std::size_t nextServiceSlot();
     template <class S>
@@ -129,7 +137,6 @@ private:
     std::vector<Component*> starting_;  // runStarts' copy, kept to keep its capacity
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    bool listsDirty_ = false;
     double fixedAccumulator_ = 0;
 
     Time time_;
@@ -140,6 +147,11 @@ private:
     std::vector<void*> services_;
     std::vector<std::shared_ptr<void>> owned_;
 };
+
+template <class S>
+S& Component::require() const {
+    return world().require<S>(*this);
+}
 
 template <class T>
 T* World::findObjectOfType(bool includeInactive) const {

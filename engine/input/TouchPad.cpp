@@ -17,25 +17,22 @@ TRACKSIDE_COMPONENT(TouchPad) {
 }
 
 float TouchPad::axis(int index) const {
-    return index == 0 ? axes_.x : index == 1 ? axes_.y : 0.0f;
-}
-
-Input* TouchPad::input() const {
-    return world().service<Input>();
+    return index == 0 ? axes_->x : index == 1 ? axes_->y : 0.0f;
 }
 
 void TouchPad::onEnable() {
-    if (Input* in = input()) in->addTouchPad(*this);
+    require<Input>().addTouchPad(*this);
 }
 
 void TouchPad::onDisable() {
     release();
-    if (Input* in = input()) in->removeTouchPad(*this);
+    // The input module may already be gone when the world is torn down.
+    if (Input* in = world().service<Input>()) in->removeTouchPad(*this);
 }
 
 void TouchPad::onPointerDown(PointerEvent&) {
     // The UI hands presses of the primary pointer to the element under it.
-    if (Input* in = input()) finger_ = in->primaryFingerId();
+    finger_ = require<Input>().primaryFingerId();
 }
 
 void TouchPad::onPointerUp(PointerEvent&) {
@@ -43,13 +40,13 @@ void TouchPad::onPointerUp(PointerEvent&) {
 }
 
 void TouchPad::release() {
-    finger_.reset();
+    finger_->reset();
     axes_ = {0, 0};
 }
 
 void TouchPad::sample(const Input& in) {
-    if (!finger_) return;
-    const Touch* touch = in.findTouch(*finger_);
+    if (!finger_.get()) return;
+    const Touch* touch = in.findTouch(*finger_.get());
     if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) return release();
     axes_ = glm::clamp(touch->deltaPosition * sensitivity, Vec2(-1), Vec2(1));
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ public:
 
     // 0: horizontal, 1: vertical.
     float axis(int index) const;
-    bool isHeld() const { return finger_.has_value(); }
+    bool isHeld() const { return finger_->has_value(); }
 
     void onEnable() override;
     void onDisable() override;
@@ -33,11 +34,10 @@ public:
     void sample(const Input& input);
 
 private:
-    Input* input() const;
     void release();
 
-    std::optional<int> finger_;
-    Vec2 axes_{0, 0};
+    Transient<std::optional<int>> finger_;
+    Transient<Vec2> axes_;
 };
 
 }  // namespace engine

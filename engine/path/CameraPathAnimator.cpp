@@ -10,7 +10,7 @@ namespace engine {
 
 float CameraPathAnimator::duration() const {
     if (Duration > 0) return Duration;
-    return Speed > 0 ? curve_.length() / Speed : 0;
+    return Speed > 0 ? curve_->length() / Speed : 0;
 }
 
 bool CameraPathAnimator::buildPath() {
@@ -22,9 +22,9 @@ bool CameraPathAnimator::buildPath() {
             if (target) points.push_back(target->transform.position());
     }
     curve_ = smoothPolyline(points);
-    built_ = !curve_.empty();
-    if (!built_) log().error(describe() + ": has no points to fly along");
-    return built_;
+    built_ = !curve_->empty();
+    if (!built_.get()) log().error(describe() + ": has no points to fly along");
+    return built_.get();
 }
 
 void CameraPathAnimator::rewind() {
@@ -34,8 +34,8 @@ void CameraPathAnimator::rewind() {
 }
 
 void CameraPathAnimator::play() {
-    if (!built_ || elapsed_ >= duration()) rewind();
-    playing_ = built_;
+    if (!built_.get() || elapsed_.get() >= duration()) rewind();
+    playing_ = built_.get();
 }
 
 void CameraPathAnimator::pause() {
@@ -50,9 +50,9 @@ void CameraPathAnimator::awake() {
 }
 
 void CameraPathAnimator::update() {
-    if (!playing_) return;
-    elapsed_ += time().deltaTime;
-    const bool ended = elapsed_ >= duration();
+    if (!playing_.get()) return;
+    elapsed_.get() += time().deltaTime;
+    const bool ended = elapsed_.get() >= duration();
     if (ended) elapsed_ = duration();
     place();
     if (!ended) return;
@@ -63,13 +63,13 @@ void CameraPathAnimator::update() {
 
 void CameraPathAnimator::place() {
     const float total = duration();
-    const float distance = total > 0 ? curve_.length() * (elapsed_ / total) : curve_.length();
+    const float distance = total > 0 ? curve_->length() * (elapsed_.get() / total) : curve_->length();
     Transform& self = transform();
-    self.setPosition(curve_.pointAt(distance));
+    self.setPosition(curve_->pointAt(distance));
     if (LookAt) {
         self.lookAt(LookAt->transform.position());
     } else {
-        faceAlong(self, curve_.directionAt(distance));
+        faceAlong(self, curve_->directionAt(distance));
     }
 }
 

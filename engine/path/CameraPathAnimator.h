@@ -22,6 +22,7 @@
 #include "engine/core/ListenerList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 #include "engine/path/Polyline.h"
 
 namespace engine {
@@ -44,9 +45,9 @@ public:
     // Flies on from the current place; from the end it starts again from the first point.
     void play();
     void pause();
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const { return playing_.get(); }
     // Seconds into the flight and its whole length in seconds.
-    float elapsed() const { return elapsed_; }
+    float elapsed() const { return elapsed_.get(); }
     float duration() const;
 
     // Runs after the OnPathEnd actions, each time the end is reached.
@@ -64,10 +65,10 @@ private:
 
     ListenerList<> endListeners_;
 
-    Polyline curve_;
-    float elapsed_ = 0;
-    bool playing_ = false;
-    bool built_ = false;
+    Transient<Polyline> curve_;
+    Transient<float> elapsed_;
+    Transient<bool> playing_;
+    Transient<bool> built_;
 };
 
 }  // namespace engine

@@ -39,19 +39,19 @@ void PathFollower::startFollowing() {
         return;
     }
     run_ = std::move(points);
-    transform().setPosition(run_[std::size_t(StartPoint)]);
+    transform().setPosition(run_.get()[std::size_t(StartPoint)]);
     target_ = StartPoint;
     moving_ = true;
 }
 
 void PathFollower::pause() {
-    if (!moving_) return;
+    if (!moving_.get()) return;
     moving_ = false;
     paused_ = true;
 }
 
 void PathFollower::resume() {
-    if (!paused_) return;
+    if (!paused_.get()) return;
     paused_ = false;
     moving_ = true;
 }
@@ -59,7 +59,7 @@ void PathFollower::resume() {
 void PathFollower::stop() {
     moving_ = false;
     paused_ = false;
-    run_.clear();
+    run_->clear();
 }
 
 void PathFollower::start() {
@@ -67,23 +67,23 @@ void PathFollower::start() {
 }
 
 void PathFollower::fixedUpdate() {
-    if (moving_ && Speed > 0) travel(Speed * time().deltaTime);
+    if (moving_.get() && Speed > 0) travel(Speed * time().deltaTime);
 }
 
 void PathFollower::travel(float distance) {
-    const int count = int(run_.size());
+    const int count = int(run_->size());
     if (Loop) {
         // Whole laps change nothing; dropping them bounds the walk below (and a lap of no length
         // would never use the distance up).
         float lap = 0;
         for (int i = 0; i < count; ++i)
-            lap += glm::length(run_[std::size_t((i + 1) % count)] - run_[std::size_t(i)]);
+            lap += glm::length(run_.get()[std::size_t((i + 1) % count)] - run_.get()[std::size_t(i)]);
         if (lap <= 0) return;
         distance = std::fmod(distance, lap);
     }
     Vec3 position = transform().position();
-    while (moving_) {
-        const Vec3 goal = run_[std::size_t(target_)];
+    while (moving_.get()) {
+        const Vec3 goal = run_.get()[std::size_t(target_.get())];
         const Vec3 toGoal = goal - position;
         const float gap = glm::length(toGoal);
         if (gap > 0 && FaceAlongPath) faceAlong(transform(), toGoal);
@@ -93,8 +93,8 @@ void PathFollower::travel(float distance) {
         }
         position = goal;
         distance -= gap;
-        if (target_ + 1 < count) {
-            ++target_;
+        if (target_.get() + 1 < count) {
+            ++target_.get();
         } else if (Loop) {
             target_ = 0;
         } else {
@@ -108,7 +108,7 @@ void PathFollower::travel(float distance) {
 
 void PathFollower::arrive() {
     moving_ = false;
-    run_.clear();
+    run_->clear();
     performActions(OnPathEnd, *this);
     endListeners_.call();
 }

@@ -21,6 +21,7 @@
 #include "engine/core/ListenerList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -59,10 +60,10 @@ public:
     void resume();
     // Stands still and forgets the run; only startFollowing() moves it again.
     void stop();
-    bool isMoving() const { return moving_; }
-    bool isPaused() const { return paused_; }
+    bool isMoving() const { return moving_.get(); }
+    bool isPaused() const { return paused_.get(); }
     // Index of the waypoint being approached (the last one once the end is reached).
-    int targetPoint() const { return target_; }
+    int targetPoint() const { return target_.get(); }
 
     // Runs after the OnPathEnd actions, each time the end is reached.
     void addPathEndListener(std::function<void()> listener) { endListeners_.add(std::move(listener)); }
@@ -78,10 +79,10 @@ private:
     void arrive();
 
     ListenerList<> endListeners_;
-    std::vector<Vec3> run_;
-    int target_ = 0;
-    bool moving_ = false;
-    bool paused_ = false;
+    Transient<std::vector<Vec3>> run_;
+    Transient<int> target_;
+    Transient<bool> moving_;
+    Transient<bool> paused_;
 };
 
 }  // namespace engine

@@ -122,7 +122,7 @@ void Box2DScene::remove(Collider2D& collider) {
 void Box2DScene::attach(Collider2DProxy& proxy) {
     Collider2D& c = *proxy.collider;
     Rigidbody2D* owner = c.attachedRigidbody();
-    proxy.body = owner ? owner->state_ : nullptr;
+    proxy.body = owner ? owner->state_.get() : nullptr;
     proxy.form = formOf(c, proxy.body);
     if (proxy.body) {
         makeFixture(proxy, *proxy.body->b2);
@@ -178,7 +178,7 @@ std::vector<Collider2DProxy*> Box2DScene::proxiesOf(const Body2DState& body) con
 }
 
 void Box2DScene::add(Rigidbody2D& r) {
-    if (r.state_) return;
+    if (r.state_.get()) return;
     auto owned = std::make_unique<Body2DState>();
     Body2DState& body = *owned;
     const Pose2D pose = Pose2D::of(r.transform());
@@ -204,7 +204,7 @@ void Box2DScene::add(Rigidbody2D& r) {
 }
 
 void Box2DScene::remove(Rigidbody2D& r) {
-    Body2DState* body = r.state_;
+    Body2DState* body = r.state_.get();
     if (!body) return;
     const std::vector<Collider2DProxy*> members = proxiesOf(*body);
     for (Collider2DProxy* p : members) detach(*p);
@@ -284,7 +284,7 @@ void Box2DScene::step(float dt, const Vec2& gravity) {
 
 Collision2D Box2DScene::describe(Collider2D& self, Collider2D& other) const {
     const auto velocity = [](const Rigidbody2D* r) {
-        return r && r->state_ ? r->state_->impactVelocity : Vec2(0);
+        return r && r->state_.get() ? r->state_->impactVelocity : Vec2(0);
     };
     Collision2D hit;
     hit.collider = &other;

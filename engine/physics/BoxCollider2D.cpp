@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
+#include "engine/core/ComponentType.h"
+
 namespace engine {
 
 TRACKSIDE_COMPONENT(BoxCollider2D) {

@@ -280,7 +280,7 @@ void BulletScene::attach(ColliderProxy& proxy) {
     const Mat4 m = c.transform().localToWorld();
     const WorldPose pose = WorldPose::of(m);
     Rigidbody* owner = c.attachedRigidbody();
-    proxy.body = owner ? owner->state_ : nullptr;
+    proxy.body = owner ? owner->state_.get() : nullptr;
     if (proxy.body) build(*proxy.body);
     proxy.trigger = c.isTrigger;
     proxy.layer = c.gameObject().layer;
@@ -363,7 +363,7 @@ std::vector<ColliderProxy*> BulletScene::proxiesOf(const BodyState& body) const 
 }
 
 void BulletScene::add(Rigidbody& r) {
-    if (r.state_) return;
+    if (r.state_.get()) return;
     auto owned = std::make_unique<BodyState>();
     BodyState& body = *owned;
     body.body = &r;
@@ -419,7 +419,7 @@ void BulletScene::unbuild(BodyState& body) {
 }
 
 void BulletScene::remove(Rigidbody& r) {
-    BodyState* body = r.state_;
+    BodyState* body = r.state_.get();
     if (!body) return;
     unbuild(*body);
     std::erase(unbuilt_, body);
@@ -428,7 +428,7 @@ void BulletScene::remove(Rigidbody& r) {
 }
 
 void BulletScene::refreshKind(Rigidbody& r) {
-    BodyState* body = r.state_;
+    BodyState* body = r.state_.get();
     if (!body) return;
     if (!body->built) return build(*body);
     if (body->dynamic != r.isKinematic) return;
@@ -653,7 +653,7 @@ Collision BulletScene::describe(Collider& self, Collider& other, const void* man
 }
 
 Vec3 BulletScene::impactVelocity(const Rigidbody* body) {
-    if (!body || !body->state_) return Vec3(0);
+    if (!body || !body->state_.get()) return Vec3(0);
     return body->state_->rigid ? body->state_->impactVelocity : body->state_->measuredVelocity;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include "engine/core/ComponentType.h"
+
 #include <algorithm>
 
 namespace engine {

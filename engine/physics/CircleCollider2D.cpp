@@ -1,5 +1,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
+#include "engine/core/ComponentType.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -11,8 +11,9 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "engine/core/ComponentType.h"
+#include "engine/core/ComponentDescription.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderShape.h"
 
@@ -22,9 +23,6 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
-    Collider() = default;
-    Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {}
-
     bool isTrigger = false;
     Vec3 center{0, 0, 0};  // in the object's local space
 
@@ -39,11 +37,11 @@ public:
     void onDisable() override;
 
     // Set by Physics while the collider takes part: a fresh number each time it is enabled.
-    std::uint32_t physicsId() const { return physicsId_; }
+    std::uint32_t physicsId() const { return physicsId_.get(); }
 
 private:
     friend class Physics;
-    std::uint32_t physicsId_ = 0;
+    Transient<std::uint32_t> physicsId_;
 };
 
 // The fields every collider type shares, for the types' registrations.

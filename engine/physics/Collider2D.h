@@ -6,8 +6,9 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "engine/core/ComponentType.h"
+#include "engine/core/ComponentDescription.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 #include "engine/physics/ColliderShape2D.h"
 
 namespace engine {
@@ -16,10 +17,6 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
 public:
-    Collider2D() = default;
-    Collider2D(const Collider2D& other)
-        : Component(other), isTrigger(other.isTrigger), offset(other.offset) {}
-
     bool isTrigger = false;
     Vec2 offset{0, 0};  // in the object's local space
 
@@ -33,14 +30,14 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    std::uint32_t physicsId() const { return physicsId_; }
+    std::uint32_t physicsId() const { return physicsId_.get(); }
     // When it last joined the 2D world (larger is later).
-    std::uint64_t enableOrder() const { return enableOrder_; }
+    std::uint64_t enableOrder() const { return enableOrder_.get(); }
 
 private:
     friend class Physics2D;
-    std::uint32_t physicsId_ = 0;
-    std::uint64_t enableOrder_ = 0;
+    Transient<std::uint32_t> physicsId_;
+    Transient<std::uint64_t> enableOrder_;
 };
 
 template <class T>

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Hooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -131,13 +132,9 @@ private:
         for (const Ref<Component>& ref : receivers_) {
             Component* c = ref.get();
             if (!c || !c->isActiveAndEnabled()) continue;
-            try {
-                call(*c);
-            } catch (const std::exception& ex) {
-                world_.reportError(c, std::string(name) + " failed: " + ex.what());
-            } catch (...) {
-                world_.reportError(c, std::string(name) + " failed");
-            }
+            runGuarded(
+                std::string(name) + " failed", [&] { call(*c); },
+                [&](const std::string& what) { world_.reportError(c, what); });
         }
     }
 

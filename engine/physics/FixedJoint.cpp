@@ -16,24 +16,24 @@ void FixedJoint::capture(Rigidbody& body) {
     const Transform& anchor = transform();
     const Transform& welded = body.transform();
     const Quat inverse = glm::inverse(anchor.rotation());
-    offset_ = inverse * (welded.position() - anchor.position());
-    turn_ = inverse * welded.rotation();
-    lastAnchor_ = anchor.position();
-    held_ = &body;
+    weld_->offset = inverse * (welded.position() - anchor.position());
+    weld_->turn = inverse * welded.rotation();
+    weld_->lastAnchor = anchor.position();
+    weld_->held = &body;
 }
 
 Vec3 FixedJoint::anchorVelocity(const Vec3& position) const {
     if (const auto* own = gameObject().getComponent<Rigidbody>()) return own->velocity();
-    return (position - lastAnchor_) / Time::fixedDeltaTime;
+    return (position - weld_->lastAnchor) / Time::fixedDeltaTime;
 }
 
 Rigidbody* FixedJoint::hold() {
     Rigidbody* body = connectedBody.get();
     if (!body) return nullptr;
-    if (held_.get() != body) capture(*body);
+    if (weld_->held.get() != body) capture(*body);
     const Transform& anchor = transform();
-    body->movePosition(anchor.position() + anchor.rotation() * offset_);
-    body->moveRotation(anchor.rotation() * turn_);
+    body->movePosition(anchor.position() + anchor.rotation() * weld_->offset);
+    body->moveRotation(anchor.rotation() * weld_->turn);
     return body;
 }
 
@@ -42,7 +42,7 @@ void FixedJoint::fixedUpdate() {
     if (!body) return;
     const Vec3 position = transform().position();
     if (!body->isKinematic) body->setVelocity(anchorVelocity(position));
-    lastAnchor_ = position;
+    weld_->lastAnchor = position;
 }
 
 void FixedJoint::lateUpdate() {

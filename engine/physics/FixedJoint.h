@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -33,11 +34,14 @@ private:
     // This object's own body's velocity, else how far it moved since the last step.
     Vec3 anchorVelocity(const Vec3& position) const;
 
-    // The body the relative pose below belongs to; differs from connectedBody when scene data set it.
-    Ref<Rigidbody> held_;
-    Vec3 offset_{0, 0, 0};
-    Quat turn_{1, 0, 0, 0};
-    Vec3 lastAnchor_{0, 0, 0};
+    struct Weld {
+        // The body the relative pose below belongs to; differs from connectedBody when scene data set it.
+        Ref<Rigidbody> held;
+        Vec3 offset{0, 0, 0};
+        Quat turn{1, 0, 0, 0};
+        Vec3 lastAnchor{0, 0, 0};
+    };
+    Transient<Weld> weld_;
 };
 
 }  // namespace engine

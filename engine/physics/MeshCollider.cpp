@@ -1,5 +1,7 @@
 #include "engine/physics/MeshCollider.h"
 
+#include "engine/core/ComponentType.h"
+
 namespace engine {
 
 TRACKSIDE_COMPONENT(MeshCollider) {

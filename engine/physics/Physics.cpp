@@ -45,14 +45,14 @@ Physics::Physics(World& world)
 Physics::~Physics() = default;
 
 void Physics::add(Collider& collider) {
-    if (collider.physicsId_) return;
+    if (collider.physicsId_.get()) return;
     collider.physicsId_ = nextId_++;
     scene_->add(collider);
     events_->join(collider);
 }
 
 void Physics::remove(Collider& collider) {
-    if (!collider.physicsId_) return;
+    if (!collider.physicsId_.get()) return;
     events_->leave(collider);
     scene_->remove(collider);
     collider.physicsId_ = 0;
@@ -89,7 +89,8 @@ void Physics::fixedStep() {
     events_->triggers.begin();
     events_->collisions.begin();
     scene_->forEachTouch([&](Collider& a, Collider& b, bool trigger, const void* manifold) {
-        (trigger ? events_->triggers : events_->collisions).add(a.physicsId_, b.physicsId_, manifold);
+        (trigger ? events_->triggers : events_->collisions)
+            .add(a.physicsId_.get(), b.physicsId_.get(), manifold);
     });
     events_->send([&](Collider& self, Collider& other, const void* manifold) {
         return scene_->describe(self, other, manifold);

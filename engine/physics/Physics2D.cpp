@@ -46,7 +46,7 @@ Physics2D::Physics2D(World& world)
 Physics2D::~Physics2D() = default;
 
 void Physics2D::add(Collider2D& collider) {
-    if (collider.physicsId_) return;
+    if (collider.physicsId_.get()) return;
     collider.physicsId_ = nextId_++;
     collider.enableOrder_ = ++enableCount_;
     scene_->add(collider);
@@ -54,7 +54,7 @@ void Physics2D::add(Collider2D& collider) {
 }
 
 void Physics2D::remove(Collider2D& collider) {
-    if (!collider.physicsId_) return;
+    if (!collider.physicsId_.get()) return;
     events_->leave(collider);
     scene_->remove(collider);
     collider.physicsId_ = 0;
@@ -84,7 +84,7 @@ void Physics2D::fixedStep() {
     events_->triggers.begin();
     events_->collisions.begin();
     scene_->forEachTouch([&](Collider2D& a, Collider2D& b, bool trigger) {
-        (trigger ? events_->triggers : events_->collisions).add(a.physicsId_, b.physicsId_);
+        (trigger ? events_->triggers : events_->collisions).add(a.physicsId_.get(), b.physicsId_.get());
     });
     events_->send(
         [&](Collider2D& self, Collider2D& other, const void*) { return scene_->describe(self, other); });

@@ -21,15 +21,6 @@ TRACKSIDE_COMPONENT(Rigidbody) {
     });
 }
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other),
-      mass(other.mass),
-      drag(other.drag),
-      angularDrag(other.angularDrag),
-      useGravity(other.useGravity),
-      isKinematic(other.isKinematic),
-      freezeRotation(other.freezeRotation) {}
-
 void Rigidbody::onEnable() {
     Physics::install(world()).add(*this);
 }
@@ -39,37 +30,37 @@ void Rigidbody::onDisable() {
 }
 
 Vec3 Rigidbody::velocity() const {
-    return state_ ? BulletScene::velocity(*state_) : Vec3(0);
+    return state_.get() ? BulletScene::velocity(*state_.get()) : Vec3(0);
 }
 
 void Rigidbody::setVelocity(const Vec3& v) {
     refreshKind();
-    if (state_) BulletScene::setVelocity(*state_, v);
+    if (state_.get()) BulletScene::setVelocity(*state_.get(), v);
 }
 
 Vec3 Rigidbody::angularVelocity() const {
-    return state_ ? BulletScene::angularVelocity(*state_) : Vec3(0);
+    return state_.get() ? BulletScene::angularVelocity(*state_.get()) : Vec3(0);
 }
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
     refreshKind();
-    if (state_) BulletScene::setAngularVelocity(*state_, w);
+    if (state_.get()) BulletScene::setAngularVelocity(*state_.get(), w);
 }
 
 void Rigidbody::refreshKind() {
-    if (state_ && BulletScene::kindOutdated(*state_)) world().service<Physics>()->refresh(*this);
+    if (state_.get() && BulletScene::kindOutdated(*state_.get())) require<Physics>().refresh(*this);
 }
 
 void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
     refreshKind();
     // The field, not Bullet's copy: a mass set this frame reaches Bullet at the next step.
-    if (state_) BulletScene::addForce(*state_, force, mode, mass);
+    if (state_.get()) BulletScene::addForce(*state_.get(), force, mode, mass);
 }
 
 void Rigidbody::addExplosionForce(float force, const Vec3& position, float radius, float upwards) {
     refreshKind();
-    if (!state_ || !BulletScene::simulated(*state_) || !(radius > 0)) return;
-    const Vec3 at = BulletScene::centreOfMass(*state_);
+    if (!state_.get() || !BulletScene::simulated(*state_.get()) || !(radius > 0)) return;
+    const Vec3 at = BulletScene::centreOfMass(*state_.get());
     const float distance = glm::length(at - position);
     if (distance > radius) return;
     Vec3 away = at - (position - Vec3(0, upwards, 0));
@@ -79,7 +70,7 @@ void Rigidbody::addExplosionForce(float force, const Vec3& position, float radiu
 
 void Rigidbody::movePosition(const Vec3& position) {
     refreshKind();
-    if (state_ && !BulletScene::simulated(*state_))
+    if (state_.get() && !BulletScene::simulated(*state_.get()))
         state_->targetPosition = position;
     else
         transform().setPosition(position);
@@ -87,7 +78,7 @@ void Rigidbody::movePosition(const Vec3& position) {
 
 void Rigidbody::moveRotation(const Quat& rotation) {
     refreshKind();
-    if (state_ && !BulletScene::simulated(*state_))
+    if (state_.get() && !BulletScene::simulated(*state_.get()))
         state_->targetRotation = rotation;
     else
         transform().setRotation(rotation);
@@ -95,11 +86,11 @@ void Rigidbody::moveRotation(const Quat& rotation) {
 
 void Rigidbody::sleep() {
     refreshKind();
-    if (state_) BulletScene::sleep(*state_);
+    if (state_.get()) BulletScene::sleep(*state_.get());
 }
 
 bool Rigidbody::isSleeping() const {
-    return state_ && BulletScene::isSleeping(*state_);
+    return state_.get() && BulletScene::isSleeping(*state_.get());
 }
 
 }  // namespace engine

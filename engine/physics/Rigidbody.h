@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 #include "engine/physics/ForceMode.h"
 
 namespace engine {
@@ -13,10 +14,6 @@ struct BodyState;
 
 class Rigidbody final : public Component {
 public:
-    Rigidbody() = default;
-    // Copies carry field values; the copy joins the physics world on its own.
-    Rigidbody(const Rigidbody& other);
-
     float mass = 1;
     float drag = 0;  // share of the velocity lost per second, roughly
     float angularDrag = 0.05f;
@@ -50,7 +47,7 @@ private:
     // A change of isKinematic takes effect before a push, so a body freed this frame moves.
     void refreshKind();
 
-    BodyState* state_ = nullptr;  // owned by Physics while the body takes part
+    Transient<BodyState*> state_;  // owned by Physics while the body takes part
 };
 
 }  // namespace engine

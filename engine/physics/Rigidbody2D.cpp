@@ -21,15 +21,6 @@ TRACKSIDE_COMPONENT(Rigidbody2D) {
     });
 }
 
-Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : Component(other),
-      bodyType(other.bodyType),
-      mass(other.mass),
-      gravityScale(other.gravityScale),
-      linearDrag(other.linearDrag),
-      angularDrag(other.angularDrag),
-      freezeRotation(other.freezeRotation) {}
-
 void Rigidbody2D::onEnable() {
     Physics2D::install(world()).add(*this);
 }
@@ -39,27 +30,27 @@ void Rigidbody2D::onDisable() {
 }
 
 Vec2 Rigidbody2D::velocity() const {
-    return state_ ? Box2DScene::velocity(*state_) : Vec2(0);
+    return state_.get() ? Box2DScene::velocity(*state_.get()) : Vec2(0);
 }
 
 void Rigidbody2D::setVelocity(const Vec2& v) {
-    if (state_) Box2DScene::setVelocity(*state_, v);
+    if (state_.get()) Box2DScene::setVelocity(*state_.get(), v);
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return state_ ? Box2DScene::angularVelocity(*state_) : 0;
+    return state_.get() ? Box2DScene::angularVelocity(*state_.get()) : 0;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
-    if (state_) Box2DScene::setAngularVelocity(*state_, degreesPerSecond);
+    if (state_.get()) Box2DScene::setAngularVelocity(*state_.get(), degreesPerSecond);
 }
 
 void Rigidbody2D::addForce(const Vec2& force, ForceMode2D mode) {
-    if (state_) Box2DScene::addForce(*state_, force, mode);
+    if (state_.get()) Box2DScene::addForce(*state_.get(), force, mode);
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
-    if (state_) Box2DScene::addTorque(*state_, torque, mode);
+    if (state_.get()) Box2DScene::addTorque(*state_.get(), torque, mode);
 }
 
 }  // namespace engine

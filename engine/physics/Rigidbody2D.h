@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 #include "engine/physics/ForceMode2D.h"
 #include "engine/physics/RigidbodyType2D.h"
 
@@ -14,10 +15,6 @@ struct Body2DState;
 
 class Rigidbody2D final : public Component {
 public:
-    Rigidbody2D() = default;
-    // Copies carry field values; the copy joins the 2D world on its own.
-    Rigidbody2D(const Rigidbody2D& other);
-
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     float mass = 1;
     float gravityScale = 1;
@@ -38,7 +35,7 @@ public:
 
 private:
     friend class Box2DScene;
-    Body2DState* state_ = nullptr;  // owned by Physics2D while the body takes part
+    Transient<Body2DState*> state_;  // owned by Physics2D while the body takes part
 };
 
 }  // namespace engine

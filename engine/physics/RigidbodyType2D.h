@@ -8,7 +8,9 @@ namespace engine {
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
 inline EnumTable enumTable(RigidbodyType2D) {
-    static const EnumEntry table[] = {{"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2}};
+    static const EnumEntry table[] = {{"Dynamic", RigidbodyType2D::Dynamic},
+                                      {"Kinematic", RigidbodyType2D::Kinematic},
+                                      {"Static", RigidbodyType2D::Static}};
     return table;
 }
 

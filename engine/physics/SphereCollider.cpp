@@ -1,5 +1,7 @@
 #include "engine/physics/SphereCollider.h"
 
+#include "engine/core/ComponentType.h"
+
 #include <algorithm>
 
 namespace engine {

@@ -1,4 +1,5 @@
 #include "engine/platform/MainThreadDispatcher.h"
+#include "engine/core/Guarded.h"
 
 #include <exception>
 #include <string>
@@ -20,15 +21,8 @@ void MainThreadDispatcher::drain(Log& log) {
         due.swap(queue_);
     }
     // Run outside the lock: a call may post again.
-    for (auto& call : due) {
-        try {
-            call();
-        } catch (const std::exception& e) {
-            log.error(std::string("Main thread call failed: ") + e.what());
-        } catch (...) {
-            log.error("Main thread call failed");
-        }
-    }
+    for (auto& call : due)
+        runGuarded("Main thread call failed", call, [&](const std::string& what) { log.error(what); });
 }
 
 std::size_t MainThreadDispatcher::pending() const {

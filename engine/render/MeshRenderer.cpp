@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/ComponentType.h"
+
 namespace engine {
 
 TRACKSIDE_COMPONENT(MeshRenderer) {

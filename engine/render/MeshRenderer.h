@@ -11,7 +11,10 @@ namespace engine {
 enum class MeshShape { Box, Cylinder, Sphere, Quad };
 
 inline EnumTable enumTable(MeshShape) {
-    static const EnumEntry table[] = {{"Box", 0}, {"Cylinder", 1}, {"Sphere", 2}, {"Quad", 3}};
+    static const EnumEntry table[] = {{"Box", MeshShape::Box},
+                                      {"Cylinder", MeshShape::Cylinder},
+                                      {"Sphere", MeshShape::Sphere},
+                                      {"Quad", MeshShape::Quad}};
     return table;
 }
 

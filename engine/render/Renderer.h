@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/ComponentType.h"
+#include "engine/core/ComponentDescription.h"
 
 namespace engine {
 

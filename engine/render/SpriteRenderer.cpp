@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {

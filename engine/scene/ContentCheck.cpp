@@ -1,6 +1,7 @@
 #include "engine/scene/ContentCheck.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/scene/SceneLoader.h"

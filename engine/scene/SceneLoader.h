@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FieldType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"

@@ -10,9 +10,9 @@ namespace engine {
 
 TRACKSIDE_COMPONENT(StoredValueSetter) {
     t.field("key", &StoredValueSetter::key);
-    t.op("SetInt", &StoredValueSetter::SetInt);
-    t.op("SetFloat", &StoredValueSetter::SetFloat);
-    t.op("SetString", &StoredValueSetter::SetString);
+    t.op("SetInt", &StoredValueSetter::setInt);
+    t.op("SetFloat", &StoredValueSetter::setFloat);
+    t.op("SetString", &StoredValueSetter::setString);
     t.rule([](const StoredValueSetter& s, RuleReport& r) {
         if (s.key.empty()) r.fail("key", "must name a stored key");
     });
@@ -34,13 +34,13 @@ void StoredValueSetter::write(F&& set, const std::string& shown) {
     if (set(*store).ok()) log().info("Stored " + key + " = " + shown);
 }
 
-void StoredValueSetter::SetInt(int value) {
+void StoredValueSetter::setInt(int value) {
     write([&](SettingsStore& s) { return s.setInt(key, value); }, std::to_string(value));
 }
-void StoredValueSetter::SetFloat(float value) {
+void StoredValueSetter::setFloat(float value) {
     write([&](SettingsStore& s) { return s.setFloat(key, value); }, shortest(value));
 }
-void StoredValueSetter::SetString(std::string value) {
+void StoredValueSetter::setString(std::string value) {
     write([&](SettingsStore& s) { return s.setString(key, value); }, "\"" + value + "\"");
 }
 

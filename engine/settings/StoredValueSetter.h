@@ -14,9 +14,9 @@ public:
     std::string key;
 
     // Each writes `key` in the world's settings store with that type.
-    void SetInt(int value);
-    void SetFloat(float value);
-    void SetString(std::string value);
+    void setInt(int value);
+    void setFloat(float value);
+    void setString(std::string value);
 
 private:
     template <class F>

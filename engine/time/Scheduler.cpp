@@ -1,4 +1,5 @@
 #include "engine/time/Scheduler.h"
+#include "engine/core/Guarded.h"
 
 #include <algorithm>
 #include <utility>
@@ -81,15 +82,10 @@ bool Scheduler::resume(Coroutine::Handle handle, std::uint64_t id, const void* o
     const bool stopped = stack_.back().stopped;
     stack_.pop_back();
     auto& promise = handle.promise();
-    if (promise.error) {
-        try {
-            std::rethrow_exception(promise.error);
-        } catch (const std::exception& e) {
-            report(owner, std::string("coroutine failed: ") + e.what());
-        } catch (...) {
-            report(owner, "coroutine failed");
-        }
-    }
+    if (promise.error)
+        runGuarded(
+            "coroutine failed", [&] { std::rethrow_exception(promise.error); },
+            [&](const std::string& what) { report(owner, what); });
     if (stopped || handle.done()) {
         handle.destroy();
         return false;
@@ -118,15 +114,10 @@ bool Scheduler::due(const Routine& r, const Time& now, bool& stopped) {
             if (!w.until) return true;
             stack_.push_back({r.id, r.owner, false});
             bool holds = false;
-            try {
-                holds = w.until();
-            } catch (const std::exception& e) {
-                report(r.owner, std::string("coroutine wait failed: ") + e.what());
+            if (!runGuarded(
+                    "coroutine wait failed", [&] { holds = w.until(); },
+                    [&](const std::string& what) { report(r.owner, what); }))
                 stack_.back().stopped = true;
-            } catch (...) {
-                report(r.owner, "coroutine wait failed");
-                stack_.back().stopped = true;
-            }
             stopped = stack_.back().stopped;
             stack_.pop_back();
             return holds && !stopped;
@@ -151,13 +142,8 @@ void Scheduler::run(const Time& now) {
         Invoke call = std::move(*it);
         invokes_.erase(it);
         if (!call.life || !call.life->alive) continue;
-        try {
-            call.fn();
-        } catch (const std::exception& e) {
-            report(call.owner, std::string("delayed call failed: ") + e.what());
-        } catch (...) {
-            report(call.owner, "delayed call failed");
-        }
+        runGuarded("delayed call failed", call.fn,
+                   [&](const std::string& what) { report(call.owner, what); });
     }
 
     // Coroutines started during this pass are appended and wait for the next frame. Indexed, and

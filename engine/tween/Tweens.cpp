@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/World.h"
 #include "engine/tween/EulerTween.h"
 #include "engine/tween/ValueTween.h"
@@ -248,11 +249,8 @@ void Tweens::runOnComplete(Tween& tween) {
     // Moved out first: the callback runs once even if it kills or completes this tween again.
     auto callback = std::move(tween.onComplete_);
     tween.onComplete_ = nullptr;
-    try {
-        callback();
-    } catch (const std::exception& e) {
-        world_.log().error(std::string("tween onComplete failed: ") + e.what());
-    }
+    runGuarded("tween onComplete failed", callback,
+               [&](const std::string& what) { world_.log().error(what); });
 }
 
 void Tweens::afterUpdate() {
@@ -261,12 +259,13 @@ void Tweens::afterUpdate() {
     // Indexed: callbacks may add tweens (they wait in added_) but never remove from this list.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         Tween& tween = *tweens_[i];
-        try {
-            if (tween.advance(time)) runOnComplete(tween);
-        } catch (const std::exception& e) {
-            tween.state_ = Tween::State::Killed;
-            world_.log().error(std::string("tween stopped: ") + e.what());
-        }
+        const bool ran = runGuarded(
+            "tween stopped",
+            [&] {
+                if (tween.advance(time)) runOnComplete(tween);
+            },
+            [&](const std::string& what) { world_.log().error(what); });
+        if (!ran) tween.state_ = Tween::State::Killed;
     }
     advancing_ = false;
     removeFinished();

@@ -25,7 +25,7 @@ void Button::performAllClickActions() {
 
 Color Button::stateColor(bool hovered) const {
     if (!interactable) return disabledColor;
-    if (pressed_) return pressedColor;
+    if (pressed_.get()) return pressedColor;
     return hovered ? highlightedColor : normalColor;
 }
 
@@ -34,7 +34,7 @@ void Button::onPointerDown(PointerEvent&) {
 }
 
 void Button::onPointerUp(PointerEvent& event) {
-    const bool click = pressed_ && interactable && event.releasedOverPressed();
+    const bool click = pressed_.get() && interactable && event.releasedOverPressed();
     pressed_ = false;
     if (click) performAllClickActions();
 }

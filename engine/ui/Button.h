@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ListenerList.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ public:
     void removeAllListeners() { listeners_.clear(); }
     // What a click does, also when code or a countdown stands in for the player (ignores interactable).
     void performAllClickActions();
-    bool isPressed() const { return pressed_; }
+    bool isPressed() const { return pressed_.get(); }
     // The state colour now: disabled over pressed over hovered (the pointer over it) over normal.
     Color stateColor(bool hovered) const;
 
@@ -36,7 +37,7 @@ public:
 
 private:
     ListenerList<> listeners_;
-    bool pressed_ = false;
+    Transient<bool> pressed_;
 };
 
 }  // namespace engine

@@ -20,7 +20,9 @@ class Transform;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 inline EnumTable enumTable(RenderMode) {
-    static const EnumEntry table[] = {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}};
+    static const EnumEntry table[] = {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                      {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                                      {"WorldSpace", RenderMode::WorldSpace}};
     return table;
 }
 

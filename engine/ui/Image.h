@@ -17,11 +17,13 @@ enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 inline EnumTable enumTable(ImageType) {
-    static const EnumEntry table[] = {{"Simple", 0}, {"Filled", 1}};
+    static const EnumEntry table[] = {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}};
     return table;
 }
 inline EnumTable enumTable(FillMethod) {
-    static const EnumEntry table[] = {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}};
+    static const EnumEntry table[] = {{"Horizontal", FillMethod::Horizontal},
+                                      {"Vertical", FillMethod::Vertical},
+                                      {"Radial360", FillMethod::Radial360}};
     return table;
 }
 

@@ -60,7 +60,7 @@ void KeyShortcut::onEnable() {
 
 void KeyShortcut::onDisable() {
     std::erase(listOf(world()).items, this);
-    if (pressed_) sendPointer(false);
+    if (pressed_.get()) sendPointer(false);
 }
 
 bool KeyShortcut::held(const Input& input) const {
@@ -68,16 +68,14 @@ bool KeyShortcut::held(const Input& input) const {
 }
 
 void KeyShortcut::update() {
-    const Input* input = world().service<Input>();
-    if (!input) return;
-    const bool down = held(*input);
+    const bool down = held(require<Input>());
     if (auto* slider = gameObject().getComponent<Slider>(); slider && step != 0) {
         if (down && slider->interactable && slider->isActiveAndEnabled())
             slider->setValue(slider->value() +
                              step * (slider->maxValue - slider->minValue) * world().time().unscaledDeltaTime);
         return;
     }
-    if (down != pressed_) sendPointer(down);
+    if (down != pressed_.get()) sendPointer(down);
 }
 
 void KeyShortcut::sendPointer(bool down) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 #include "engine/input/Key.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ public:
 private:
     bool held(const class Input& input) const;
     void sendPointer(bool down);
-    bool pressed_ = false;
+    Transient<bool> pressed_;
 };
 
 }  // namespace engine

@@ -28,15 +28,15 @@ TRACKSIDE_COMPONENT(RectTransform) {
 
 const RectTransform::Links& RectTransform::links() const {
     const std::uint64_t now = GameObject::hierarchyVersion();
-    if (links_.version == now) return links_;
-    links_.version = now;
+    if (links_->version == now) return links_.get();
+    links_->version = now;
     const GameObject* parent = gameObject().parent();
-    links_.parent = parent ? parent->getComponent<RectTransform>() : nullptr;
-    links_.own = gameObject().getComponent<Canvas>();
-    links_.ownIsRoot = links_.own && links_.own->isRootCanvas();
+    links_->parent = parent ? parent->getComponent<RectTransform>() : nullptr;
+    links_->own = gameObject().getComponent<Canvas>();
+    links_->ownIsRoot = links_->own && links_->own->isRootCanvas();
     Canvas* nearest = gameObject().getComponentInParent<Canvas>();
-    links_.root = nearest ? &nearest->rootCanvas() : nullptr;
-    return links_;
+    links_->root = nearest ? &nearest->rootCanvas() : nullptr;
+    return links_.get();
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -115,13 +115,13 @@ void RectTransform::sync() {
 }
 
 void RectTransform::layOut(std::uint64_t pass) {
-    if (pass_.number == pass) return;
-    pass_.number = pass;
+    if (pass_->number == pass) return;
+    pass_->number = pass;
     RectTransform* parent = parentRect();
     if (parent) parent->layOut(pass);
-    const Vec2 parentSize = parent ? parent->pass_.size : Vec2(0, 0);
+    const Vec2 parentSize = parent ? parent->pass_->size : Vec2(0, 0);
     const Canvas* screen = screenCanvas();
-    pass_.size = screen ? screen->screenSize() : sizeIn(parentSize);
+    pass_->size = screen ? screen->screenSize() : sizeIn(parentSize);
     syncSelf(parentSize);
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -63,15 +64,10 @@ private:
         Canvas* own = nullptr;   // a canvas on this object
         bool ownIsRoot = false;  // ...with no canvas above it
         Canvas* root = nullptr;  // the root canvas showing this rect
-        Links() = default;
-        // A copy (a template's instance) sits elsewhere: it looks for itself.
-        Links(const Links&) {}
     };
     struct Pass {
         std::uint64_t number = 0;  // the last pass this rect was laid out in
         Vec2 size{0, 0};           // its size then
-        Pass() = default;
-        Pass(const Pass&) {}
     };
     const Links& links() const;
     // The screen, when a screen-covering canvas sits on this object.
@@ -89,8 +85,9 @@ private:
     Vec2 syncedAnchored_{0, 0};
     Vec2 syncedLocal_{0, 0};
     Vec2 syncedReference_{0, 0};
-    mutable Links links_;
-    Pass pass_;
+    // A copy (a template's instance) sits elsewhere: it looks for itself.
+    mutable Transient<Links> links_;
+    Transient<Pass> pass_;
 };
 
 }  // namespace engine

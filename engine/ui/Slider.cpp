@@ -108,17 +108,17 @@ void Slider::onPointerDown(PointerEvent& event) {
 }
 
 void Slider::update() {
-    if (!dragging_) return;
-    const Input* input = world().service<Input>();
-    if (!input || !input->pointerHeld() || !interactable) {
+    if (!dragging_.get()) return;
+    const auto& input = require<Input>();
+    if (!input.pointerHeld() || !interactable) {
         dragging_ = false;
         return;
     }
-    dragTo(input->pointerPosition());
+    dragTo(input.pointerPosition());
 }
 
 void Slider::onPointerUp(PointerEvent& event) {
-    if (dragging_ && interactable) dragTo(event.position);
+    if (dragging_.get() && interactable) dragTo(event.position);
     dragging_ = false;
 }
 

@@ -11,7 +11,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldType.h"
 #include "engine/core/ListenerList.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -20,8 +22,10 @@ class RectTransform;
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 inline EnumTable enumTable(SliderDirection) {
-    static const EnumEntry table[] = {
-        {"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}};
+    static const EnumEntry table[] = {{"LeftToRight", SliderDirection::LeftToRight},
+                                      {"RightToLeft", SliderDirection::RightToLeft},
+                                      {"BottomToTop", SliderDirection::BottomToTop},
+                                      {"TopToBottom", SliderDirection::TopToBottom}};
     return table;
 }
 
@@ -46,7 +50,7 @@ public:
     float normalizedValue() const;
     void addListener(std::function<void(float)> listener) { listeners_.add(std::move(listener)); }
     void removeAllListeners() { listeners_.clear(); }
-    bool isDragging() const { return dragging_; }
+    bool isDragging() const { return dragging_.get(); }
 
     void awake() override;
     void update() override;
@@ -66,7 +70,7 @@ private:
     RectTransform* travelRect() const;
 
     float value_ = 0;
-    bool dragging_ = false;
+    Transient<bool> dragging_;
     ListenerList<float> listeners_;
 };
 

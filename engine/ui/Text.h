@@ -22,9 +22,12 @@ enum class TextAnchor {
 };
 
 inline EnumTable enumTable(TextAnchor) {
-    static const EnumEntry table[] = {{"UpperLeft", 0},  {"UpperCenter", 1},  {"UpperRight", 2},
-                                      {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
-                                      {"LowerLeft", 6},  {"LowerCenter", 7},  {"LowerRight", 8}};
+    static const EnumEntry table[] = {
+        {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+        {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerRight", TextAnchor::LowerRight}};
     return table;
 }
 

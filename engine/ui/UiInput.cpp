@@ -1,4 +1,5 @@
 #include "engine/ui/UiInput.h"
+#include "engine/core/Guarded.h"
 
 #include <algorithm>
 #include <vector>
@@ -50,14 +51,10 @@ void UiInput::send(GameObject& object, PointerEvent& event, bool down) {
     for (const Ref<Component>& ref : receivers) {
         Component* c = ref.get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        try {
-            down ? c->onPointerDown(event) : c->onPointerUp(event);
-        } catch (const std::exception& e) {
-            world_.reportError(c,
-                               std::string(down ? "onPointerDown" : "onPointerUp") + " failed: " + e.what());
-        } catch (...) {
-            world_.reportError(c, std::string(down ? "onPointerDown" : "onPointerUp") + " failed");
-        }
+        runGuarded(
+            down ? "onPointerDown failed" : "onPointerUp failed",
+            [&] { down ? c->onPointerDown(event) : c->onPointerUp(event); },
+            [&](const std::string& what) { world_.reportError(c, what); });
     }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/ui/UnitFloat.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldTypes.inl"
 #include "engine/core/Math.h"
 
 namespace engine {

@@ -20,10 +20,6 @@ using engine::Ref;
 // The five driving cameras CurCamera cycles through, then the passenger camera.
 constexpr std::size_t rigSize = 6;
 
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
 void setActive(const Ref<CameraPathAnimator>& flight, bool active) {
     if (flight) flight->gameObject().setActive(active);
 }
@@ -62,10 +58,6 @@ void CameraManager::start() {
     } else {
         FirstPickupAnim();
     }
-}
-
-CameraManager::~CameraManager() {
-    if (instance == this) instance = nullptr;
 }
 
 void CameraManager::hideControls() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ namespace game {
 
 class CameraManager : public engine::Component {
 public:
-    static inline CameraManager* instance = nullptr;
+    static inline engine::InstanceSlot<CameraManager> instance;
 
     engine::Ref<engine::CameraPathAnimator> GameStartAnim, PickupAnim, DropAnim;
     // The five driving cameras, indexed by the level's CurCamera (0..4), then the passenger camera last.
@@ -33,7 +34,6 @@ public:
     void awake() override;
     void start() override;
     // Cleared when the object goes, also when a world ends without running its hooks.
-    ~CameraManager() override;
 
     void FirstPickupAnim();
     void NextPickupAnim();

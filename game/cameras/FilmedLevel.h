@@ -2,6 +2,8 @@
 // What the camera rig needs of the level it films. The level controller implements it and holds
 // `instance` while it lives, so the rig does not depend on the level's module.
 
+#include "engine/core/InstanceSlot.h"
+
 namespace engine {
 class Transform;
 }
@@ -10,7 +12,7 @@ namespace game {
 
 class FilmedLevel {
 public:
-    static inline FilmedLevel* instance = nullptr;
+    static inline engine::InstanceSlot<FilmedLevel> instance;
 
     // The level starts with its full controls: the rig skips its opening flight.
     virtual bool showsFullControls() const = 0;

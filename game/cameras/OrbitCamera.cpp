@@ -30,10 +30,6 @@ void OrbitCamera::start() {
     if (auto* body = gameObject().getComponent<engine::Rigidbody>()) body->freezeRotation = true;
 }
 
-OrbitCamera::~OrbitCamera() {
-    if (instance == this) instance = nullptr;
-}
-
 void OrbitCamera::readTurnInput() {
     if (FilmedLevel::instance && FilmedLevel::instance->crashed()) {
         DiffValue = crashDrift;

@@ -4,6 +4,7 @@
 // moves only while the game runs at full speed: paused or in slow motion it stands still.
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -16,7 +17,7 @@ namespace game {
 class OrbitCamera : public engine::Component {
 public:
     // The last orbit camera that started.
-    static inline OrbitCamera* instance = nullptr;
+    static inline engine::InstanceSlot<OrbitCamera> instance;
 
     // What the camera circles and looks at; a sibling of the camera.
     engine::Ref<engine::GameObject> target;
@@ -43,8 +44,6 @@ public:
 
     void start() override;
     void lateUpdate() override;
-    // Cleared when the object goes, also when a world ends without running its hooks.
-    ~OrbitCamera() override;
 
     // Back to the start angles; the opening drift plays again.
     void ResetCam();

@@ -18,7 +18,7 @@ void BodyCollisions::onCollisionEnter(engine::Collision& collision) {
     if (other.tag == "AITrain") {
         level->TrainCrash();
         if (!onceCall) {
-            if (level->AccidentSound) level->AccidentSound->Play();
+            if (level->AccidentSound) level->AccidentSound->play();
             onceCall = true;
         }
         // Only a train with its own controller is taken off the line at the respawn; a lone

@@ -7,7 +7,9 @@ namespace game {
 enum class EnvironmentType : int { Desert = 0, Jungle = 1, City = 2 };
 
 inline engine::EnumTable enumTable(EnvironmentType) {
-    static const engine::EnumEntry table[] = {{"Desert", 0}, {"Jungle", 1}, {"City", 2}};
+    static const engine::EnumEntry table[] = {{"Desert", EnvironmentType::Desert},
+                                              {"Jungle", EnvironmentType::Jungle},
+                                              {"City", EnvironmentType::City}};
     return table;
 }
 

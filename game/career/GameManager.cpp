@@ -42,10 +42,6 @@ using engine::Ref;
 
 namespace {
 
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
 void setText(const Ref<engine::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -66,13 +62,12 @@ void GameManager::awake() {
     FilmedLevel::instance = this;
     if (auto* screen = world().service<engine::Screen>())
         screen->sleepTimeout = engine::SleepTimeout::NeverSleep;
-    engine::SettingsStore* settings = store();
     if (isTestMode) {
         SelLevel = TestLevel;
         SelTrain = TestTrain;
     } else {
-        SelLevel = settings ? settings->getInt(keys::SelectedLevel) : 0;
-        SelTrain = settings ? settings->getInt(keys::SelectedTrain) : 0;
+        SelLevel = store().getInt(keys::SelectedLevel);
+        SelTrain = store().getInt(keys::SelectedTrain);
     }
     checkSelection();
     LevelNum = SelLevel;
@@ -145,11 +140,6 @@ void GameManager::start() {
     setText(LevelNumTxt, "Level " + std::to_string(SelLevel + 1));
 }
 
-GameManager::~GameManager() {
-    if (instance == this) instance = nullptr;
-    if (FilmedLevel::instance == this) FilmedLevel::instance = nullptr;
-}
-
 void GameManager::showObjective() {
     if (!ObjectiveObj) return;
     if (SelLevel < int(AllLevelsObjectives.size())) ObjectiveObj->Objective = AllLevelsObjectives[SelLevel];
@@ -158,10 +148,10 @@ void GameManager::showObjective() {
 
 void GameManager::SetP_Type(PassengerType pType, EnvironmentType Env) {
     CurrentPassengers = pType;
-    auto* sky = world().service<engine::RenderSettings>();
+    auto& sky = require<engine::RenderSettings>();
     const auto show = [&](const Ref<GameObject>& scenery, const std::string& skybox) {
         setActive(scenery, true);
-        if (sky) sky->skybox = skybox;
+        sky.skybox = skybox;
     };
     if (Env == EnvironmentType::Desert)
         show(Desert, skyBoxDesert);
@@ -251,7 +241,7 @@ void GameManager::update() {
 // ---- Pop-ups and XP ----
 
 void GameManager::ShowtextPop(std::string text, bool ispossitive) {
-    if (popUp_) stopCoroutine(popUp_);
+    if (popUp_.get()) stopCoroutine(popUp_.get());
     popUp_ = startCoroutine(popUp(std::move(text), ispossitive));
 }
 
@@ -260,12 +250,12 @@ engine::Coroutine GameManager::popUp(std::string text, bool ispossitive) {
     NoteTextPop->color = ispossitive ? engine::Color::white() : engine::Color::red();
     NoteTextPop->text = text;
     GameObject& label = NoteTextPop->gameObject();
-    auto* tweens = world().service<engine::Tweens>();
-    if (tweens) tweens->kill(label);
+    auto& tweens = require<engine::Tweens>();
+    tweens.kill(label);
     if (auto* rect = label.getComponent<engine::RectTransform>()) {
         rect->setAnchoredPosition({0, 0});
         label.setActive(true);
-        if (tweens) engine::tweenAnchorPosY(*tweens, *rect, 500, 1.0f).setEase(engine::Ease::OutBack);
+        engine::tweenAnchorPosY(tweens, *rect, 500, 1.0f).setEase(engine::Ease::OutBack);
     } else {
         label.setActive(true);
     }
@@ -286,10 +276,10 @@ void GameManager::HornButton(bool play) {
         if (play) {
             SoundSource->clip = HornClip;
             SoundSource->loop = true;
-            SoundSource->Play();
+            SoundSource->play();
         } else {
             SoundSource->loop = false;
-            SoundSource->Stop();
+            SoundSource->stop();
         }
     }
     HornOn = play;
@@ -300,9 +290,9 @@ void GameManager::BrakeSound(bool play) {
     if (play) {
         SoundSource->clip = BrakeClip;
         SoundSource->loop = false;
-        SoundSource->Play();
+        SoundSource->play();
     } else {
-        SoundSource->Stop();
+        SoundSource->stop();
     }
 }
 
@@ -492,9 +482,9 @@ void GameManager::LevelComplete() {
     IsCompleted = true;
     setActive(TrainsParent, false);
     setActive(LevelObj, false);
-    if (GAmePlayMusic) GAmePlayMusic->Stop();
+    if (GAmePlayMusic) GAmePlayMusic->stop();
     if (LevelNum == 2 || LevelNum == 3) {
-        const bool trafficOpen = store() && store()->getInt(keys::CheckInSec) == 1;
+        const bool trafficOpen = store().getInt(keys::CheckInSec) == 1;
         setActive(trafficOpen ? LevelSucces : UnlockSecMPanel, true);
     } else if (LevelNum == 1) {
         setActive(RateUsPanel, true);
@@ -511,7 +501,7 @@ void GameManager::LevelFail() {
     Once = true;
     setActive(TrainsParent, false);
     setActive(LevelObj, false);
-    if (GAmePlayMusic) GAmePlayMusic->Stop();
+    if (GAmePlayMusic) GAmePlayMusic->stop();
     setActive(levelFailed, true);
     sendLevelEvent("_Fail");
 }
@@ -571,33 +561,31 @@ void GameManager::ResetTrainPos() {
 void GameManager::Home() {
     setTimeScale(1);
     MainMenuHandler::GoToModeSelection = true;
-    if (auto* scenes = world().service<engine::SceneManager>()) scenes->loadScene("MainMenu");
+    require<engine::SceneManager>().loadScene("MainMenu");
 }
 
 void GameManager::Next() {
     setTimeScale(1);
-    if (engine::SettingsStore* settings = store()) {
-        // The level after the one played: a stored level that fell back to 0 goes on to 1.
-        const int level = SelLevel + 1;
-        settings->setInt(keys::SelectedLevel, level > lastLevel ? 0 : level);
-        const int unlocked = addInt(*settings, keys::LevelsUnlocked, 1);
-        addInt(*settings, keys::Coins, 100);
-        if (unlocked > lastLevel) settings->setInt(keys::LevelsUnlocked, lastLevel);
-    }
-    if (auto* scenes = world().service<engine::SceneManager>()) scenes->loadScene("GamePlay");
+    engine::SettingsStore& settings = store();
+    // The level after the one played: a stored level that fell back to 0 goes on to 1.
+    const int level = SelLevel + 1;
+    settings.setInt(keys::SelectedLevel, level > lastLevel ? 0 : level);
+    const int unlocked = addInt(settings, keys::LevelsUnlocked, 1);
+    addInt(settings, keys::Coins, 100);
+    if (unlocked > lastLevel) settings.setInt(keys::LevelsUnlocked, lastLevel);
+    require<engine::SceneManager>().loadScene("GamePlay");
 }
 
 void GameManager::RateUs() {
-    if (auto* platform = world().service<engine::Platform>()) platform->openRatePage();
+    require<engine::Platform>().openRatePage();
 }
 
 void GameManager::TrafficMode() {
     LevelSelection::CurrentTrafficLevel = 0;
-    if (engine::SettingsStore* settings = store()) {
-        settings->setString(keys::Skybox, modes::Traffic);
-        settings->setInt(keys::Mode(modes::Traffic), 1);
-        settings->setInt(keys::CheckInSec, 1);
-    }
+    engine::SettingsStore& settings = store();
+    settings.setString(keys::Skybox, modes::Traffic);
+    settings.setInt(keys::Mode(modes::Traffic), 1);
+    settings.setInt(keys::CheckInSec, 1);
     setActive(LoadingPanel_Traffic, true);
 }
 
@@ -630,8 +618,8 @@ void GameManager::setTimeScale(float scale) {
     world().time().setTimeScale(scale);
 }
 
-engine::SettingsStore* GameManager::store() const {
-    return world().service<engine::SettingsStore>();
+engine::SettingsStore& GameManager::store() const {
+    return storeOf(*this);
 }
 
 // ---- Description ----

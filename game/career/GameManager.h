@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Transient.h"
 #include "engine/time/Coroutine.h"
 #include "game/cameras/FilmedLevel.h"
 #include "game/career/CutScene.h"
@@ -32,7 +34,7 @@ class LevelController;
 
 class GameManager : public engine::Component, public FilmedLevel {
 public:
-    static inline GameManager* instance = nullptr;
+    static inline engine::InstanceSlot<GameManager> instance;
 
     // ---- Test switches ----
     bool isTestMode = false;
@@ -116,7 +118,6 @@ public:
     bool Once = false;
 
     // The world is torn down without hooks, so the registration goes with the object itself.
-    ~GameManager() override;
 
     void awake() override;
     void start() override;
@@ -188,7 +189,7 @@ public:
     const engine::Transform* filmedTrain() const override;
 
 private:
-    engine::SettingsStore* store() const;
+    engine::SettingsStore& store() const;
     // A stored level without an entry plays level 0, a train without one train 1, each on its own.
     void checkSelection();
     void sendLevelEvent(const char* outcome);
@@ -197,7 +198,7 @@ private:
     engine::Coroutine popUp(std::string text, bool ispossitive);
     engine::Coroutine crashSequence();
 
-    engine::CoroutineHandle popUp_;
+    engine::Transient<engine::CoroutineHandle> popUp_;
 };
 
 }  // namespace game

@@ -13,13 +13,12 @@ constexpr float settleSeconds = 1.5f;
 }  // namespace
 
 void HelpObject::onEnable() {
-    const auto* input = world().service<engine::Input>();
-    shownInFrame_ = input ? input->frame() : -1;
+    shownInFrame_ = require<engine::Input>().frame();
 }
 
 void HelpObject::update() {
-    const auto* input = world().service<engine::Input>();
-    if (!input || !input->pointerDown() || input->frame() == shownInFrame_) return;
+    const auto& input = require<engine::Input>();
+    if (!input.pointerDown() || input.frame() == shownInFrame_) return;
     setTimeScale(1);
     gameObject().setActive(false);
     // The delayed call runs although the overlay is inactive by then.

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "engine/core/ComponentType.h"
+#include "engine/core/ComponentDescription.h"
 #include "engine/core/Object.h"
 
 namespace engine {

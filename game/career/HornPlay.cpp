@@ -12,7 +12,7 @@ constexpr float restSeconds = 6;
 
 void HornPlay::onTriggerEnter(engine::Collider&) {
     if (col) col->setEnabled(false);
-    if (Horn) Horn->Play();
+    if (Horn) Horn->play();
     invoke(restSeconds, [this] {
         if (col) col->setEnabled(true);
     });

@@ -24,7 +24,7 @@ std::vector<std::string> characters(const std::string& text) {
 void ObjectiveDisplay::onEnable() {
     splitEnter = characters(Objective);
     startCoroutine(typeOut());
-    if (Vo) Vo->Play();
+    if (Vo) Vo->play();
 }
 
 engine::Coroutine ObjectiveDisplay::typeOut() {
@@ -32,7 +32,7 @@ engine::Coroutine ObjectiveDisplay::typeOut() {
     for (const std::string& letter : splitEnter) {
         if (msgShow) msgShow->text += letter;
         co_await engine::seconds(CharactorDelay);
-        if (!Vo && typingSound) typingSound->Play();
+        if (!Vo && typingSound) typingSound->play();
     }
 }
 

@@ -40,7 +40,7 @@ void OnChnageText::onEnable() {
     if (FillerImage) FillerImage->setFillAmount(0);
     auto& tweens = engine::Tweens::install(world());
     if (marker_ && StartPoint) tweens.move(marker_->transform(), placeOf(*StartPoint), placeSeconds);
-    if (oilSound) oilSound->Play();
+    if (oilSound) oilSound->play();
     invoke(fillDelay, [this] { startFilling(); });
 }
 
@@ -61,7 +61,7 @@ void OnChnageText::update() {
         ontime = true;
         if (oilSound) {
             oilSound->volume = 0;
-            oilSound->Pause();
+            oilSound->pause();
         }
         return;
     }

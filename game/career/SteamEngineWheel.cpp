@@ -15,9 +15,9 @@ void SteamEngineWheel::update() {
     if (EngineSound) EngineSound->pitch = pitch;
     if (!IdleSound) return;
     if (pitch < idlePitch) {
-        if (!IdleSound->isPlaying()) IdleSound->Play();
+        if (!IdleSound->isPlaying()) IdleSound->play();
     } else if (IdleSound->isPlaying()) {
-        IdleSound->Stop();
+        IdleSound->stop();
     }
 }
 

@@ -29,7 +29,8 @@ namespace game {
 enum class TrackShape { Straight = 0, Arc = 1, Bezier = 2 };
 
 inline engine::EnumTable enumTable(TrackShape) {
-    static const engine::EnumEntry table[] = {{"Straight", 0}, {"Arc", 1}, {"Bezier", 2}};
+    static const engine::EnumEntry table[] = {
+        {"Straight", TrackShape::Straight}, {"Arc", TrackShape::Arc}, {"Bezier", TrackShape::Bezier}};
     return table;
 }
 

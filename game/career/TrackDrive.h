@@ -8,7 +8,9 @@ namespace game {
 enum class DriveDirection { Both = 0, Forward = 1, Backward = 2 };
 
 inline engine::EnumTable enumTable(DriveDirection) {
-    static const engine::EnumEntry table[] = {{"Both", 0}, {"Forward", 1}, {"Backward", 2}};
+    static const engine::EnumEntry table[] = {{"Both", DriveDirection::Both},
+                                              {"Forward", DriveDirection::Forward},
+                                              {"Backward", DriveDirection::Backward}};
     return table;
 }
 

@@ -14,10 +14,6 @@ void TrackManager::awake() {
     instance = this;
 }
 
-TrackManager::~TrackManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void TrackManager::ChangeDirection(bool isReverse) {
     const DriveDirection way = isReverse ? DriveDirection::Backward : DriveDirection::Forward;
     for (auto* list : {&GameTracks, &ExtraPlayerTracks})

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Object.h"
 
 namespace game {
@@ -12,14 +13,13 @@ class Track;
 
 class TrackManager : public engine::Component {
 public:
-    static inline TrackManager* instance = nullptr;
+    static inline engine::InstanceSlot<TrackManager> instance;
 
     std::vector<engine::Ref<Track>> GameTracks;
     std::vector<engine::Ref<Track>> ExtraPlayerTracks;
 
     void awake() override;
     // Cleared when the object goes, also when a world ends without running its hooks.
-    ~TrackManager() override;
 
     // Reverse turns the drive of every listed piece backward, else forward.
     void ChangeDirection(bool isReverse);

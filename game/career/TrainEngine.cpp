@@ -69,10 +69,6 @@ struct ViewVolume {
 
 const ViewVolume viewVolumes[] = {{"LeftSideView", 3}, {"RoadView", 1}, {"TopView", 2}};
 
-void setActive(const engine::Ref<GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
 }  // namespace
 
 // ---- Entering a volume ----
@@ -86,7 +82,7 @@ void TrainEngine::onTriggerEnter(engine::Collider& other) {
     if (volume.name == "LeftTurnIndicator" && !level->LeftIndi) level->ShowLeftTurnIndicator();
     if (volume.tag == "ParkingTrigger" && !level->Crashed) {
         countStation(volume, *level);
-        if (ReachStationSound) ReachStationSound->Play();
+        if (ReachStationSound) ReachStationSound->play();
         return;
     }
     if (indicatorVolume(volume, *level) || helpVolume(volume, *level) || scoringVolume(volume, *level) ||

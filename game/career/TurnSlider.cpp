@@ -45,13 +45,12 @@ void TurnSlider::onPointerUp(engine::PointerEvent&) {
 
 void TurnSlider::update() {
     if (!Thumb) return;
-    const engine::Input* input = world().service<engine::Input>();
     if (Dragging) {
-        if (!input) return;
+        const auto& input = require<engine::Input>();
         // Only the left half of the screen steers: the right half holds the other controls.
         const int half = static_cast<int>(engine::Camera::screenSize(&world()).x) / 2;
-        for (int i = 0; i < input->touchCount(); ++i) {
-            const float x = input->getTouch(i).position.x;
+        for (int i = 0; i < input.touchCount(); ++i) {
+            const float x = input.getTouch(i).position.x;
             if (x < half) follow(x);
         }
     } else {

@@ -1,5 +1,6 @@
 #include "game/economy/CarSelection.h"
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/shell/ShowOnly.h"
@@ -11,10 +12,6 @@ namespace {
 // The car offered for a share instead of a price.
 constexpr int SharedCar = 2;
 }  // namespace
-
-CarSelection::~CarSelection() {
-    if (instance == this) instance = nullptr;
-}
 
 void CarSelection::start() {
     instance = this;

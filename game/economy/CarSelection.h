@@ -4,18 +4,17 @@
 
 #include <vector>
 
+#include "engine/core/InstanceSlot.h"
 #include "game/economy/ItemShop.h"
 
 namespace game {
 
 class CarSelection : public ItemShop {
 public:
-    static inline CarSelection* instance = nullptr;
+    static inline engine::InstanceSlot<CarSelection> instance;
 
     // Indexed by car number - 1.
     std::vector<int> CarPrices;
-
-    ~CarSelection() override;
 
     void start() override;
     void UpdateCars();

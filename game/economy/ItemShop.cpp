@@ -80,7 +80,7 @@ void ItemShop::buy() {
 
 void ItemShop::play() {
     storeOf(*this).setInt(selectedKey(), CurIndex);
-    if (auto* scenes = world().service<engine::SceneManager>()) scenes->loadScene("Loading");
+    require<engine::SceneManager>().loadScene("Loading");
 }
 
 void ItemShop::unlockFirstFive() {
@@ -90,9 +90,8 @@ void ItemShop::unlockFirstFive() {
 }
 
 void ItemShop::ShareToUnlock() {
-    auto* platform = world().service<engine::Platform>();
-    if (platform && !platform->storePageAddress().empty())
-        platform->share("Trackside", platform->storePageAddress());
+    auto& platform = require<engine::Platform>();
+    if (!platform.storePageAddress().empty()) platform.share("Trackside", platform.storePageAddress());
 }
 
 }  // namespace game

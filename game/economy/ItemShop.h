@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ComponentType.h"
+#include "engine/core/ComponentDescription.h"
 #include "engine/core/Object.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "game/economy/TrainSelection.h"
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -7,10 +8,6 @@
 #include "game/shell/StoredKeys.h"
 
 namespace game {
-
-TrainSelection::~TrainSelection() {
-    if (instance == this) instance = nullptr;
-}
 
 void TrainSelection::start() {
     instance = this;

@@ -4,18 +4,17 @@
 
 #include <vector>
 
+#include "engine/core/InstanceSlot.h"
 #include "game/economy/ItemShop.h"
 
 namespace game {
 
 class TrainSelection : public ItemShop {
 public:
-    static inline TrainSelection* instance = nullptr;
+    static inline engine::InstanceSlot<TrainSelection> instance;
 
     // Indexed by train number - 1.
     std::vector<int> TrainPrices;
-
-    ~TrainSelection() override;
 
     void start() override;
     void UpdateTrains();

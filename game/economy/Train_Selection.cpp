@@ -117,17 +117,16 @@ void Train_Selection::PainrColor(int colorSelected) {
 
 // Also the reset at creation (colour 0), so a reset leaves every slot a repaint touches as new.
 void Train_Selection::paint(std::size_t model, int colour) {
-    auto* materials = world().service<engine::Materials>();
+    auto& materials = require<engine::Materials>();
     const TrainMaterial& slots = trainMaterials[model];
     const auto c = std::size_t(colour);
-    if (!materials || colour < 0 || c >= slots.textureFront.size()) {
-        if (materials)
-            log().error(describe() + ": model " + std::to_string(model) + " has no colour " +
-                        std::to_string(colour));
+    if (colour < 0 || c >= slots.textureFront.size()) {
+        log().error(describe() + ": model " + std::to_string(model) + " has no colour " +
+                    std::to_string(colour));
         return;
     }
-    engine::Material& front = materials->get(slots.TrainMaterialsFront);
-    engine::Material& frontRust = materials->get(slots.TrainMat_Front_Rust);
+    engine::Material& front = materials.get(slots.TrainMaterialsFront);
+    engine::Material& frontRust = materials.get(slots.TrainMat_Front_Rust);
     front.mainTexture = slots.textureFront[c];
     frontRust.setTexture("_ColorMap", slots.textureFront[c]);
     if (c < slots.TextureNormal.size()) {
@@ -135,9 +134,9 @@ void Train_Selection::paint(std::size_t model, int colour) {
         frontRust.setTexture("_Normal", slots.TextureNormal[c]);
     }
     if (slots.TrainMaterialsBack.empty() || c >= slots.textureBack.size()) return;
-    materials->get(slots.TrainMaterialsBack).mainTexture = slots.textureBack[c];
+    materials.get(slots.TrainMaterialsBack).mainTexture = slots.textureBack[c];
     if (!slots.TrainMat_Rust_Back.empty())
-        materials->get(slots.TrainMat_Rust_Back).setTexture("_ColorMap", slots.textureBack[c]);
+        materials.get(slots.TrainMat_Rust_Back).setTexture("_ColorMap", slots.textureBack[c]);
 }
 
 TRACKSIDE_COMPONENT(Train_Selection) {

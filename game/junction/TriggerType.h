@@ -7,8 +7,10 @@ namespace game {
 enum class TriggerType : int { StartTrigger = 0, StopTrigger = 1, CrosedTrigger = 2, SetFalseTrigger = 3 };
 
 inline engine::EnumTable enumTable(TriggerType) {
-    static const engine::EnumEntry table[] = {
-        {"StartTrigger", 0}, {"StopTrigger", 1}, {"CrosedTrigger", 2}, {"SetFalseTrigger", 3}};
+    static const engine::EnumEntry table[] = {{"StartTrigger", TriggerType::StartTrigger},
+                                              {"StopTrigger", TriggerType::StopTrigger},
+                                              {"CrosedTrigger", TriggerType::CrosedTrigger},
+                                              {"SetFalseTrigger", TriggerType::SetFalseTrigger}};
     return table;
 }
 

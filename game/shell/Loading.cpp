@@ -16,7 +16,7 @@ void Loading::update() {
     slider->setValue(slider->value() + time().deltaTime / 6);
     if (slider->value() < 1) return;
     // Asked again each frame until the scene is replaced, as the load takes effect at the frame's end.
-    if (auto* scenes = world().service<engine::SceneManager>()) scenes->loadScene(SceneName);
+    require<engine::SceneManager>().loadScene(SceneName);
     log().info("Scene Loding Call");
 }
 

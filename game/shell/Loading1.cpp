@@ -28,9 +28,7 @@ void Loading1::LoadButton() {
 
 engine::Coroutine Loading1::loadSequence(std::string scene) {
     co_await engine::nextFrame();
-    auto* scenes = world().service<engine::SceneManager>();
-    if (!scenes) co_return;
-    const std::shared_ptr<engine::AsyncLoad> load = scenes->loadSceneAsync(scene);
+    const std::shared_ptr<engine::AsyncLoad> load = require<engine::SceneManager>().loadSceneAsync(scene);
     load->allowSceneActivation = false;
     char progress[32];
     std::snprintf(progress, sizeof progress, "Pro :%g", double(load->progress()));

@@ -61,7 +61,7 @@ void LoadingProfile::AcceptButton() {
 }
 
 void LoadingProfile::privacybutton() {
-    if (auto* platform = world().service<engine::Platform>()) platform->openPrivacyPolicy();
+    require<engine::Platform>().openPrivacyPolicy();
 }
 
 TRACKSIDE_COMPONENT(LoadingProfile) {

@@ -13,16 +13,12 @@
 
 namespace game {
 
-MainMenuHandler::~MainMenuHandler() {
-    if (instance == this) instance = nullptr;
-}
-
 void MainMenuHandler::awake() {
     instance = this;
     world().time().setTimeScale(1);
     sendAnalyticsEvent(world(), "MM_open");
-    if (auto* materials = world().service<engine::Materials>(); materials && !buildings.empty()) {
-        engine::Material& material = materials->get(buildings);
+    if (!buildings.empty()) {
+        engine::Material& material = require<engine::Materials>().get(buildings);
         material.mainTexture = buildingTexture;
         material.setTexture("_EmissionMap", buildingTexture);
     }
@@ -56,19 +52,19 @@ void MainMenuHandler::chk() {
 }
 
 void MainMenuHandler::more() {
-    if (auto* platform = world().service<engine::Platform>()) platform->openMoreGames();
+    require<engine::Platform>().openMoreGames();
 }
 
 void MainMenuHandler::rateus() {
-    if (auto* platform = world().service<engine::Platform>()) platform->openRatePage();
+    require<engine::Platform>().openRatePage();
 }
 
 void MainMenuHandler::Privacy() {
-    if (auto* platform = world().service<engine::Platform>()) platform->openPrivacyPolicy();
+    require<engine::Platform>().openPrivacyPolicy();
 }
 
 void MainMenuHandler::Quit() {
-    if (auto* platform = world().service<engine::Platform>()) platform->quit();
+    require<engine::Platform>().quit();
 }
 
 void MainMenuHandler::MenuDesign() {
@@ -93,7 +89,7 @@ void MainMenuHandler::PuzzleGame() {
 }
 
 void MainMenuHandler::loadScene(const std::string& name) {
-    if (auto* scenes = world().service<engine::SceneManager>()) scenes->loadScene(name);
+    require<engine::SceneManager>().loadScene(name);
 }
 
 TRACKSIDE_COMPONENT(MainMenuHandler) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class MainMenuHandler : public engine::Component {
 public:
     // Set by a level's Home: the next menu skips its front page for the mode selection.
     static inline bool GoToModeSelection = false;
-    static inline MainMenuHandler* instance = nullptr;
+    static inline engine::InstanceSlot<MainMenuHandler> instance;
 
     std::vector<engine::Ref<engine::Text>> coins;
     engine::Ref<engine::GameObject> MainMenuCanvas;
@@ -34,7 +35,6 @@ public:
     engine::Ref<engine::Button> TrainSelecBtn;
 
     // The world is torn down without hooks, so the registration goes with the object itself.
-    ~MainMenuHandler() override;
 
     void awake() override;
     void start() override;

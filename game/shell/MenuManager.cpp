@@ -11,10 +11,6 @@
 
 namespace game {
 
-MenuManager::~MenuManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void MenuManager::start() {
     if (auto* screen = world().service<engine::Screen>())
         screen->sleepTimeout = engine::SleepTimeout::NeverSleep;
@@ -24,7 +20,7 @@ void MenuManager::start() {
     engine::SettingsStore& store = storeOf(*this);
     if (MoneyAvail) MoneyAvail->text = std::to_string(store.getInt(keys::TotalMoney));
     writeAudioDefaults(store);
-    if (auto* audio = world().service<engine::Audio>()) audio->setMasterVolume(store.getFloat(keys::Music));
+    require<engine::Audio>().setMasterVolume(store.getFloat(keys::Music));
 }
 
 void MenuManager::ShowMenu(Menu menu) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldType.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -19,21 +20,21 @@ namespace game {
 enum class Menu { MainMenu = 0, TrainSelection = 1, LevelSelection = 2, Settings = 4 };
 
 inline engine::EnumTable enumTable(Menu) {
-    static const engine::EnumEntry table[] = {
-        {"MainMenu", 0}, {"TrainSelection", 1}, {"LevelSelection", 2}, {"Settings", 4}};
+    static const engine::EnumEntry table[] = {{"MainMenu", Menu::MainMenu},
+                                              {"TrainSelection", Menu::TrainSelection},
+                                              {"LevelSelection", Menu::LevelSelection},
+                                              {"Settings", Menu::Settings}};
     return table;
 }
 
 class MenuManager : public engine::Component {
 public:
-    static inline MenuManager* instance = nullptr;
+    static inline engine::InstanceSlot<MenuManager> instance;
     static inline Menu DefaultMenu = Menu::MainMenu;
 
     engine::Ref<engine::Text> MoneyAvail;
     // Indexed by Menu.
     std::vector<engine::Ref<engine::GameObject>> AllMenus;
-
-    ~MenuManager() override;
 
     void start() override;
     void ShowMenu(Menu menu);

@@ -22,8 +22,7 @@ void Settings::start() {
     // Without notifying: restoring the sliders must not change the volume the player muted.
     if (MusicSlider) MusicSlider->setValueWithoutNotify(store.getFloat(keys::Music));
     if (SoundSlider) SoundSlider->setValueWithoutNotify(store.getFloat(keys::Sound));
-    const auto* audio = world().service<engine::Audio>();
-    const bool on = !audio || audio->masterVolume() != 0;
+    const bool on = require<engine::Audio>().masterVolume() != 0;
     showLook(SoundButn, SoundSprites, on);
     showLook(MusicButton, MusicSprites, on);
 }
@@ -37,10 +36,9 @@ void Settings::Mute1() {
 }
 
 void Settings::toggle(const engine::Ref<engine::Image>& button, const std::vector<std::string>& sprites) {
-    auto* audio = world().service<engine::Audio>();
-    if (!audio) return;
-    const bool on = audio->masterVolume() == 0;
-    audio->setMasterVolume(on ? 1 : 0);
+    auto& audio = require<engine::Audio>();
+    const bool on = audio.masterVolume() == 0;
+    audio.setMasterVolume(on ? 1 : 0);
     showLook(button, sprites, on);
 }
 
@@ -48,7 +46,7 @@ void Settings::UpdateAudioSettings() {
     engine::SettingsStore& store = storeOf(*this);
     if (SoundSlider) store.setFloat(keys::Sound, SoundSlider->value());
     if (MusicSlider) store.setFloat(keys::Music, MusicSlider->value());
-    if (auto* audio = world().service<engine::Audio>()) audio->setMasterVolume(store.getFloat(keys::Music));
+    require<engine::Audio>().setMasterVolume(store.getFloat(keys::Music));
 }
 
 TRACKSIDE_COMPONENT(Settings) {

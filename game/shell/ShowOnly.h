@@ -1,5 +1,6 @@
 #pragma once
-// Switching scene objects that may be unset: one, all of a list, or one of a list at a time.
+// Switching lists of scene objects that may be unset: all of them, or one at a time (a single
+// object: engine::setActive in GameObject.h).
 
 #include <vector>
 
@@ -7,10 +8,6 @@
 #include "engine/core/Object.h"
 
 namespace game {
-
-inline void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 // An index outside the list shows nothing (the caller has clamped what it could).
 inline void showOnly(const std::vector<engine::Ref<engine::GameObject>>& objects, int index) {

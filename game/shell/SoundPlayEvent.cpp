@@ -11,7 +11,7 @@ void SoundPlayEvent::onEnable() {
 }
 
 void SoundPlayEvent::PlaySound() {
-    if (source_) source_->Play();
+    if (source_) source_->play();
 }
 
 TRACKSIDE_COMPONENT(SoundPlayEvent) {

@@ -13,9 +13,7 @@ namespace game {
 void StartImagecontroller::onEnable() {
     world().time().setTimeScale(1);
     if (StartUpScene) {
-        invoke(6, [this] {
-            if (auto* scenes = world().service<engine::SceneManager>()) scenes->loadScene(1);
-        });
+        invoke(6, [this] { require<engine::SceneManager>().loadScene(1); });
         return;
     }
     if (storeOf(*this).getInt(keys::PP) != 0) {
@@ -40,7 +38,7 @@ void StartImagecontroller::On_AgreeButton() {
 }
 
 void StartImagecontroller::On_PrivacyButton() {
-    if (auto* platform = world().service<engine::Platform>()) platform->openPrivacyPolicy();
+    require<engine::Platform>().openPrivacyPolicy();
 }
 
 void StartImagecontroller::showLogo() {

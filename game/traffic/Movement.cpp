@@ -47,7 +47,7 @@ void Movement::Tap() {
     }
     // A tap also ends a hint's near standstill.
     world().time().setTimeScale(1);
-    if (sound) sound->Play();
+    if (sound) sound->play();
 }
 
 void Movement::update() {

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(AudioSourceTest, PlayRunsUntilTheClipEndsThenStops) {
     EXPECT_FALSE(source->isPlaying());
-    source->Play();
+    source->play();
     EXPECT_TRUE(source->isPlaying());
     run(world, 0.4);
     EXPECT_TRUE(source->isPlaying());
@@ -49,11 +49,11 @@ TEST_F(AudioSourceTest, PlayRunsUntilTheClipEndsThenStops) {
 
 TEST_F(AudioSourceTest, PlayAgainStartsOverAndALoopWraps) {
     source->loop = true;
-    source->Play();
+    source->play();
     run(world, 1.2);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_NEAR(source->playbackTime(), 0.2, 1e-3);
-    source->Play();
+    source->play();
     EXPECT_EQ(source->playbackTime(), 0.0);
     // Turning the loop off lets the current pass finish.
     source->loop = false;
@@ -64,15 +64,15 @@ TEST_F(AudioSourceTest, PlayAgainStartsOverAndALoopWraps) {
 }
 
 TEST_F(AudioSourceTest, PauseHoldsThePlaceUntilUnPause) {
-    source->Play();
-    source->PlayOneShot("half");
+    source->play();
+    source->playOneShot("half");
     run(world, 0.2);
-    source->Pause();
+    source->pause();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_TRUE(source->isPaused());
     run(world, 1.0);
     EXPECT_NEAR(source->playbackTime(), 0.2, 1e-3);
-    source->UnPause();
+    source->unPause();
     EXPECT_TRUE(source->isPlaying());
     run(world, 0.2);
     EXPECT_TRUE(source->isPlaying());
@@ -81,17 +81,17 @@ TEST_F(AudioSourceTest, PauseHoldsThePlaceUntilUnPause) {
 }
 
 TEST_F(AudioSourceTest, PauseOnASilentSourceDoesNothing) {
-    source->Pause();
+    source->pause();
     EXPECT_FALSE(source->isPaused());
-    source->PlayOneShot("half");
+    source->playOneShot("half");
     EXPECT_TRUE(source->isPlaying());
 }
 
 TEST_F(AudioSourceTest, StopEndsTheClipAndEveryOneShot) {
-    source->Play();
-    source->PlayOneShot("half");
-    source->PlayOneShot("half");
-    source->Stop();
+    source->play();
+    source->playOneShot("half");
+    source->playOneShot("half");
+    source->stop();
     EXPECT_FALSE(source->isPlaying());
     run(world, 0.1);
     EXPECT_FALSE(source->isPlaying());
@@ -99,15 +99,15 @@ TEST_F(AudioSourceTest, StopEndsTheClipAndEveryOneShot) {
 
 TEST_F(AudioSourceTest, OneShotSoundsOverTheClipAndFinishesOnItsOwn) {
     audio->clips().add(AudioClip{"tenth", 1000, std::vector<std::int16_t>(100, 1000)});
-    source->PlayOneShot("tenth");
+    source->playOneShot("tenth");
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(source->clip, "half");
     run(world, 0.15);
     EXPECT_FALSE(source->isPlaying());
 
     source->loop = true;
-    source->Play();
-    source->PlayOneShot("tenth");
+    source->play();
+    source->playOneShot("tenth");
     run(world, 0.15);
     EXPECT_TRUE(source->isPlaying());  // the looping clip goes on after the one-shot ends
     EXPECT_NEAR(source->playbackTime(), 0.15, 1e-3);
@@ -115,13 +115,13 @@ TEST_F(AudioSourceTest, OneShotSoundsOverTheClipAndFinishesOnItsOwn) {
 
 TEST_F(AudioSourceTest, PlaysOnInRealTimeWhileTheGameIsPaused) {
     world.time().setTimeScale(0);
-    source->Play();
+    source->play();
     run(world, 0.6);
     EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(AudioSourceTest, DeactivatingStopsAndActivatingPlaysOnAwake) {
-    source->Play();
+    source->play();
     speaker->setActive(false);
     EXPECT_FALSE(source->isPlaying());
     speaker->setActive(true);
@@ -135,25 +135,25 @@ TEST_F(AudioSourceTest, DeactivatingStopsAndActivatingPlaysOnAwake) {
 
 TEST_F(AudioSourceTest, ACopyStartsSilent) {
     source->playOnAwake = false;
-    source->Play();
+    source->play();
     auto* copy = world.instantiate(*speaker).getComponent<AudioSource>();
     EXPECT_FALSE(copy->isPlaying());
     EXPECT_EQ(copy->clip, "half");
-    copy->Play();
-    source->Stop();
+    copy->play();
+    source->stop();
     EXPECT_TRUE(copy->isPlaying());
 }
 
 TEST_F(AudioSourceTest, UnknownClipIsLoggedOnceAndPlaysNothing) {
     source->clip = "nope";
-    source->Play();
-    source->Play();
+    source->play();
+    source->play();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(
         world.log().count("audio clip \"nope\": no file (no clip folder) and no built-in sound of that name"),
         1u);
     source->clip = "";
-    source->Play();  // no clip set: silence, nothing logged
+    source->play();  // no clip set: silence, nothing logged
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(world.log().errorCount(), 1u);
 }
@@ -162,7 +162,7 @@ TEST(AudioSourceWithoutService, PlaysBuiltInClips) {
     World world;
     auto& source = world.create("Speaker").addComponent<AudioSource>();
     source.clip = "click";  // 0.03 s
-    source.Play();
+    source.play();
     EXPECT_TRUE(source.isPlaying());
     run(world, 0.05);
     EXPECT_FALSE(source.isPlaying());
@@ -179,7 +179,7 @@ class AudioSourcePitchTest : public AudioSourceTest, public testing::WithParamIn
 
 TEST_P(AudioSourcePitchTest, PitchSetsHowLongTheClipLasts) {
     source->pitch = GetParam().pitch;
-    source->Play();
+    source->play();
     run(world, GetParam().lasts * 0.8);
     EXPECT_TRUE(source->isPlaying());
     run(world, GetParam().lasts * 0.4);
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, AudioSourcePitchTest,
 
 TEST_F(AudioSourceTest, PitchZeroHoldsTheClip) {
     source->pitch = 0;
-    source->Play();
+    source->play();
     run(world, 2.0);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(source->playbackTime(), 0.0);

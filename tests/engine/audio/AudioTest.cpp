@@ -83,8 +83,8 @@ TEST_F(AudioTest, DeviceOpensAtTheFirstSoundAndTakesTheMasterVolume) {
     audio->setMasterVolume(0.3f);
     world.step(kFrame);
     EXPECT_EQ(output.opens, 0);
-    source->Play();
-    source->PlayOneShot("half");
+    source->play();
+    source->playOneShot("half");
     EXPECT_EQ(output.opens, 1);
     EXPECT_FLOAT_EQ(output.master, 0.3f);
     audio->setMasterVolume(0.8f);
@@ -94,7 +94,7 @@ TEST_F(AudioTest, DeviceOpensAtTheFirstSoundAndTakesTheMasterVolume) {
 
 TEST_F(AudioTest, VoiceFollowsItsSourceEveryFrame) {
     source->loop = true;
-    source->Play();
+    source->play();
     EXPECT_TRUE(onlyVoice().loop);
     source->volume = 0.5f;
     source->pitch = 2;
@@ -102,13 +102,13 @@ TEST_F(AudioTest, VoiceFollowsItsSourceEveryFrame) {
     EXPECT_FLOAT_EQ(onlyVoice().gain, 0.5f);
     EXPECT_FLOAT_EQ(onlyVoice().rate, 2.0f);
     source->mute = true;
-    source->Pause();
+    source->pause();
     world.step(kFrame);
     EXPECT_EQ(onlyVoice().gain, 0.0f);
     EXPECT_TRUE(onlyVoice().paused);
     source->mute = false;
     source->volume = 7;  // out of range from code: heard at full volume
-    source->UnPause();
+    source->unPause();
     world.step(kFrame);
     EXPECT_FLOAT_EQ(onlyVoice().gain, 1.0f);
     EXPECT_FALSE(onlyVoice().paused);
@@ -116,7 +116,7 @@ TEST_F(AudioTest, VoiceFollowsItsSourceEveryFrame) {
 
 TEST_F(AudioTest, OneShotVoiceNeverLoops) {
     source->loop = true;
-    source->PlayOneShot("half");
+    source->playOneShot("half");
     world.step(kFrame);
     EXPECT_FALSE(onlyVoice().loop);
 }
@@ -126,11 +126,11 @@ enum class Ending { Stopped, RanOut, Deactivated, Destroyed };
 class AudioVoiceEndingTest : public AudioTest, public testing::WithParamInterface<Ending> {};
 
 TEST_P(AudioVoiceEndingTest, VoiceEndsWithItsSound) {
-    source->Play();
+    source->play();
     ASSERT_EQ(output.voices.size(), 1u);
     switch (GetParam()) {
         case Ending::Stopped:
-            source->Stop();
+            source->stop();
             break;
         case Ending::RanOut:
             for (int i = 0; i < 40; ++i) world.step(kFrame);
@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, AudioVoiceEndingTest,
 
 TEST_F(AudioTest, DeviceThatFailsToOpenIsLoggedOnceAndTheGamePlaysSilently) {
     output.openFails = true;
-    source->Play();
-    source->PlayOneShot("half");
+    source->play();
+    source->playOneShot("half");
     EXPECT_EQ(world.log().count("audio: no sound device (no device here); playing silently"), 1u);
     EXPECT_EQ(output.opens, 1);
     EXPECT_EQ(audio->backend(), AudioBackend::Silent);
@@ -179,7 +179,7 @@ TEST(AudioMixerBackend, PlaysThroughAWorkingDevice) {
     Audio& audio = Audio::install(world, AudioBackend::Mixer);
     auto& source = world.create("Speaker").addComponent<AudioSource>();
     source.clip = "coin";
-    source.Play();
+    source.play();
     EXPECT_EQ(audio.backend(), AudioBackend::Mixer);
     EXPECT_EQ(world.log().lines().size(), 0u);
     for (int i = 0; i < 30; ++i) world.step(kFrame);
@@ -193,8 +193,8 @@ TEST(AudioMixerBackend, FallsBackToSilentWithoutADevice) {
     auto& source = world.create("Speaker").addComponent<AudioSource>();
     source.clip = "horn";
     source.loop = true;
-    source.Play();
-    source.Play();
+    source.play();
+    source.play();
     EXPECT_EQ(audio.backend(), AudioBackend::Silent);
     ASSERT_EQ(world.log().lines().size(), 1u);
     EXPECT_EQ(world.log().lines()[0].level, LogLevel::Warning);

@@ -141,8 +141,8 @@ TEST_F(ClipsTest, AClipASceneNamesIsReadyBeforeTheFirstFrame) {
     fs::remove(folder / "chime.wav");
     EXPECT_TRUE(world.log().lines().empty());
 
-    chime.Play();
-    bell.Play();
+    chime.play();
+    bell.play();
     world.step(1.0f / 60);
     const auto clip = audio.clip("chime");
     ASSERT_TRUE(clip);

@@ -11,7 +11,8 @@ namespace {
 
 enum class DialMode { Off, Slow, Fast };
 EnumTable enumTable(DialMode) {
-    static const EnumEntry table[] = {{"Off", 0}, {"Slow", 1}, {"Fast", 2}};
+    static const EnumEntry table[] = {
+        {"Off", DialMode::Off}, {"Slow", DialMode::Slow}, {"Fast", DialMode::Fast}};
     return table;
 }
 

@@ -13,7 +13,7 @@ namespace scenetest {
 
 enum class Mood { Calm = 0, Busy = 3 };
 inline engine::EnumTable enumTable(Mood) {
-    static const engine::EnumEntry table[] = {{"Calm", 0}, {"Busy", 3}};
+    static const engine::EnumEntry table[] = {{"Calm", Mood::Calm}, {"Busy", Mood::Busy}};
     return table;
 }
 

@@ -52,7 +52,7 @@ protected:
 TEST(StoredValueSetter, AWriteThatDidNotCommitIsNotLoggedAsStored) {
     World world;
     FullStore store;
-    skyboxSetter(world, store).SetString("Day");
+    skyboxSetter(world, store).setString("Day");
     EXPECT_FALSE(store.hasKey("Skybox"));
     EXPECT_EQ(store.failedWrites(), 1);
     EXPECT_EQ(store.unsavedReason(), "cannot store \"Skybox\": disk full");
@@ -63,7 +63,7 @@ TEST(StoredValueSetter, WithoutAStoreItSaysSoAndWritesNothing) {
     World world;
     auto& setter = world.create("Mode").addComponent<StoredValueSetter>();
     setter.key = "coins";
-    setter.SetInt(100);
+    setter.setInt(100);
     EXPECT_EQ(
         world.log().texts(),
         std::vector<std::string>{"Mode (StoredValueSetter): there is no settings store to write coins to"});

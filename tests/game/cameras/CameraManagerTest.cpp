@@ -185,7 +185,6 @@ TEST(CameraManagerData, RigNeedsFiveDrivingCamerasThenThePassengerCamera) {
     rig.GameStartAnim = &opening;
     EXPECT_THAT(testsupport::readComponent(rig, engine::Json::object()),
                 ElementsAre("GameStartAnim: must play on awake: the rig only activates the opening flight"));
-    game::CameraManager::instance = nullptr;
 }
 
 }  // namespace

@@ -34,12 +34,6 @@ protected:
         rig->DropAnim = &flight("DropFlight");
     }
 
-    // The world is torn down without hooks; the singletons must not outlive it.
-    ~CameraRig() override {
-        game::GameManager::instance = nullptr;
-        game::CameraManager::instance = nullptr;
-    }
-
     void start() {
         level->gameObject().setActive(true);
         rig->gameObject().setActive(true);

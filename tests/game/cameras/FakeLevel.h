@@ -2,14 +2,15 @@
 // The level as the player-steered cameras see it: crashed or not, turn slider pressed or not, and
 // the train the rig follows.
 
+#include "engine/core/Object.h"
 #include "game/cameras/FilmedLevel.h"
 
 namespace camerastest {
 
-class FakeLevel final : public game::FilmedLevel {
+// An Object, so the level's instance slot empties itself when the fake goes.
+class FakeLevel final : public engine::Object, public game::FilmedLevel {
 public:
     FakeLevel() { instance = this; }
-    ~FakeLevel() { instance = nullptr; }
 
     bool showsFullControls() const override { return false; }
     void ShowFullUI() override {}

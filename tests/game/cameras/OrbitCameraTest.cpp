@@ -19,7 +19,6 @@ protected:
         camera = &world.create("OrbitCamera", &parent).addComponent<game::OrbitCamera>();
         camera->target = &train;
     }
-    ~Orbit() override { game::OrbitCamera::instance = nullptr; }
 
     void frames(int n) { testsupport::stepFrames(world, n); }
     // The opening drift: 30 frames.

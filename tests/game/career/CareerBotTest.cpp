@@ -68,7 +68,7 @@ protected:
         const auto signals = world.findObjectsOfType<game::Signal>(true);
         for (int stop = frames + most; frames < stop && !bot->finished(); ++frames) {
             world.step(1.0f / 60);
-            const auto* running = game::GameManager::instance;
+            const auto* running = game::GameManager::instance.get();
             if (!running) continue;
             everCrashed = everCrashed || running->Crashed;
             const bool red = std::any_of(signals.begin(), signals.end(), [](auto* s) { return s->SignalOn; });
@@ -112,7 +112,7 @@ TEST_P(ShippedLevel, TheBotCompletesTheLevelScoringEveryVolumeWithoutCrashing) {
     play(c.level);
     ASSERT_TRUE(bot->finished()) << "still playing after " << frames << " frames";
     EXPECT_EQ(bot->exitCode(), 0);
-    auto* level = game::GameManager::instance;
+    auto* level = game::GameManager::instance.get();
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(level->IsCompleted);
     EXPECT_FALSE(level->Once);
@@ -166,7 +166,7 @@ TEST_F(CareerBotRun, RespawnsFromTheLifePanelAfterACrash) {
     while (!everCrashed && frames < frameLimit) run(1);
     ASSERT_TRUE(everCrashed);
     run(60);
-    auto* level = game::GameManager::instance;
+    auto* level = game::GameManager::instance.get();
     EXPECT_FALSE(level->Crashed);
     EXPECT_FALSE(level->LifePanel->activeSelf());
     EXPECT_FALSE(level->Once);
@@ -255,7 +255,7 @@ TEST_F(CareerBotRun, TheRustyTrainDrivesIntoTheWashAndComesOutClean) {
 TEST_F(CareerBotRun, TheOilTrainFillsAtTheDepotBeforeItDrivesOn) {
     load(6);
     run(1);
-    auto* level = game::GameManager::instance;
+    auto* level = game::GameManager::instance.get();
     EXPECT_EQ(level->playerTrain(), level->OilTrain.get());
     auto* gauge = world.findObjectOfType<game::OnChnageText>(true);
     ASSERT_NE(gauge, nullptr);

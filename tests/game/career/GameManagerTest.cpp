@@ -82,6 +82,7 @@ protected:
         world.setService<engine::SettingsStore>(&store);
         engine::Platform::install(world);
         engine::RenderSettings::install(world);
+        engine::Tweens::install(world);
         game::Analytics::install(world);
         engine::SceneManager::install(world, content.path(), {"MainMenu", "GamePlay"});
         store.setInt(keys::SelectedTrain, 1);

@@ -66,7 +66,7 @@ TEST_F(Hazards, TheAccidentSoundPlaysOnlyAtTheFirstComputerTrainHitOfTheRun) {
     EXPECT_EQ(level->AITrainCollided.get(), wagon.parent());
 
     level->RespawnTrain();
-    level->AccidentSound->Stop();
+    level->AccidentSound->stop();
     EXPECT_FALSE(wagon.parent()->activeSelf());
     bump(computerWagon(true));
     EXPECT_TRUE(level->Crashed) << "a second hit crashes again";

@@ -51,10 +51,6 @@ protected:
         world.clearScene();
         RailScene::SetUp();
     }
-    void TearDown() override {
-        game::GameManager::instance = nullptr;
-        game::TrackManager::instance = nullptr;
-    }
 
     // A piece under the registry at `at`, heading `yaw` degrees (0 = +z, 90 = +x).
     game::Track& straight(const std::string& name, const Vec3& at, float length, float yaw = 0) {

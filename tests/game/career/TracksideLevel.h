@@ -15,6 +15,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/settings/MemorySettings.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/cameras/TrainCameras.h"
@@ -39,6 +40,7 @@ protected:
     void SetUp() override {
         world.setService<engine::SettingsStore>(&store);
         input = &engine::Input::install(world);
+        engine::Tweens::install(world);
 
         GameObject& root = world.create("GameManager");
         root.setActive(false);
@@ -72,7 +74,6 @@ protected:
         root.setActive(true);
         testsupport::stepFrames(world, 1);
     }
-    void TearDown() override { game::GameManager::instance = nullptr; }
 
     GameObject& hidden(const std::string& name) {
         GameObject& object = world.create(name);

@@ -1,6 +1,7 @@
 // The two shops of the second menu layout, TrainSelection and CarSelection.
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/settings/MemorySettings.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,7 @@ struct ShopScene {
 
     explicit ShopScene(int items) {
         world.setService<engine::SettingsStore>(&store);
+        engine::Audio::install(world, engine::AudioBackend::Silent);
         auto& menus = world.create("Menus");
         menu = &menus.addComponent<game::MenuManager>();
         for (int i = 0; i < 5; ++i) menu->AllMenus.emplace_back(&menus.addChild("Page" + std::to_string(i)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/settings/MemorySettings.h"
 #include "engine/ui/Image.h"
@@ -33,6 +34,7 @@ class LevelButtons : public testing::Test {
 protected:
     void SetUp() override {
         world.setService<engine::SettingsStore>(&store);
+        engine::Audio::install(world, engine::AudioBackend::Silent);
         auto& menus = world.create("Menus");
         menu = &menus.addComponent<game::MenuManager>();
         for (int i = 0; i < 5; ++i) menu->AllMenus.emplace_back(&menus.addChild("Page" + std::to_string(i)));

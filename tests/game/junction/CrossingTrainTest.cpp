@@ -42,7 +42,6 @@ protected:
         signal->GreenLight = &signalObject.addChild("Green");
         signal->GreeenSignal();
     }
-    void TearDown() override { game::GameManager::instance = nullptr; }
 
     game::AITrigger& trigger(TriggerType type, GameObject* target = nullptr) {
         GameObject& o = world.create("Trigger");

@@ -51,7 +51,7 @@ TEST_F(Barrier, StartsRaisedWithItsSoundAndSwingsUp) {
 TEST_F(Barrier, EachTapTogglesItAndSetsTheTimeScaleToOne) {
     run(1.0f / 60);
     for (const bool raisedAfter : {false, true, false}) {
-        barrier->sound->Stop();
+        barrier->sound->stop();
         barrier->TimeSlow();
         EXPECT_FLOAT_EQ(world.time().timeScale(), 0.001f);
         barrier->Tap();
