@@ -70,6 +70,12 @@ TEST(SqliteSettingsKill, EveryCommittedValueSurvivesAKilledWriter) {
         engine::Log log;
         auto store = SqliteSettings::open(folder.path(), log).store;
         ASSERT_NE(store, nullptr);
+        // Killed inside the opening, before its first commit, the child may leave the file SQLite had
+        // just created, still empty: a new store, which the reopening says. Anything else is damage.
+        const std::vector<std::string> emptyFile{"settings store " +
+                                                 (folder.path() / "settings.sqlite").string() +
+                                                 " was an empty file; started with fresh settings"};
+        if (reported < 0 && log.texts() == emptyFile) continue;
         EXPECT_EQ(log.texts(), std::vector<std::string>{}) << "the file did not come back intact";
         const int last = store->hasKey("last") ? store->getInt("last") : -1;
         EXPECT_GE(last, reported);
