@@ -4,20 +4,27 @@
 
 #include <exception>
 #include <string>
-#include <string_view>
+#include <type_traits>
 
 namespace engine {
 
-// True when call returned normally.
-template <class Call, class Report>
-bool runGuarded(std::string_view failure, Call&& call, Report&& report) {
+// True when call returned normally. `failure` is the text, or a callable that makes it: hooks run
+// every frame, so a text that has to be put together is built only once something was thrown.
+template <class Failure, class Call, class Report>
+bool runGuarded(const Failure& failure, Call&& call, Report&& report) {
+    const auto text = [&]() -> std::string {
+        if constexpr (std::is_invocable_v<const Failure&>)
+            return failure();
+        else
+            return std::string(failure);
+    };
     try {
         call();
         return true;
     } catch (const std::exception& e) {
-        report(std::string(failure) + ": " + e.what());
+        report(text() + ": " + e.what());
     } catch (...) {
-        report(std::string(failure));
+        report(text());
     }
     return false;
 }

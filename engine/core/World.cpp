@@ -35,7 +35,8 @@ void World::reportError(const Component* component, const std::string& what) {
 
 template <class F>
 void World::guarded(Component& c, const char* hook, F&& call) {
-    runGuarded(std::string(hook) + " failed", call, [&](const std::string& what) { reportError(&c, what); });
+    runGuarded([hook] { return std::string(hook) + " failed"; }, call,
+               [&](const std::string& what) { reportError(&c, what); });
 }
 
 // ---------------------------------------------------------------- objects

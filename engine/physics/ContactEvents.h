@@ -132,9 +132,8 @@ private:
         for (const Ref<Component>& ref : receivers_) {
             Component* c = ref.get();
             if (!c || !c->isActiveAndEnabled()) continue;
-            runGuarded(
-                std::string(name) + " failed", [&] { call(*c); },
-                [&](const std::string& what) { world_.reportError(c, what); });
+            runGuarded([name] { return std::string(name) + " failed"; }, [&] { call(*c); },
+                       [&](const std::string& what) { world_.reportError(c, what); });
         }
     }
 
