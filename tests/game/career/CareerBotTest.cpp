@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/settings/MemorySettings.h"
 #include "engine/ui/Text.h"
+#include "game/cameras/FollowTrain.h"
 #include "game/career/CareerBot.h"
 #include "game/career/GameManager.h"
 #include "game/career/OnChnageText.h"
@@ -25,6 +26,8 @@
 #include "game/career/People.h"
 #include "game/career/RustRemoval.h"
 #include "game/career/Signal.h"
+#include "game/career/TrackCart.h"
+#include "game/career/TrainController.h"
 #include "game/career/TrainMatSwitcher.h"
 #include "game/career/TurnSlider.h"
 #include "game/shell/StoredKeys.h"
@@ -269,6 +272,21 @@ TEST_F(CareerBotRun, TheOilTrainFillsAtTheDepotBeforeItDrivesOn) {
     }
     EXPECT_EQ(bot->exitCode(), 0);
     EXPECT_TRUE(doneBeforeLeaving);
+}
+
+TEST_F(CareerBotRun, TheCameraRigKeepsUpWithTheTrainAlongTheLine) {
+    load(1);
+    run(1);
+    auto* rig = world.findObjectOfType<game::FollowTrain>(true);
+    ASSERT_NE(rig, nullptr);
+    const auto* controls = game::GameManager::instance->playerTrain()->getComponent<game::TrainController>();
+    ASSERT_TRUE(controls && controls->FirstCart);
+    const engine::Transform& cart = controls->FirstCart->gameObject().transform;
+    const engine::Vec3 start = cart.position();
+    run(3600);
+    ASSERT_GT(glm::distance(cart.position(), start), 50.0f) << "the train has driven on";
+    const engine::Vec3 expected = cart.position() + cart.rotation() * rig->Offset;
+    EXPECT_LT(glm::distance(rig->transform().position(), expected), 1e-3f);
 }
 
 }  // namespace
