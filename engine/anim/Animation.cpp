@@ -16,12 +16,12 @@ const std::string noClip;
 }  // namespace
 
 void Animation::play() {
-    if (Clips.empty()) return log().error(describe() + ": has no clips to play");
-    play(DefaultClip.empty() ? Clips.front().name : DefaultClip);
+    if (clips.empty()) return log().error(describe() + ": has no clips to play");
+    play(defaultClip.empty() ? clips.front().name : defaultClip);
 }
 
 void Animation::play(const std::string& clip) {
-    const int index = indexOfName(Clips, clip);
+    const int index = indexOfName(clips, clip);
     if (index < 0) return log().error(describe() + ": has no clip \"" + clip + "\"");
     startClip(std::size_t(index));
 }
@@ -43,11 +43,11 @@ bool Animation::isPlaying(const std::string& clip) const {
 }
 
 const std::string& Animation::currentClip() const {
-    return last_.get() >= 0 ? Clips[std::size_t(last_.get())].name : noClip;
+    return last_.get() >= 0 ? clips[std::size_t(last_.get())].name : noClip;
 }
 
 void Animation::onEnable() {
-    if (PlayAutomatically && !Clips.empty()) play();
+    if (playAutomatically && !clips.empty()) play();
 }
 
 bool Animation::fireEvents(const AnimationClip& clip, const Playhead::Span& span) {
@@ -65,10 +65,10 @@ bool Animation::fireEvents(const AnimationClip& clip, const Playhead::Span& span
 void Animation::update() {
     if (playing_.get() < 0) return;
     // The clip is copied: an event may change this component's clips while it runs.
-    const AnimationClip clip = Clips[std::size_t(playing_.get())];
+    const AnimationClip clip = clips[std::size_t(playing_.get())];
     const int generation = generation_.get();
     const bool ended =
-        playhead_->advance(animationDeltaTime(time(), UnscaledTime) * Speed, clip.length, clip.loop,
+        playhead_->advance(animationDeltaTime(time(), unscaledTime) * speed, clip.length, clip.loop,
                            [&](const Playhead::Span& span) { return fireEvents(clip, span); });
     if (generation != generation_.get()) return;
     clip.track.apply(transform(), entry_.get(), clipTime());
@@ -76,18 +76,18 @@ void Animation::update() {
 }
 
 TRACKSIDE_COMPONENT(Animation) {
-    t.field("Clips", &Animation::Clips);
-    t.field("DefaultClip", &Animation::DefaultClip);
-    t.field("PlayAutomatically", &Animation::PlayAutomatically);
-    t.field("UnscaledTime", &Animation::UnscaledTime);
-    t.field("Speed", &Animation::Speed);
+    t.field("Clips", &Animation::clips);
+    t.field("DefaultClip", &Animation::defaultClip);
+    t.field("PlayAutomatically", &Animation::playAutomatically);
+    t.field("UnscaledTime", &Animation::unscaledTime);
+    t.field("Speed", &Animation::speed);
     t.op("Play", static_cast<void (Animation::*)(const std::string&)>(&Animation::play));
     t.op("PlayDefault", static_cast<void (Animation::*)()>(&Animation::play));
     t.op("Stop", &Animation::stop);
     t.rule([](const Animation& a, RuleReport& r) {
         std::set<std::string> names;
-        for (std::size_t i = 0; i < a.Clips.size(); ++i) {
-            const AnimationClip& c = a.Clips[i];
+        for (std::size_t i = 0; i < a.clips.size(); ++i) {
+            const AnimationClip& c = a.clips[i];
             const std::string at = "Clips[" + std::to_string(i) + "]";
             if (c.name.empty())
                 r.fail(at + ".name", "must not be empty");
@@ -104,8 +104,8 @@ TRACKSIDE_COMPONENT(Animation) {
                     r.fail(eventAt + ".time", "must lie within the clip (0 to its length)");
             }
         }
-        if (!a.DefaultClip.empty() && indexOfName(a.Clips, a.DefaultClip) < 0)
-            r.fail("DefaultClip", "names no clip: \"" + a.DefaultClip + "\"");
+        if (!a.defaultClip.empty() && indexOfName(a.clips, a.defaultClip) < 0)
+            r.fail("DefaultClip", "names no clip: \"" + a.defaultClip + "\"");
     });
 }
 

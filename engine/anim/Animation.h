@@ -1,9 +1,9 @@
 #pragma once
 // The legacy animation component: named clips played one at a time. Each clip may move its object
 // and fires its events as the play time passes them, once per pass, earliest first; an event calls
-// an operation on this object. Runs in update on scaled time (UnscaledTime: real time, for menus
+// an operation on this object. Runs in update on scaled time (`unscaledTime`: real time, for menus
 // that animate during a pause). Disabling the component holds the clip where it is; enabling it
-// again with PlayAutomatically plays the default clip from its start.
+// again with `playAutomatically` plays the default clip from its start.
 
 #include <string>
 #include <vector>
@@ -18,12 +18,12 @@ namespace engine {
 
 class Animation final : public Component {
 public:
-    std::vector<AnimationClip> Clips;
+    std::vector<AnimationClip> clips;
     // Empty: the first clip.
-    std::string DefaultClip;
-    bool PlayAutomatically = true;
-    bool UnscaledTime = false;
-    float Speed = 1;
+    std::string defaultClip;
+    bool playAutomatically = true;
+    bool unscaledTime = false;
+    float speed = 1;
 
     // The default clip, from its start.
     void play();

@@ -33,17 +33,17 @@ const std::string noState;
 }  // namespace
 
 const float* Animator::slot(const std::string& name, AnimatorParameterType type, bool report) const {
-    for (std::size_t i = 0; i < Parameters.size(); ++i)
-        if (Parameters[i].name == name && Parameters[i].type == type)
-            return values_->size() == Parameters.size() ? &values_.get()[i] : &Parameters[i].value;
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        if (parameters[i].name == name && parameters[i].type == type)
+            return values_->size() == parameters.size() ? &values_.get()[i] : &parameters[i].value;
     if (report) log().error(describe() + ": has no " + typeName(type) + " parameter \"" + name + "\"");
     return nullptr;
 }
 
 float* Animator::slot(const std::string& name, AnimatorParameterType type) {
-    if (values_->size() != Parameters.size()) {
+    if (values_->size() != parameters.size()) {
         values_->clear();
-        for (const auto& p : Parameters)
+        for (const auto& p : parameters)
             values_->push_back(p.type == AnimatorParameterType::Trigger ? 0 : p.value);
     }
     return const_cast<float*>(std::as_const(*this).slot(name, type, true));
@@ -82,13 +82,13 @@ bool Animator::isTriggerSet(const std::string& name) const {
 }
 
 void Animator::play(const std::string& state) {
-    const int index = indexOfName(States, state);
+    const int index = indexOfName(states, state);
     if (index < 0) return log().error(describe() + ": has no state \"" + state + "\"");
     enter(std::size_t(index));
 }
 
 const std::string& Animator::currentState() const {
-    return current_.get() >= 0 ? States[std::size_t(current_.get())].name : noState;
+    return current_.get() >= 0 ? states[std::size_t(current_.get())].name : noState;
 }
 
 void Animator::enter(std::size_t state) {
@@ -98,17 +98,17 @@ void Animator::enter(std::size_t state) {
 }
 
 void Animator::awake() {
-    if (current_.get() >= 0 || States.empty()) return;
-    const int start = DefaultState.empty() ? 0 : indexOfName(States, DefaultState);
-    if (start < 0) return log().error(describe() + ": has no state \"" + DefaultState + "\"");
+    if (current_.get() >= 0 || states.empty()) return;
+    const int start = defaultState.empty() ? 0 : indexOfName(states, defaultState);
+    if (start < 0) return log().error(describe() + ": has no state \"" + defaultState + "\"");
     enter(std::size_t(start));
 }
 
 bool Animator::holds(const std::string& parameter, AnimatorConditionMode mode, float threshold) const {
-    for (std::size_t i = 0; i < Parameters.size(); ++i) {
-        const AnimatorParameter& p = Parameters[i];
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const AnimatorParameter& p = parameters[i];
         if (p.name != parameter || !fits(mode, p.type)) continue;
-        const float v = values_->size() == Parameters.size() ? values_.get()[i] : p.value;
+        const float v = values_->size() == parameters.size() ? values_.get()[i] : p.value;
         switch (mode) {
             case AnimatorConditionMode::If:
                 return v != 0;
@@ -123,7 +123,7 @@ bool Animator::holds(const std::string& parameter, AnimatorConditionMode mode, f
             case AnimatorConditionMode::NotEqual:
                 return v != threshold;
             case AnimatorConditionMode::Trigger:
-                return values_->size() == Parameters.size() && v != 0;
+                return values_->size() == parameters.size() && v != 0;
         }
     }
     return false;
@@ -149,31 +149,31 @@ void Animator::fire(const AnimatorTransition& t) {
 
 void Animator::update() {
     if (current_.get() < 0) return;
-    for (const auto& t : Transitions)
+    for (const auto& t : transitions)
         if (ready(t)) {
             fire(t);
             break;
         }
-    const AnimatorState& state = States[std::size_t(current_.get())];
-    playhead_->advance(animationDeltaTime(time(), UnscaledTime) * Speed, state.duration, state.loop);
+    const AnimatorState& state = states[std::size_t(current_.get())];
+    playhead_->advance(animationDeltaTime(time(), unscaledTime) * speed, state.duration, state.loop);
     state.track.apply(transform(), entry_.get(), stateTime());
 }
 
 TRACKSIDE_COMPONENT(Animator) {
-    t.field("Parameters", &Animator::Parameters);
-    t.field("States", &Animator::States);
-    t.field("Transitions", &Animator::Transitions);
-    t.field("DefaultState", &Animator::DefaultState);
-    t.field("Speed", &Animator::Speed);
-    t.field("UnscaledTime", &Animator::UnscaledTime);
+    t.field("Parameters", &Animator::parameters);
+    t.field("States", &Animator::states);
+    t.field("Transitions", &Animator::transitions);
+    t.field("DefaultState", &Animator::defaultState);
+    t.field("Speed", &Animator::speed);
+    t.field("UnscaledTime", &Animator::unscaledTime);
     t.op("SetTrigger", &Animator::setTrigger);
     t.op("ResetTrigger", &Animator::resetTrigger);
     t.op("Play", &Animator::play);
     t.op("SetSpeed", &Animator::setSpeed);
     t.rule([](const Animator& a, RuleReport& r) {
         std::set<std::string> names;
-        for (std::size_t i = 0; i < a.States.size(); ++i) {
-            const AnimatorState& s = a.States[i];
+        for (std::size_t i = 0; i < a.states.size(); ++i) {
+            const AnimatorState& s = a.states[i];
             const std::string at = "States[" + std::to_string(i) + "]";
             if (s.name.empty() || s.name == AnimatorTransition::anyState)
                 r.fail(at + ".name", "must be a name other than \"any\"");
@@ -183,20 +183,20 @@ TRACKSIDE_COMPONENT(Animator) {
             if (const int k = s.track.unorderedKey(); k >= 0)
                 r.fail(at + ".track.keys[" + std::to_string(k) + "]", "keys must be in time order");
         }
-        if (!a.DefaultState.empty() && indexOfName(a.States, a.DefaultState) < 0)
-            r.fail("DefaultState", "names no state: \"" + a.DefaultState + "\"");
-        for (std::size_t i = 0; i < a.Transitions.size(); ++i) {
-            const AnimatorTransition& way = a.Transitions[i];
+        if (!a.defaultState.empty() && indexOfName(a.states, a.defaultState) < 0)
+            r.fail("DefaultState", "names no state: \"" + a.defaultState + "\"");
+        for (std::size_t i = 0; i < a.transitions.size(); ++i) {
+            const AnimatorTransition& way = a.transitions[i];
             const std::string at = "Transitions[" + std::to_string(i) + "]";
             const bool fromAny = way.from == AnimatorTransition::anyState;
-            const int from = indexOfName(a.States, way.from);
+            const int from = indexOfName(a.states, way.from);
             if (!fromAny && from < 0) r.fail(at + ".from", "names no state: \"" + way.from + "\"");
-            if (indexOfName(a.States, way.to) < 0) r.fail(at + ".to", "names no state: \"" + way.to + "\"");
-            if (!hasConditions(way) && (fromAny || (from >= 0 && a.States[std::size_t(from)].loop)))
+            if (indexOfName(a.states, way.to) < 0) r.fail(at + ".to", "names no state: \"" + way.to + "\"");
+            if (!hasConditions(way) && (fromAny || (from >= 0 && a.states[std::size_t(from)].loop)))
                 r.fail(at, "needs a condition: it leaves \"any\" or a looping state");
             everyCondition(way, [&](const std::string& parameter, AnimatorConditionMode mode, float) {
                 bool declared = false;
-                for (const auto& p : a.Parameters)
+                for (const auto& p : a.parameters)
                     declared = declared || (p.name == parameter && fits(mode, p.type));
                 if (!declared)
                     r.fail(at, "tests \"" + parameter + "\" with " + enumName(mode) +

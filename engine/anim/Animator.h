@@ -6,13 +6,13 @@
 //   gate.setTrigger("Close");          // the next frame moves to the state "Close" leads to
 //   EXPECT_EQ(gate.currentState(), "Closed");
 //
-// Each frame (update, scaled time unless UnscaledTime) the first transition in list order that is
-// ready fires, then the current state runs on by the frame time × Speed. A transition is ready when
+// Each frame (update, scaled time unless `unscaledTime`) the first transition in list order that is
+// ready fires, then the current state runs on by the frame time × `speed`. A transition is ready when
 // its `from` is the current state or "any" and all its conditions hold; one with no condition is
 // ready once its non-looping `from` state has ended. A transition from "any" into the state already
 // current uses up its triggers and leaves the state running: a gate told "Close" while closed does
 // not close again the moment it is next opened.
-// The machine enters DefaultState (or the first state) when the object first wakes, and keeps its
+// The machine enters `defaultState` (or the first state) when the object first wakes, and keeps its
 // state and parameters while disabled or inactive.
 
 #include <string>
@@ -30,13 +30,13 @@ namespace engine {
 
 class Animator final : public Component {
 public:
-    std::vector<AnimatorParameter> Parameters;
-    std::vector<AnimatorState> States;
-    std::vector<AnimatorTransition> Transitions;
+    std::vector<AnimatorParameter> parameters;
+    std::vector<AnimatorState> states;
+    std::vector<AnimatorTransition> transitions;
     // Empty: the first state.
-    std::string DefaultState;
-    float Speed = 1;
-    bool UnscaledTime = false;
+    std::string defaultState;
+    float speed = 1;
+    bool unscaledTime = false;
 
     // Setting or reading a parameter that is not declared with that type logs an error and does nothing
     // (reads give 0 / false).
@@ -56,8 +56,7 @@ public:
     const std::string& currentState() const;
     // Seconds the current state has run (wrapped for a looping state).
     float stateTime() const { return float(playhead_->time()); }
-    void setSpeed(float speed) { Speed = speed; }
-    float speed() const { return Speed; }
+    void setSpeed(float value) { speed = value; }
 
     void awake() override;
     void update() override;

@@ -1,6 +1,6 @@
 #pragma once
 // A particle effect as data: what the renderer needs to draw it and whether it is playing. It plays
-// for Duration seconds of scaled time (over and over when Looping) and is then done; stop() ends it
+// for `duration` seconds of scaled time (over and over when `looping`) and is then done; stop() ends it
 // at once. The renderer shows the effect while it plays.
 
 #include "engine/anim/Playhead.h"
@@ -12,16 +12,16 @@ namespace engine {
 
 class ParticleSystem final : public Component {
 public:
-    float Duration = 1;
-    bool Looping = false;
-    bool PlayOnAwake = true;
+    float duration = 1;
+    bool looping = false;
+    bool playOnAwake = true;
     // Particles per second, their lifetime in seconds, start speed and size in world units, colour.
-    float EmissionRate = 10;
-    float StartLifetime = 1;
-    float StartSpeed = 1;
-    float StartSize = 0.2f;
-    Color StartColor = Color::white();
-    int MaxParticles = 100;
+    float emissionRate = 10;
+    float startLifetime = 1;
+    float startSpeed = 1;
+    float startSize = 0.2f;
+    Color startColor = Color::white();
+    int maxParticles = 100;
 
     // From the start, also while already playing.
     void play();

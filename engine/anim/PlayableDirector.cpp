@@ -38,12 +38,12 @@ void PlayableDirector::stop() {
 }
 
 void PlayableDirector::awake() {
-    if (PlayOnAwake) play();
+    if (playOnAwake) play();
 }
 
-bool PlayableDirector::fireEvents(const std::vector<TimelineEvent>& events, const Playhead::Span& span) {
+bool PlayableDirector::fireEvents(const std::vector<TimelineEvent>& snapshot, const Playhead::Span& span) {
     const int generation = generation_.get();
-    for (const TimelineEvent* event : eventsWithin(span, events)) {
+    for (const TimelineEvent* event : eventsWithin(span, snapshot)) {
         std::string why;
         if (!perform(event->action, &why))
             log().error(describe() + ": event at " + std::to_string(event->time) + " s: " + why);
@@ -55,28 +55,28 @@ bool PlayableDirector::fireEvents(const std::vector<TimelineEvent>& events, cons
 void PlayableDirector::update() {
     if (state_.get() != DirectorState::Playing) return;
     // Copied: an event may change the list while it is walked.
-    const std::vector<TimelineEvent> events = Events;
+    const std::vector<TimelineEvent> snapshot = events;
     const int generation = generation_.get();
     const bool ended =
-        playhead_->advance(animationDeltaTime(time(), UnscaledTime), Duration, Loop,
-                           [&](const Playhead::Span& span) { return fireEvents(events, span); });
+        playhead_->advance(animationDeltaTime(time(), unscaledTime), duration, loop,
+                           [&](const Playhead::Span& span) { return fireEvents(snapshot, span); });
     if (ended && generation == generation_.get() && state_.get() == DirectorState::Playing) stop();
 }
 
 TRACKSIDE_COMPONENT(PlayableDirector) {
-    t.field("Duration", &PlayableDirector::Duration);
-    t.field("PlayOnAwake", &PlayableDirector::PlayOnAwake);
-    t.field("Loop", &PlayableDirector::Loop);
-    t.field("UnscaledTime", &PlayableDirector::UnscaledTime);
-    t.field("Events", &PlayableDirector::Events);
+    t.field("Duration", &PlayableDirector::duration);
+    t.field("PlayOnAwake", &PlayableDirector::playOnAwake);
+    t.field("Loop", &PlayableDirector::loop);
+    t.field("UnscaledTime", &PlayableDirector::unscaledTime);
+    t.field("Events", &PlayableDirector::events);
     t.op("Play", &PlayableDirector::play);
     t.op("Pause", &PlayableDirector::pause);
     t.op("Resume", &PlayableDirector::resume);
     t.op("Stop", &PlayableDirector::stop);
     t.rule([](const PlayableDirector& d, RuleReport& r) {
-        if (d.Duration < 0) r.fail("Duration", "must not be below 0");
-        for (std::size_t i = 0; i < d.Events.size(); ++i)
-            if (d.Events[i].time < 0 || d.Events[i].time > d.Duration)
+        if (d.duration < 0) r.fail("Duration", "must not be below 0");
+        for (std::size_t i = 0; i < d.events.size(); ++i)
+            if (d.events[i].time < 0 || d.events[i].time > d.duration)
                 r.fail("Events[" + std::to_string(i) + "].time",
                        "must lie within the timeline (0 to Duration)");
     });

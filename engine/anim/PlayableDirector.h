@@ -1,7 +1,7 @@
 #pragma once
-// A timeline player (cut scenes): a play time running from 0 to Duration that fires its events as it
+// A timeline player (cut scenes): a play time running from 0 to `duration` that fires its events as it
 // passes them, once per pass, earliest first (events at the same time in list order). It runs in
-// update on scaled time, or real time with UnscaledTime.
+// update on scaled time, or real time with `unscaledTime`.
 //
 // play() starts from 0 (or goes on from a pause); pause() holds the time; resume() goes on from a
 // pause; stop() goes back to 0 without firing events. Reaching the end stops it too, unless it
@@ -22,11 +22,11 @@ enum class DirectorState { Stopped, Playing, Paused };
 
 class PlayableDirector final : public Component {
 public:
-    float Duration = 1;
-    bool PlayOnAwake = true;
-    bool Loop = false;
-    bool UnscaledTime = false;
-    std::vector<TimelineEvent> Events;
+    float duration = 1;
+    bool playOnAwake = true;
+    bool loop = false;
+    bool unscaledTime = false;
+    std::vector<TimelineEvent> events;
 
     void play();
     void pause();
@@ -36,7 +36,6 @@ public:
     bool isPlaying() const { return state_.get() == DirectorState::Playing; }
     // Seconds into the timeline.
     float currentTime() const { return float(playhead_->time()); }
-    float duration() const { return Duration; }
 
     void addStoppedListener(std::function<void()> listener) { stopped_.add(std::move(listener)); }
     void removeStoppedListeners() { stopped_.clear(); }
@@ -46,7 +45,7 @@ public:
 
 private:
     // False when an event stopped or restarted the timeline.
-    bool fireEvents(const std::vector<TimelineEvent>& events, const Playhead::Span& span);
+    bool fireEvents(const std::vector<TimelineEvent>& snapshot, const Playhead::Span& span);
 
     Transient<DirectorState, DirectorState::Stopped> state_;
     // Counts starts and stops, so an event that restarts or stops the timeline ends the pass it fired in.

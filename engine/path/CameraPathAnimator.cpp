@@ -8,20 +8,20 @@
 
 namespace engine {
 
-float CameraPathAnimator::duration() const {
-    if (Duration > 0) return Duration;
-    return Speed > 0 ? curve_->length() / Speed : 0;
+float CameraPathAnimator::flightDuration() const {
+    if (duration > 0) return duration;
+    return speed > 0 ? curve_->length() / speed : 0;
 }
 
 bool CameraPathAnimator::buildPath() {
-    std::vector<Vec3> points;
-    if (Targets.empty()) {
-        points = Points;
+    std::vector<Vec3> route;
+    if (targets.empty()) {
+        route = points;
     } else {
-        for (const auto& target : Targets)
-            if (target) points.push_back(target->transform.position());
+        for (const auto& target : targets)
+            if (target) route.push_back(target->transform.position());
     }
-    curve_ = smoothPolyline(points);
+    curve_ = smoothPolyline(route);
     built_ = !curve_->empty();
     if (!built_.get()) log().error(describe() + ": has no points to fly along");
     return built_.get();
@@ -34,7 +34,7 @@ void CameraPathAnimator::rewind() {
 }
 
 void CameraPathAnimator::play() {
-    if (!built_.get() || elapsed_.get() >= duration()) rewind();
+    if (!built_.get() || elapsed_.get() >= flightDuration()) rewind();
     playing_ = built_.get();
 }
 
@@ -43,7 +43,7 @@ void CameraPathAnimator::pause() {
 }
 
 void CameraPathAnimator::awake() {
-    if (PlayOnAwake) {
+    if (playOnAwake) {
         rewind();
         play();
     }
@@ -52,42 +52,42 @@ void CameraPathAnimator::awake() {
 void CameraPathAnimator::update() {
     if (!playing_.get()) return;
     elapsed_.get() += time().deltaTime;
-    const bool ended = elapsed_.get() >= duration();
-    if (ended) elapsed_ = duration();
+    const bool ended = elapsed_.get() >= flightDuration();
+    if (ended) elapsed_ = flightDuration();
     place();
     if (!ended) return;
     playing_ = false;
-    performActions(OnPathEnd, *this);
+    performActions(onPathEnd, *this);
     endListeners_.call();
 }
 
 void CameraPathAnimator::place() {
-    const float total = duration();
+    const float total = flightDuration();
     const float distance = total > 0 ? curve_->length() * (elapsed_.get() / total) : curve_->length();
     Transform& self = transform();
     self.setPosition(curve_->pointAt(distance));
-    if (LookAt) {
-        self.lookAt(LookAt->transform.position());
+    if (lookAt) {
+        self.lookAt(lookAt->transform.position());
     } else {
         faceAlong(self, curve_->directionAt(distance));
     }
 }
 
 TRACKSIDE_COMPONENT(CameraPathAnimator) {
-    t.field("Targets", &CameraPathAnimator::Targets);
-    t.field("Points", &CameraPathAnimator::Points);
-    t.field("Duration", &CameraPathAnimator::Duration);
-    t.field("Speed", &CameraPathAnimator::Speed);
-    t.field("PlayOnAwake", &CameraPathAnimator::PlayOnAwake);
-    t.field("LookAt", &CameraPathAnimator::LookAt);
-    t.field("OnPathEnd", &CameraPathAnimator::OnPathEnd);
+    t.field("Targets", &CameraPathAnimator::targets);
+    t.field("Points", &CameraPathAnimator::points);
+    t.field("Duration", &CameraPathAnimator::duration);
+    t.field("Speed", &CameraPathAnimator::speed);
+    t.field("PlayOnAwake", &CameraPathAnimator::playOnAwake);
+    t.field("LookAt", &CameraPathAnimator::lookAt);
+    t.field("OnPathEnd", &CameraPathAnimator::onPathEnd);
     t.op("Rewind", &CameraPathAnimator::rewind);
     t.op("Play", &CameraPathAnimator::play);
     t.op("Pause", &CameraPathAnimator::pause);
     t.rule([](const CameraPathAnimator& a, RuleReport& r) {
-        if (a.Duration < 0) r.fail("Duration", "must not be below 0");
-        if (a.Duration == 0 && a.Speed <= 0) r.fail("Speed", "must be above 0 when Duration is 0");
-        if (a.Targets.empty() && a.Points.empty())
+        if (a.duration < 0) r.fail("Duration", "must not be below 0");
+        if (a.duration == 0 && a.speed <= 0) r.fail("Speed", "must be above 0 when Duration is 0");
+        if (a.targets.empty() && a.points.empty())
             r.fail("Points", "must not be empty when there are no Targets");
     });
 }

@@ -31,14 +31,14 @@ class GameObject;
 
 class CameraPathAnimator final : public Component {
 public:
-    std::vector<Ref<GameObject>> Targets;
-    std::vector<Vec3> Points;
-    float Duration = 5;
-    float Speed = 5;
-    bool PlayOnAwake = true;
-    Ref<GameObject> LookAt;
+    std::vector<Ref<GameObject>> targets;
+    std::vector<Vec3> points;
+    float duration = 5;
+    float speed = 5;
+    bool playOnAwake = true;
+    Ref<GameObject> lookAt;
     // Performed when the flight reaches its end.
-    std::vector<ClickAction> OnPathEnd;
+    std::vector<ClickAction> onPathEnd;
 
     // Back to the start of the path, at rest; the object is placed on the first point.
     void rewind();
@@ -48,9 +48,9 @@ public:
     bool isPlaying() const { return playing_.get(); }
     // Seconds into the flight and its whole length in seconds.
     float elapsed() const { return elapsed_.get(); }
-    float duration() const;
+    float flightDuration() const;
 
-    // Runs after the OnPathEnd actions, each time the end is reached.
+    // Runs after the `onPathEnd` actions, each time the end is reached.
     void addPathEndListener(std::function<void()> listener) { endListeners_.add(std::move(listener)); }
     void removePathEndListeners() { endListeners_.clear(); }
 

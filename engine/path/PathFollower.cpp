@@ -12,35 +12,35 @@
 
 namespace engine {
 
-void PathFollower::setPath(WaypointPath& path) {
-    Path = &path;
-    Points.clear();
+void PathFollower::setPath(WaypointPath& waypointPath) {
+    path = &waypointPath;
+    points.clear();
 }
 
 void PathFollower::setPath(const GameObject& pathObject) {
     setPath(childPositions(pathObject));
 }
 
-void PathFollower::setPath(std::vector<Vec3> points) {
-    Path = nullptr;
-    Points = std::move(points);
+void PathFollower::setPath(std::vector<Vec3> waypoints) {
+    path = nullptr;
+    points = std::move(waypoints);
 }
 
 std::vector<Vec3> PathFollower::pathPoints() const {
-    return Path ? Path->points() : Points;
+    return path ? path->points() : points;
 }
 
 void PathFollower::startFollowing() {
     stop();
-    std::vector<Vec3> points = pathPoints();
-    if (StartPoint < 0 || StartPoint >= int(points.size())) {
-        log().error(describe() + ": start point " + std::to_string(StartPoint) + " is outside the path of " +
-                    std::to_string(points.size()) + " waypoints");
+    std::vector<Vec3> route = pathPoints();
+    if (startPoint < 0 || startPoint >= int(route.size())) {
+        log().error(describe() + ": start point " + std::to_string(startPoint) + " is outside the path of " +
+                    std::to_string(route.size()) + " waypoints");
         return;
     }
-    run_ = std::move(points);
-    transform().setPosition(run_.get()[std::size_t(StartPoint)]);
-    target_ = StartPoint;
+    run_ = std::move(route);
+    transform().setPosition(run_.get()[std::size_t(startPoint)]);
+    target_ = startPoint;
     moving_ = true;
 }
 
@@ -63,16 +63,16 @@ void PathFollower::stop() {
 }
 
 void PathFollower::start() {
-    if (PlayOnStart) startFollowing();
+    if (playOnStart) startFollowing();
 }
 
 void PathFollower::fixedUpdate() {
-    if (moving_.get() && Speed > 0) travel(Speed * time().deltaTime);
+    if (moving_.get() && speed > 0) travel(speed * time().deltaTime);
 }
 
 void PathFollower::travel(float distance) {
     const int count = int(run_->size());
-    if (Loop) {
+    if (loop) {
         // Whole laps change nothing; dropping them bounds the walk below (and a lap of no length
         // would never use the distance up).
         float lap = 0;
@@ -86,7 +86,7 @@ void PathFollower::travel(float distance) {
         const Vec3 goal = run_.get()[std::size_t(target_.get())];
         const Vec3 toGoal = goal - position;
         const float gap = glm::length(toGoal);
-        if (gap > 0 && FaceAlongPath) faceAlong(transform(), toGoal);
+        if (gap > 0 && faceAlongPath) faceAlong(transform(), toGoal);
         if (gap > distance) {
             position += toGoal * (distance / gap);
             break;
@@ -95,7 +95,7 @@ void PathFollower::travel(float distance) {
         distance -= gap;
         if (target_.get() + 1 < count) {
             ++target_.get();
-        } else if (Loop) {
+        } else if (loop) {
             target_ = 0;
         } else {
             transform().setPosition(position);
@@ -109,19 +109,19 @@ void PathFollower::travel(float distance) {
 void PathFollower::arrive() {
     moving_ = false;
     run_->clear();
-    performActions(OnPathEnd, *this);
+    performActions(onPathEnd, *this);
     endListeners_.call();
 }
 
 TRACKSIDE_COMPONENT(PathFollower) {
-    t.field("Path", &PathFollower::Path);
-    t.field("Points", &PathFollower::Points);
-    t.field("StartPoint", &PathFollower::StartPoint);
-    t.field("Speed", &PathFollower::Speed);
-    t.field("FaceAlongPath", &PathFollower::FaceAlongPath);
-    t.field("Loop", &PathFollower::Loop);
-    t.field("PlayOnStart", &PathFollower::PlayOnStart);
-    t.field("OnPathEnd", &PathFollower::OnPathEnd);
+    t.field("Path", &PathFollower::path);
+    t.field("Points", &PathFollower::points);
+    t.field("StartPoint", &PathFollower::startPoint);
+    t.field("Speed", &PathFollower::speed);
+    t.field("FaceAlongPath", &PathFollower::faceAlongPath);
+    t.field("Loop", &PathFollower::loop);
+    t.field("PlayOnStart", &PathFollower::playOnStart);
+    t.field("OnPathEnd", &PathFollower::onPathEnd);
     t.op("StartFollowing", &PathFollower::startFollowing);
     t.op("Pause", &PathFollower::pause);
     t.op("Resume", &PathFollower::resume);
@@ -129,8 +129,8 @@ TRACKSIDE_COMPONENT(PathFollower) {
     t.op("SetSpeed", &PathFollower::setSpeed);
     t.op("SetStartPoint", &PathFollower::setStartPoint);
     t.rule([](const PathFollower& f, RuleReport& r) {
-        if (f.Speed < 0) r.fail("Speed", "must not be below 0");
-        if (f.StartPoint < 0) r.fail("StartPoint", "must not be below 0");
+        if (f.speed < 0) r.fail("Speed", "must not be below 0");
+        if (f.startPoint < 0) r.fail("StartPoint", "must not be below 0");
     });
 }
 

@@ -30,28 +30,27 @@ class WaypointPath;
 
 class PathFollower final : public Component {
 public:
-    Ref<WaypointPath> Path;
-    std::vector<Vec3> Points;
-    int StartPoint = 0;
+    Ref<WaypointPath> path;
+    std::vector<Vec3> points;
+    int startPoint = 0;
     // World units per second.
-    float Speed = 5;
-    bool FaceAlongPath = true;
+    float speed = 5;
+    bool faceAlongPath = true;
     // After the last waypoint, go on to the first one and round again; the end event never fires.
-    bool Loop = false;
-    bool PlayOnStart = false;
+    bool loop = false;
+    bool playOnStart = false;
     // Performed when the last waypoint is reached.
-    std::vector<ClickAction> OnPathEnd;
+    std::vector<ClickAction> onPathEnd;
 
     // The next startFollowing() uses this path; a follower on its way keeps its current run.
-    void setPath(WaypointPath& path);
+    void setPath(WaypointPath& waypointPath);
     // The children of pathObject, in order, are the waypoints (their positions now).
     void setPath(const GameObject& pathObject);
-    void setPath(std::vector<Vec3> points);
-    void setStartPoint(int index) { StartPoint = index; }
-    void setSpeed(float unitsPerSecond) { Speed = unitsPerSecond; }
-    float speed() const { return Speed; }
+    void setPath(std::vector<Vec3> waypoints);
+    void setStartPoint(int index) { startPoint = index; }
+    void setSpeed(float unitsPerSecond) { speed = unitsPerSecond; }
 
-    // Puts the object on waypoint StartPoint and sets off towards the next one. A start point outside
+    // Puts the object on waypoint `startPoint` and sets off towards the next one. A start point outside
     // the path is logged as an error and nothing moves.
     void startFollowing();
     // Stands still, keeping its place on the path.
@@ -65,7 +64,7 @@ public:
     // Index of the waypoint being approached (the last one once the end is reached).
     int targetPoint() const { return target_.get(); }
 
-    // Runs after the OnPathEnd actions, each time the end is reached.
+    // Runs after the `onPathEnd` actions, each time the end is reached.
     void addPathEndListener(std::function<void()> listener) { endListeners_.add(std::move(listener)); }
     void removePathEndListeners() { endListeners_.clear(); }
 

@@ -6,10 +6,10 @@
 namespace engine {
 
 std::vector<Vec3> WaypointPath::points() const {
-    if (Waypoints.empty()) return childPositions(gameObject());
+    if (waypoints.empty()) return childPositions(gameObject());
     std::vector<Vec3> out;
-    out.reserve(Waypoints.size());
-    for (const auto& waypoint : Waypoints)
+    out.reserve(waypoints.size());
+    for (const auto& waypoint : waypoints)
         if (waypoint) out.push_back(waypoint->transform.position());
     return out;
 }
@@ -22,7 +22,7 @@ std::vector<Vec3> childPositions(const GameObject& pathObject) {
 }
 
 TRACKSIDE_COMPONENT(WaypointPath) {
-    t.field("Waypoints", &WaypointPath::Waypoints);
+    t.field("Waypoints", &WaypointPath::waypoints);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// A path drawn in the scene: an object whose waypoints are listed in Waypoints, or, when that list
+// A path drawn in the scene: an object whose waypoints are listed in `waypoints`, or, when that list
 // is empty, are the object's own children in order. Followers read the world positions when they
 // start, so a path can be moved as a whole between runs.
 
@@ -15,7 +15,7 @@ class GameObject;
 
 class WaypointPath final : public Component {
 public:
-    std::vector<Ref<GameObject>> Waypoints;
+    std::vector<Ref<GameObject>> waypoints;
 
     // World positions of the waypoints in order; destroyed listed waypoints are left out.
     std::vector<Vec3> points() const;

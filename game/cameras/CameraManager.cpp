@@ -149,7 +149,7 @@ TRACKSIDE_COMPONENT(CameraManager) {
         for (std::size_t i = 0; i < rig.Cameras.size(); ++i)
             if (!rig.Cameras[i]) r.fail("Cameras[" + std::to_string(i) + "]", "must name a camera object");
         // The opening flight is only switched on, never started by the rig.
-        if (rig.GameStartAnim && !rig.GameStartAnim->PlayOnAwake)
+        if (rig.GameStartAnim && !rig.GameStartAnim->playOnAwake)
             r.fail("GameStartAnim", "must play on awake: the rig only activates the opening flight");
     });
 }

@@ -73,9 +73,9 @@ TEST(AnimSceneDataTest, ClipsAndParticlesReadTheirFields) {
     EXPECT_TRUE(readComponent(particles,
                               Json::parse(R"({"Duration": 3, "Looping": true, "StartColor": [1, 0.5, 0]})"))
                     .empty());
-    ASSERT_EQ(animation.Clips.size(), 1u);
-    EXPECT_EQ(animation.Clips[0].events[0].operation, "SetActive");
-    EXPECT_EQ(particles.StartColor, (Color{1, 0.5f, 0, 1}));
+    ASSERT_EQ(animation.clips.size(), 1u);
+    EXPECT_EQ(animation.clips[0].events[0].operation, "SetActive");
+    EXPECT_EQ(particles.startColor, (Color{1, 0.5f, 0, 1}));
     const auto bad = readComponent(
         animation,
         Json::parse(

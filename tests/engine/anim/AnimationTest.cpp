@@ -33,7 +33,7 @@ protected:
         spin.length = 0.5f;
         spin.loop = true;
         spin.events = {{0, "Ding", 0, ""}};
-        animation.Clips = {ring, spin};
+        animation.clips = {ring, spin};
     }
 
     World world;
@@ -55,7 +55,7 @@ TEST_F(Clip, EventsCallOperationsOnTheObjectOnceInTimeOrder) {
 }
 
 TEST_F(Clip, ALoopingClipFiresItsEventsOnEveryPass) {
-    animation.PlayAutomatically = false;
+    animation.playAutomatically = false;
     object.setActive(true);
     animation.play("Spin");
     stepFrames(world, 80);  // 1.33 s: passes starting at 0, 0.5 and 1.0
@@ -84,7 +84,7 @@ TEST_F(Clip, DisablingHoldsTheClipAndEnablingPlaysItAgain) {
 }
 
 TEST_F(Clip, AnEventNoComponentAnswersIsAnError) {
-    animation.Clips[0].events = {{0.1f, "Whistle", 0, ""}};
+    animation.clips[0].events = {{0.1f, "Whistle", 0, ""}};
     object.setActive(true);
     stepFrames(world, 10);
     EXPECT_TRUE(world.log().contains(
@@ -92,7 +92,7 @@ TEST_F(Clip, AnEventNoComponentAnswersIsAnError) {
 }
 
 TEST_F(Clip, PlayingAnUnknownClipIsAnError) {
-    animation.PlayAutomatically = false;
+    animation.playAutomatically = false;
     object.setActive(true);
     animation.play("Chime");
     EXPECT_FALSE(animation.isPlaying());

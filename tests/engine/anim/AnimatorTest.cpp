@@ -36,14 +36,14 @@ AnimatorTransition transition(std::string from, std::string to, std::string cond
 class Gate : public testing::Test {
 protected:
     Gate() {
-        gate.Parameters = {{"Open", AnimatorParameterType::Trigger, 0},
+        gate.parameters = {{"Open", AnimatorParameterType::Trigger, 0},
                            {"Close", AnimatorParameterType::Trigger, 0},
                            {"CurAnim", AnimatorParameterType::Int, 0}};
         AnimatorState raising = state("Raising", 0.5f);
         raising.track.animateRotation = true;
         raising.track.keys = {{0.5f, Vec3(0), quatFromEuler({0, 0, 90})}};
-        gate.States = {state("Closed", 0, true), raising, state("Raised", 0, true), state("Walk", 1, true)};
-        gate.Transitions = {transition("Closed", "Raising", "Open"), transition("Raising", "Raised"),
+        gate.states = {state("Closed", 0, true), raising, state("Raised", 0, true), state("Walk", 1, true)};
+        gate.transitions = {transition("Closed", "Raising", "Open"), transition("Raising", "Raised"),
                             transition("any", "Closed", "Close"),
                             transition("any", "Walk", "CurAnim", AnimatorConditionMode::Equals, 1)};
         object.addComponent<Animator>(gate);
@@ -149,7 +149,7 @@ TEST_F(Gate, UnknownNamesAreErrorsAndChangeNothing) {
 TEST_F(Gate, ParametersStartAtTheirDeclaredValues) {
     World other;
     Animator figure;
-    figure.Parameters = {{"CurAnim", AnimatorParameterType::Int, 1},
+    figure.parameters = {{"CurAnim", AnimatorParameterType::Int, 1},
                          {"Ready", AnimatorParameterType::Bool, 1}};
     auto& live = other.create("Figure").addComponent<Animator>(figure);
     EXPECT_EQ(live.getInteger("CurAnim"), 1);
@@ -166,18 +166,18 @@ struct BadData {
 
 TEST_F(Gate, BadSceneDataBreaksItsRules) {
     const BadData cases[] = {
-        {"state named twice", [](Animator& a) { a.States.push_back(state("Closed")); }, "States[4].name"},
-        {"unknown target", [](Animator& a) { a.Transitions[0].to = "Nowhere"; }, "Transitions[0].to"},
-        {"unknown source", [](Animator& a) { a.Transitions[0].from = "Nowhere"; }, "Transitions[0].from"},
-        {"undeclared parameter", [](Animator& a) { a.Transitions[0].condition = "Jump"; }, "Transitions[0]"},
-        {"trigger tested as a bool", [](Animator& a) { a.Transitions[0].mode = AnimatorConditionMode::If; },
+        {"state named twice", [](Animator& a) { a.states.push_back(state("Closed")); }, "States[4].name"},
+        {"unknown target", [](Animator& a) { a.transitions[0].to = "Nowhere"; }, "Transitions[0].to"},
+        {"unknown source", [](Animator& a) { a.transitions[0].from = "Nowhere"; }, "Transitions[0].from"},
+        {"undeclared parameter", [](Animator& a) { a.transitions[0].condition = "Jump"; }, "Transitions[0]"},
+        {"trigger tested as a bool", [](Animator& a) { a.transitions[0].mode = AnimatorConditionMode::If; },
          "Transitions[0]"},
-        {"no condition from any", [](Animator& a) { a.Transitions.push_back(transition("any", "Walk")); },
+        {"no condition from any", [](Animator& a) { a.transitions.push_back(transition("any", "Walk")); },
          "Transitions[4]"},
-        {"unknown default", [](Animator& a) { a.DefaultState = "Nowhere"; }, "DefaultState"},
+        {"unknown default", [](Animator& a) { a.defaultState = "Nowhere"; }, "DefaultState"},
         {"keys out of order",
          [](Animator& a) {
-             a.States[1].track.keys.insert(a.States[1].track.keys.begin(), TransformKey{0.9f});
+             a.states[1].track.keys.insert(a.states[1].track.keys.begin(), TransformKey{0.9f});
          },
          "States[1].track.keys[1]"},
     };

@@ -20,7 +20,7 @@ TEST(LiveCopy, ACopiedAnimationStartsItsDefaultClipAndTheOriginalPlaysOn) {
     AnimationClip swing;
     swing.name = "Swing";
     swing.length = 2;
-    original.Clips = {swing};
+    original.clips = {swing};
     bell.setActive(true);
     stepFrames(world, 60);
     ASSERT_NEAR(original.clipTime(), 1, 0.02f);
@@ -40,8 +40,8 @@ TEST(LiveCopy, ACopiedTimelineStandsStillAndTheOriginalRunsToItsEnd) {
     World world;
     GameObject& scene = world.create("CutScene");
     PlayableDirector& original = scene.addComponent<PlayableDirector>();
-    original.PlayOnAwake = false;
-    original.Duration = 1;
+    original.playOnAwake = false;
+    original.duration = 1;
     int stops = 0;
     original.addStoppedListener([&] { ++stops; });
     original.play();

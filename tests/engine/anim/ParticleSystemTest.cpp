@@ -18,8 +18,8 @@ TEST(ParticleSystemTest, PlaysForItsDurationUnlessItLoops) {
         GameObject& sparks = world.create("Sparks");
         sparks.setActive(false);
         auto& particles = sparks.addComponent<ParticleSystem>();
-        particles.Looping = looping;
-        particles.PlayOnAwake = false;
+        particles.looping = looping;
+        particles.playOnAwake = false;
         sparks.setActive(true);
         EXPECT_FALSE(particles.isPlaying());
         particles.play();

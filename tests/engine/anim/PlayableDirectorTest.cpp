@@ -19,9 +19,9 @@ using Calls = std::vector<std::string>;
 class CutScene : public testing::Test {
 protected:
     CutScene() {
-        director.PlayOnAwake = false;
-        director.Duration = 2;
-        director.Events = {{1.5f, {&probe, "Say", std::string("end")}},
+        director.playOnAwake = false;
+        director.duration = 2;
+        director.events = {{1.5f, {&probe, "Say", std::string("end")}},
                            {0.5f, {&probe, "Ding", {}}},
                            {1.0f, {&probe, "Dong", {}}}};
         director.addStoppedListener([this] { ++stops; });
@@ -68,7 +68,7 @@ TEST_F(CutScene, StopGoesBackToTheStartAndPlayRunsItAgain) {
 }
 
 TEST_F(CutScene, ALoopingTimelineFiresEveryPassAndNeverStops) {
-    director.Loop = true;
+    director.loop = true;
     director.play();
     stepFrames(world, 270);  // 4.5 s: two passes and the first event of a third
     EXPECT_EQ(probe.calls, (Calls{"Ding", "Dong", "Say end", "Ding", "Dong", "Say end", "Ding"}));

@@ -23,9 +23,9 @@ GameObject& inactive(GameObject& object) {
 class Flight : public testing::Test {
 protected:
     Flight() {
-        flight.Points = {{0, 0, 0}, {0, 0, 10}, {0, 0, 20}};
-        flight.Duration = 2;
-        flight.OnPathEnd.push_back({&probe, "Arrived", {}});
+        flight.points = {{0, 0, 0}, {0, 0, 10}, {0, 0, 20}};
+        flight.duration = 2;
+        flight.onPathEnd.push_back({&probe, "Arrived", {}});
         flight.addPathEndListener([this] { ++listened; });
     }
 
@@ -77,19 +77,19 @@ TEST_F(Flight, PauseHoldsItAndPlayGoesOn) {
 }
 
 TEST_F(Flight, SpeedSetsTheDurationWhenDurationIsZero) {
-    flight.Duration = 0;
-    flight.Speed = 10;
+    flight.duration = 0;
+    flight.speed = 10;
     flight.rewind();
-    EXPECT_FLOAT_EQ(flight.duration(), 2);
+    EXPECT_FLOAT_EQ(flight.flightDuration(), 2);
 }
 
 TEST_F(Flight, TargetsArePlacesReadWhenItRewinds) {
     GameObject& a = world.create("A");
     GameObject& b = world.create("B");
     b.transform.localPosition = {0, 6, 0};
-    flight.Targets = {&a, &b};
-    flight.LookAt = &b;
-    flight.PlayOnAwake = false;
+    flight.targets = {&a, &b};
+    flight.lookAt = &b;
+    flight.playOnAwake = false;
     b.transform.localPosition = {0, 8, 0};
     rig.setActive(true);
     flight.rewind();
@@ -99,7 +99,7 @@ TEST_F(Flight, TargetsArePlacesReadWhenItRewinds) {
 }
 
 TEST_F(Flight, WithNothingToFlyAlongItSaysSoAndDoesNotPlay) {
-    flight.Points.clear();
+    flight.points.clear();
     rig.setActive(true);
     EXPECT_FALSE(flight.isPlaying());
     EXPECT_TRUE(world.log().contains("Rig (CameraPathAnimator): has no points to fly along"));
@@ -108,9 +108,9 @@ TEST_F(Flight, WithNothingToFlyAlongItSaysSoAndDoesNotPlay) {
 }
 
 TEST_F(Flight, BadSceneDataBreaksItsRules) {
-    flight.Points.clear();
-    flight.Duration = 0;
-    flight.Speed = 0;
+    flight.points.clear();
+    flight.duration = 0;
+    flight.speed = 0;
     RuleReport report;
     componentTypeOf<CameraPathAnimator>().check(flight, report);
     std::vector<std::string> fields;

@@ -26,7 +26,7 @@ protected:
     Follower() {
         follower.setPath(std::vector<Vec3>{{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
         follower.setSpeed(5);
-        follower.OnPathEnd.push_back({&probe, "Arrived", {}});
+        follower.onPathEnd.push_back({&probe, "Arrived", {}});
         follower.addPathEndListener([this] { ++listened; });
     }
 
@@ -89,7 +89,7 @@ TEST_F(Follower, EndOfPathFiresOnceAndStaysAtTheLastPoint) {
 }
 
 TEST_F(Follower, LoopingGoesRoundAndNeverEnds) {
-    follower.Loop = true;
+    follower.loop = true;
     follower.startFollowing();
     // The lap is 10 + 10 + the diagonal back (14.142): 34.142 units, 6.828 s.
     stepFrames(world, 60 * 10);
@@ -126,7 +126,7 @@ TEST_F(Follower, ListedWaypointsComeInTheirListedOrder) {
     a.transform.localPosition = {0, 0, 3};
     b.transform.localPosition = {0, 0, -3};
     auto& path = world.create("Path").addComponent<WaypointPath>();
-    path.Waypoints = {&b, &a};
+    path.waypoints = {&b, &a};
     const std::vector<Vec3> expected{{0, 0, -3}, {0, 0, 3}};
     EXPECT_EQ(path.points(), expected);
 }
@@ -155,8 +155,8 @@ TEST_F(Follower, GoingStraightUpKeepsItsHeading) {
 TEST_F(Follower, PlayOnStartSetsOffByItself) {
     GameObject& train = world.create("Train");
     auto& own = train.addComponent<PathFollower>();
-    own.Points = {{0, 0, 0}, {0, 0, 10}};
-    own.PlayOnStart = true;
+    own.points = {{0, 0, 0}, {0, 0, 10}};
+    own.playOnStart = true;
     stepFrames(world, 60);
     EXPECT_TRUE(own.isMoving());
     EXPECT_NEAR(train.transform.position().z, 5, 1e-3f);

@@ -180,8 +180,8 @@ TEST(CameraManagerData, RigNeedsFiveDrivingCamerasThenThePassengerCamera) {
 
     for (auto& camera : rig.Cameras) camera = &world.create("Camera");
     auto& opening = world.create("Opening").addComponent<engine::CameraPathAnimator>();
-    opening.Points = {{0, 0, 0}, {1, 0, 0}};
-    opening.PlayOnAwake = false;
+    opening.points = {{0, 0, 0}, {1, 0, 0}};
+    opening.playOnAwake = false;
     rig.GameStartAnim = &opening;
     EXPECT_THAT(testsupport::readComponent(rig, engine::Json::object()),
                 ElementsAre("GameStartAnim: must play on awake: the rig only activates the opening flight"));

@@ -47,8 +47,8 @@ protected:
 
     engine::CameraPathAnimator& flight(const std::string& name) {
         auto& animator = inactive(name).addComponent<engine::CameraPathAnimator>();
-        animator.Points = {{0, 0, 0}, {0, 0, 10}};
-        animator.Duration = flightSeconds;
+        animator.points = {{0, 0, 0}, {0, 0, 10}};
+        animator.duration = flightSeconds;
         return animator;
     }
 

@@ -106,10 +106,10 @@ TEST_F(Hazards, AnAnimalVolumeFiresOnceAndStartsTheAnimalsOnTheirPaths) {
     GameObject& cow = world.create("Cow");
     cow.transform.setPosition({20, 0, 0});
     auto& moves = cow.addComponent<engine::Animator>();
-    moves.Parameters = {{"Move", engine::AnimatorParameterType::Trigger, 0}};
+    moves.parameters = {{"Move", engine::AnimatorParameterType::Trigger, 0}};
     auto& path = cow.addComponent<engine::PathFollower>();
-    path.Points = {{20, 0, 0}, {20, 0, 50}};
-    path.Speed = 10;
+    path.points = {{20, 0, 0}, {20, 0, 50}};
+    path.speed = 10;
     animals.Animals = {&moves};
 
     // Something else passing through leaves the herd grazing.
@@ -147,7 +147,7 @@ TEST_F(Hazards, AHelicopterClimbsOverAnObstacleAndComesDownTenSecondsLater) {
     auto& col = heli.addComponent<engine::BoxCollider>();
     col.isTrigger = true;
     auto& flight = heli.addComponent<engine::Animator>();
-    flight.Parameters = {{"Up", engine::AnimatorParameterType::Trigger, 0},
+    flight.parameters = {{"Up", engine::AnimatorParameterType::Trigger, 0},
                          {"Down", engine::AnimatorParameterType::Trigger, 0}};
     auto& handler = heli.addComponent<game::HelisAnimationHandler>();
     handler.HelisAnimator = &flight;

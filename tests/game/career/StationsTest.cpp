@@ -25,15 +25,15 @@ using engine::Vec3;
 // A figure's state machine as the content builds it: "CurAnim" picks, "Transit" moves.
 engine::Animator& figureAnimator(GameObject& figure) {
     auto& anim = figure.addComponent<engine::Animator>();
-    anim.Parameters = {{"CurAnim", engine::AnimatorParameterType::Int, 0},
+    anim.parameters = {{"CurAnim", engine::AnimatorParameterType::Int, 0},
                        {"Transit", engine::AnimatorParameterType::Trigger, 0}};
-    anim.States = {{"Stand", 1, true, {}}, {"Walk", 1, true, {}}};
+    anim.states = {{"Stand", 1, true, {}}, {"Walk", 1, true, {}}};
     for (const auto& [to, value] : {std::pair{"Walk", 1.0f}, std::pair{"Stand", 0.0f}}) {
         engine::AnimatorTransition t;
         t.to = to;
         t.conditions = {{"Transit", engine::AnimatorConditionMode::Trigger, 0},
                         {"CurAnim", engine::AnimatorConditionMode::Equals, value}};
-        anim.Transitions.push_back(t);
+        anim.transitions.push_back(t);
     }
     return anim;
 }
@@ -123,15 +123,15 @@ TEST_F(Stations, DoorsOpenAndCloseOnTheTrainsMessages) {
     GameObject& door = train->addChild("Door");
     door.setActive(false);
     auto& anim = door.addComponent<engine::Animator>();
-    anim.Parameters = {{"Open", engine::AnimatorParameterType::Trigger, 0},
+    anim.parameters = {{"Open", engine::AnimatorParameterType::Trigger, 0},
                        {"Close", engine::AnimatorParameterType::Trigger, 0}};
-    anim.States = {{"Shut", 1, true, {}}, {"Opened", 1, true, {}}, {"Closed", 1, true, {}}};
+    anim.states = {{"Shut", 1, true, {}}, {"Opened", 1, true, {}}, {"Closed", 1, true, {}}};
     engine::AnimatorTransition open, close;
     open.to = "Opened";
     open.condition = "Open";
     close.to = "Closed";
     close.condition = "Close";
-    anim.Transitions = {open, close};
+    anim.transitions = {open, close};
     door.addComponent<game::Door>().Anim = &anim;
     door.setActive(true);
     send("OpenDoor");

@@ -11,7 +11,7 @@ using TimeLinePauseTest = TracksideLevel;
 
 TEST_F(TimeLinePauseTest, HoldsTheTimelineThenLetsItRunOn) {
     auto& timeline = world.create("CutScene").addComponent<engine::PlayableDirector>();
-    timeline.Duration = 20;
+    timeline.duration = 20;
     timeline.play();
     GameObject& card = hidden("TitleCard");
     card.addComponent<game::TimeLinePause>().line = &timeline;

@@ -44,12 +44,12 @@ TEST_F(TracksideComponentsTest, SignalGateClosesOnRedAndOpensOnGreen) {
     for (const char* name : {"Close", "Open"}) {
         engine::AnimatorParameter trigger;
         trigger.name = name;
-        gate.Parameters.push_back(trigger);
+        gate.parameters.push_back(trigger);
     }
     for (const char* name : {"Opened", "Closed"}) {
         engine::AnimatorState state;
         state.name = name;
-        gate.States.push_back(state);
+        gate.states.push_back(state);
     }
     for (auto [from, to, trigger] : {std::array<const char*, 3>{"Opened", "Closed", "Close"},
                                      std::array<const char*, 3>{"Closed", "Opened", "Open"}}) {
@@ -57,7 +57,7 @@ TEST_F(TracksideComponentsTest, SignalGateClosesOnRedAndOpensOnGreen) {
         transition.from = from;
         transition.to = to;
         transition.condition = trigger;
-        gate.Transitions.push_back(transition);
+        gate.transitions.push_back(transition);
     }
     gateObject.setActive(true);
     signal.SignalGate = &gate;

@@ -66,7 +66,7 @@ TEST_F(SteamEngine, GearAndPitchFollowTheSpeedAndTheIdleSoundPlaysBelowItsPitch)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
         showSpeed(c.speed);
-        EXPECT_FLOAT_EQ(gear->speed(), c.animation);
+        EXPECT_FLOAT_EQ(gear->speed, c.animation);
         EXPECT_FLOAT_EQ(engineSound->pitch, c.pitch);
         EXPECT_EQ(idle->isPlaying(), c.idling);
     }
@@ -85,7 +85,7 @@ TEST_F(SteamEngine, RunningGearTurnsBackwardsWhileTheTrainRollsBack) {
     cart.Speed = -2;
     testsupport::stepFrames(world, 2);
     EXPECT_EQ(level->TrainSpeed, -33);
-    EXPECT_FLOAT_EQ(gear->speed(), -33 / 20.0f);
+    EXPECT_FLOAT_EQ(gear->speed, -33 / 20.0f);
 }
 
 TEST_F(SteamEngine, IdleSoundIsNotRestartedWhileItPlays) {

@@ -71,8 +71,8 @@ TEST_F(Barrier, AVehicleWaitsBetweenThreeAndAHalfAndSevenUnitsOfALoweredBarrierA
     ASSERT_FALSE(barrier->isMouseUp);
     GameObject& car = world.create("Car");
     auto& path = car.addComponent<engine::PathFollower>();
-    path.Points = {{0, 0, -20}, {0, 0, 20}};
-    path.Speed = 5;
+    path.points = {{0, 0, -20}, {0, 0, 20}};
+    path.speed = 5;
     auto& wheels = car.addComponent<game::WheelRotate>();
     wheels.barrierMovement = barrier;
     GameObject& wheel = car.addChild("Wheel");

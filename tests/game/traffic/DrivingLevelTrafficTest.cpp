@@ -86,12 +86,12 @@ TEST_F(RoadTraffic, TheCrossingHoldsTheTrainRedFor22SecondsWithCarsGoingASecondA
     traffic.CarSignal = &roadSignal.gameObject();
     GameObject& gate = world.create("Gate");
     auto& gateAnim = gate.addComponent<engine::Animator>();
-    gateAnim.Parameters = {{"Open", engine::AnimatorParameterType::Trigger, 0},
+    gateAnim.parameters = {{"Open", engine::AnimatorParameterType::Trigger, 0},
                            {"Close", engine::AnimatorParameterType::Trigger, 0}};
     traffic.StationDoor = {&gateAnim};
     GameObject& car = world.create("Car");
     auto& path = car.addComponent<engine::PathFollower>();
-    path.Points = {{0, 0, 0}, {0, 0, 100}};
+    path.points = {{0, 0, 0}, {0, 0, 100}};
     traffic.car_To_Move = {&car};
 
     traffic.onTriggerEnter(player());
