@@ -46,16 +46,16 @@ void Input::endTouch(int fingerId) {
 void Input::cancelTouch(int fingerId) {
     inject({InputEventKind::TouchCancel, {}, fingerId});
 }
-void Input::keyDown(Key key) {
+void Input::pressKey(Key key) {
     inject({InputEventKind::KeyDown, {}, 0, key});
 }
-void Input::keyUp(Key key) {
+void Input::releaseKey(Key key) {
     inject({InputEventKind::KeyUp, {}, 0, key});
 }
-void Input::mouseButtonDown(int button) {
+void Input::pressMouseButton(int button) {
     inject({InputEventKind::MouseButtonDown, {}, button});
 }
-void Input::mouseButtonUp(int button) {
+void Input::releaseMouseButton(int button) {
     inject({InputEventKind::MouseButtonUp, {}, button});
 }
 void Input::scroll(const Vec2& delta) {
@@ -235,7 +235,7 @@ bool Input::applyKey(Key key, bool down) {
 
 // ---------------------------------------------------------------- state
 
-const Touch& Input::getTouch(int i) const {
+const Touch& Input::touch(int i) const {
     assert(i >= 0 && i < touchCount() && "touch index out of range");
     return fingers_[static_cast<std::size_t>(std::clamp(i, 0, touchCount() - 1))].touch;
 }
@@ -246,19 +246,20 @@ const Touch* Input::findTouch(int fingerId) const {
     return nullptr;
 }
 
-bool Input::getMouseButton(int button) const {
+bool Input::mouseButtonHeld(int button) const {
     return button >= 0 && button < mouseButtonCount && buttons_[button];
 }
-bool Input::getMouseButtonDown(int button) const {
+bool Input::mouseButtonDown(int button) const {
     return button >= 0 && button < mouseButtonCount && buttonsDown_[button];
 }
-bool Input::getMouseButtonUp(int button) const {
+bool Input::mouseButtonUp(int button) const {
     return button >= 0 && button < mouseButtonCount && buttonsUp_[button];
 }
 
-float Input::getAxis(std::string_view name) const {
+float Input::axis(std::string_view name) const {
     auto pair = [&](Key plus, Key plusAlt, Key minus, Key minusAlt) {
-        return static_cast<float>((getKey(plus) || getKey(plusAlt)) - (getKey(minus) || getKey(minusAlt)));
+        return static_cast<float>((keyHeld(plus) || keyHeld(plusAlt)) -
+                                  (keyHeld(minus) || keyHeld(minusAlt)));
     };
     if (name == "Horizontal") return pair(Key::RightArrow, Key::D, Key::LeftArrow, Key::A);
     if (name == "Vertical") return pair(Key::UpArrow, Key::W, Key::DownArrow, Key::S);

@@ -48,10 +48,10 @@ public:
     void moveTouch(int fingerId, const Vec2& position);
     void endTouch(int fingerId);
     void cancelTouch(int fingerId);
-    void keyDown(Key key);
-    void keyUp(Key key);
-    void mouseButtonDown(int button);
-    void mouseButtonUp(int button);
+    void pressKey(Key key);
+    void releaseKey(Key key);
+    void pressMouseButton(int button);
+    void releaseMouseButton(int button);
     void scroll(const Vec2& delta);
     // Characters typed (UTF-8); control characters are dropped, so a recording keeps one line each.
     void typeText(std::string_view text);
@@ -65,10 +65,13 @@ public:
         listeners_.push_back(std::move(listener));
     }
 
+    // Queries. For pointer, mouse buttons and keys alike: ...Down went down this frame, ...Held is
+    // down now, ...Up went up this frame.
+
     // ---- Touches ----
     int touchCount() const { return static_cast<int>(fingers_.size()); }
     // In the order the fingers went down; 0 <= index < touchCount().
-    const Touch& getTouch(int index) const;
+    const Touch& touch(int index) const;
     const Touch* findTouch(int fingerId) const;
 
     // ---- Primary pointer ----
@@ -79,17 +82,17 @@ public:
     std::optional<int> primaryFingerId() const { return primary_; }
 
     // ---- Mouse ----
-    bool getMouseButton(int button) const;
-    bool getMouseButtonDown(int button) const;
-    bool getMouseButtonUp(int button) const;
+    bool mouseButtonHeld(int button) const;
+    bool mouseButtonDown(int button) const;
+    bool mouseButtonUp(int button) const;
     // Follows the primary pointer while it is held.
     Vec2 mousePosition() const { return mousePosition_; }
     Vec2 mouseScrollDelta() const { return scroll_; }
 
     // ---- Keys ----
-    bool getKey(Key key) const { return keys_[index(key)]; }
-    bool getKeyDown(Key key) const { return keysDown_[index(key)]; }
-    bool getKeyUp(Key key) const { return keysUp_[index(key)]; }
+    bool keyHeld(Key key) const { return keys_[index(key)]; }
+    bool keyDown(Key key) const { return keysDown_[index(key)]; }
+    bool keyUp(Key key) const { return keysUp_[index(key)]; }
 
     // ---- Text ----
     // What was typed this frame (UTF-8), for a focused text field.
@@ -99,7 +102,7 @@ public:
     // "Horizontal" (left/right arrows, A/D) and "Vertical" (up/down arrows, W/S): -1, 0 or 1.
     // "Mouse X", "Mouse Y": mouse movement this frame in pixels x 0.1. "Mouse ScrollWheel": wheel y x 0.1.
     // Any other name reads 0 and is logged once.
-    float getAxis(std::string_view name) const;
+    float axis(std::string_view name) const;
 
     // ---- On-screen touchpads ----
     // Axis 0 (horizontal) or 1 (vertical) of the first enabled touchpad of that name; 0 when there is none.

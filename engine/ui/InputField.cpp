@@ -59,8 +59,8 @@ void InputField::update() {
         return;
     }
     type(input->typedText());
-    if (input->getKeyDown(Key::Backspace)) eraseLast();
-    if (input->getKeyDown(Key::Return)) release();
+    if (input->keyDown(Key::Backspace)) eraseLast();
+    if (input->keyDown(Key::Return)) release();
 }
 
 void InputField::type(const std::string& typed) {

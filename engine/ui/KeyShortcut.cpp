@@ -64,7 +64,7 @@ void KeyShortcut::onDisable() {
 }
 
 bool KeyShortcut::held(const Input& input) const {
-    return input.getKey(key) || (alternateKey != Key::None && input.getKey(alternateKey));
+    return input.keyHeld(key) || (alternateKey != Key::None && input.keyHeld(alternateKey));
 }
 
 void KeyShortcut::update() {

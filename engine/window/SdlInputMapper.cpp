@@ -106,10 +106,10 @@ WindowAction SdlInputMapper::handle(const SDL_Event& event) {
             if (event.key.repeat) return WindowAction::None;
             if (event.key.keysym.sym == SDLK_F11) return WindowAction::ToggleFullscreen;
             if (event.key.keysym.sym == SDLK_F1) return WindowAction::ToggleHelp;
-            if (const auto key = keyOf(event.key.keysym.sym)) input_.keyDown(*key);
+            if (const auto key = keyOf(event.key.keysym.sym)) input_.pressKey(*key);
             return WindowAction::None;
         case SDL_KEYUP:
-            if (const auto key = keyOf(event.key.keysym.sym)) input_.keyUp(*key);
+            if (const auto key = keyOf(event.key.keysym.sym)) input_.releaseKey(*key);
             return WindowAction::None;
         case SDL_TEXTINPUT:
             input_.typeText(event.text.text);

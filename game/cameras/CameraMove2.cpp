@@ -36,7 +36,7 @@ void CameraMove2::update() {
     const auto* input = world().service<engine::Input>();
     const float dt = time().deltaTime;
     if (input && input->touchCount() == 1) {
-        const engine::Touch& finger = input->getTouch(0);
+        const engine::Touch& finger = input->touch(0);
         if (finger.phase == engine::TouchPhase::Moved) {
             x_ = lerp(x_, std::clamp(finger.deltaPosition.x, -2.0f, 2.0f) * cameraRotateSpeed, dt * 3);
             if (camera_)

@@ -28,7 +28,7 @@ engine::Vec3 CameraShake::randomInUnitSphere() {
 
 void CameraShake::lateUpdate() {
     const auto* input = world().service<engine::Input>();
-    if (input && input->getKeyDown(engine::Key::Q)) shake = shakeStrength;
+    if (input && input->keyDown(engine::Key::Q)) shake = shakeStrength;
     if (!camera_) return;
     engine::Vec3& position = camera_->transform().localPosition;
     if (shake > 0) {

@@ -19,8 +19,8 @@ void PinchZoom::update() {
     const bool pinching = input && input->touchCount() == 2 && count == 2;
     if (TouchPad && TouchPad->enabled() != !pinching) TouchPad->setEnabled(!pinching);
     if (!pinching) return;
-    const engine::Touch& a = input->getTouch(0);
-    const engine::Touch& b = input->getTouch(1);
+    const engine::Touch& a = input->touch(0);
+    const engine::Touch& b = input->touch(1);
     const float before = glm::distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
     const float now = glm::distance(a.position, b.position);
     const float change = std::clamp(before - now, -maxStep, maxStep);

@@ -30,9 +30,9 @@ void SmoothMouseLook::addTurnInput(float timeScale) {
         return;
     }
     const auto* input = world().service<engine::Input>();
-    if (!input || !input->getMouseButton(secondaryButton)) return;
-    rotationX += input->getAxis("Mouse X") * sensitivityAmt * timeScale;
-    rotationY += input->getAxis("Mouse Y") * sensitivityAmt * timeScale;
+    if (!input || !input->mouseButtonHeld(secondaryButton)) return;
+    rotationX += input->axis("Mouse X") * sensitivityAmt * timeScale;
+    rotationY += input->axis("Mouse Y") * sensitivityAmt * timeScale;
 }
 
 void SmoothMouseLook::update() {
@@ -41,7 +41,7 @@ void SmoothMouseLook::update() {
     if (!(timeScale > 0 && smoothDelta > 0)) return;
     addTurnInput(timeScale);
     const auto* input = world().service<engine::Input>();
-    if (input && (input->getMouseButtonUp(0) || input->getMouseButtonUp(secondaryButton))) ResetRotation();
+    if (input && (input->mouseButtonUp(0) || input->mouseButtonUp(secondaryButton))) ResetRotation();
     rotationX = ClampAngle(rotationX, minimumX, maximumX);
     rotationY = ClampAngle(rotationY, minimumY, maximumY);
     const engine::Quat yaw = glm::angleAxis(glm::radians(rotationX), engine::Vec3(0, 1, 0));

@@ -50,7 +50,7 @@ void TurnSlider::update() {
         // Only the left half of the screen steers: the right half holds the other controls.
         const int half = static_cast<int>(engine::Camera::screenSize(&world()).x) / 2;
         for (int i = 0; i < input.touchCount(); ++i) {
-            const float x = input.getTouch(i).position.x;
+            const float x = input.touch(i).position.x;
             if (x < half) follow(x);
         }
     } else {

@@ -48,24 +48,24 @@ TEST_F(InputFrames, PointerEdgesLastOneFrameAndMouseButtonZeroMirrorsThePointer)
     stepFrames(world, 1);
     EXPECT_TRUE(input.pointerDown());
     EXPECT_TRUE(input.pointerHeld());
-    EXPECT_TRUE(input.getMouseButtonDown(0));
+    EXPECT_TRUE(input.mouseButtonDown(0));
     EXPECT_EQ(input.pointerPosition(), Vec2(100, 200));
     ASSERT_EQ(input.touchCount(), 1);
-    EXPECT_EQ(input.getTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(input.touch(0).phase, TouchPhase::Began);
 
     stepFrames(world, 1);
     EXPECT_FALSE(input.pointerDown());
     EXPECT_TRUE(input.pointerHeld());
-    EXPECT_TRUE(input.getMouseButton(0));
-    EXPECT_FALSE(input.getMouseButtonDown(0));
+    EXPECT_TRUE(input.mouseButtonHeld(0));
+    EXPECT_FALSE(input.mouseButtonDown(0));
 
     input.releasePointer();
     stepFrames(world, 1);
     EXPECT_TRUE(input.pointerUp());
     EXPECT_FALSE(input.pointerHeld());
-    EXPECT_TRUE(input.getMouseButtonUp(0));
+    EXPECT_TRUE(input.mouseButtonUp(0));
     ASSERT_EQ(input.touchCount(), 1);
-    EXPECT_EQ(input.getTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(input.touch(0).phase, TouchPhase::Ended);
 
     stepFrames(world, 1);
     EXPECT_FALSE(input.pointerUp());
@@ -76,18 +76,18 @@ TEST_F(InputFrames, APressAndReleaseQueuedForOneFrameAreSeenInTwoFramesInTheirOr
     input.pressPointer({5, 5});
     input.releasePointer();
     // Queued after the release, so they wait behind it: the order of events is kept.
-    input.keyDown(Key::Space);
-    input.keyUp(Key::Space);
+    input.pressKey(Key::Space);
+    input.releaseKey(Key::Space);
     stepFrames(world, 1);
     EXPECT_TRUE(input.pointerDown());
     EXPECT_FALSE(input.pointerUp());
-    EXPECT_FALSE(input.getKey(Key::Space));
+    EXPECT_FALSE(input.keyHeld(Key::Space));
     stepFrames(world, 1);
     EXPECT_TRUE(input.pointerUp());
-    EXPECT_TRUE(input.getKeyDown(Key::Space));
+    EXPECT_TRUE(input.keyDown(Key::Space));
     stepFrames(world, 1);
-    EXPECT_TRUE(input.getKeyUp(Key::Space));
-    EXPECT_FALSE(input.getKey(Key::Space));
+    EXPECT_TRUE(input.keyUp(Key::Space));
+    EXPECT_FALSE(input.keyHeld(Key::Space));
 }
 
 TEST_F(InputFrames, TouchesKeepTheirOrderPhasesAndDeltasAndTheFirstDownIsPrimary) {
@@ -96,7 +96,7 @@ TEST_F(InputFrames, TouchesKeepTheirOrderPhasesAndDeltasAndTheFirstDownIsPrimary
     stepFrames(world, 1);
     ASSERT_EQ(input.touchCount(), 2);
     EXPECT_EQ(input.primaryFingerId(), 3);
-    EXPECT_EQ(input.getTouch(1).fingerId, 7);
+    EXPECT_EQ(input.touch(1).fingerId, 7);
 
     input.moveTouch(7, {58, 44});
     stepFrames(world, 1);
@@ -129,11 +129,11 @@ TEST_F(InputFrames, AxesReadHeldKeys) {
         {{Key::DownArrow}, 0, -1},
     };
     for (const Case& c : cases) {
-        for (Key k : c.held) input.keyDown(k);
+        for (Key k : c.held) input.pressKey(k);
         stepFrames(world, 1);
-        EXPECT_EQ(input.getAxis("Horizontal"), c.horizontal);
-        EXPECT_EQ(input.getAxis("Vertical"), c.vertical);
-        for (Key k : c.held) input.keyUp(k);
+        EXPECT_EQ(input.axis("Horizontal"), c.horizontal);
+        EXPECT_EQ(input.axis("Vertical"), c.vertical);
+        for (Key k : c.held) input.releaseKey(k);
         stepFrames(world, 1);
     }
 }
@@ -144,27 +144,27 @@ TEST_F(InputFrames, MouseAxesFollowMovementAndTheWheel) {
     input.movePointer({130, 80});
     input.scroll({0, 2});
     stepFrames(world, 1);
-    EXPECT_FLOAT_EQ(input.getAxis("Mouse X"), 3);
-    EXPECT_FLOAT_EQ(input.getAxis("Mouse Y"), -2);
-    EXPECT_FLOAT_EQ(input.getAxis("Mouse ScrollWheel"), 0.2f);
+    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 3);
+    EXPECT_FLOAT_EQ(input.axis("Mouse Y"), -2);
+    EXPECT_FLOAT_EQ(input.axis("Mouse ScrollWheel"), 0.2f);
     stepFrames(world, 1);
-    EXPECT_EQ(input.getAxis("Mouse X"), 0);
-    EXPECT_EQ(input.getAxis("Mouse ScrollWheel"), 0);
+    EXPECT_EQ(input.axis("Mouse X"), 0);
+    EXPECT_EQ(input.axis("Mouse ScrollWheel"), 0);
 }
 
 TEST_F(InputFrames, AnUnknownAxisReadsZeroAndIsLoggedOnce) {
-    EXPECT_EQ(input.getAxis("Throttle"), 0);
-    EXPECT_EQ(input.getAxis("Throttle"), 0);
+    EXPECT_EQ(input.axis("Throttle"), 0);
+    EXPECT_EQ(input.axis("Throttle"), 0);
     EXPECT_EQ(world.log().count("Input: there is no axis \"Throttle\""), 1u);
 }
 
 TEST_F(InputFrames, RightMouseButtonIsSeparateFromThePointerAndBadButtonsAreRefused) {
-    input.mouseButtonDown(1);
-    input.mouseButtonDown(7);
+    input.pressMouseButton(1);
+    input.pressMouseButton(7);
     stepFrames(world, 1);
-    EXPECT_TRUE(input.getMouseButtonDown(1));
+    EXPECT_TRUE(input.mouseButtonDown(1));
     EXPECT_FALSE(input.pointerHeld());
-    EXPECT_FALSE(input.getMouseButton(7));
+    EXPECT_FALSE(input.mouseButtonHeld(7));
     EXPECT_TRUE(world.log().contains("Input: there is no mouse button 7 (0 to 2)"));
 }
 

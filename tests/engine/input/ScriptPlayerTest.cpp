@@ -48,7 +48,7 @@ TEST(ScriptPlayer, StepsTakeEffectInTheirFrames) {
             EXPECT_TRUE(input.pointerUp());
         }
         if (frame == 6) {
-            EXPECT_TRUE(input.getKeyDown(Key::Space));
+            EXPECT_TRUE(input.keyDown(Key::Space));
         }
     }
     EXPECT_EQ(downs, std::vector<std::int64_t>{3});

@@ -28,9 +28,9 @@ protected:
         frames(1);
     }
     void press(Key key) {
-        input().keyDown(key);
+        input().pressKey(key);
         frames(1);
-        input().keyUp(key);
+        input().releaseKey(key);
         frames(1);
     }
     InputField* field;

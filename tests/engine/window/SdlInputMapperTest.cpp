@@ -79,11 +79,11 @@ TEST_F(WindowInput, TheLeftButtonIsThePrimaryTouchDownDragAndUp) {
     // Window points count from the top; the play area's pixels from the bottom.
     EXPECT_EQ(input().pointerPosition(), Vec2(100, 620));
     ASSERT_EQ(input().touchCount(), 1);
-    EXPECT_EQ(input().getTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(input().touch(0).phase, TouchPhase::Began);
     send(mouseMotion(150, 90));
     frame();
-    EXPECT_EQ(input().getTouch(0).phase, TouchPhase::Moved);
-    EXPECT_EQ(input().getTouch(0).deltaPosition, Vec2(50, 10));
+    EXPECT_EQ(input().touch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(input().touch(0).deltaPosition, Vec2(50, 10));
     send(mouseButton(SDL_MOUSEBUTTONUP, 150, 90));
     frame();
     EXPECT_TRUE(input().pointerUp());
@@ -111,10 +111,10 @@ TEST_F(WindowInput, KeysReachInputAndTheWindowKeepsItsOwn) {
     for (const auto& [code, expected] : cases) {
         EXPECT_EQ(mapper.handle(key(SDL_KEYDOWN, code)), WindowAction::None);
         frame();
-        EXPECT_TRUE(input().getKeyDown(expected)) << code;
+        EXPECT_TRUE(input().keyDown(expected)) << code;
         send(key(SDL_KEYUP, code));
         frame();
-        EXPECT_TRUE(input().getKeyUp(expected)) << code;
+        EXPECT_TRUE(input().keyUp(expected)) << code;
     }
     EXPECT_EQ(mapper.handle(key(SDL_KEYDOWN, SDLK_F11)), WindowAction::ToggleFullscreen);
     EXPECT_EQ(mapper.handle(key(SDL_KEYDOWN, SDLK_F1)), WindowAction::ToggleHelp);
@@ -140,7 +140,7 @@ TEST_F(WindowInput, CtrlDragIsATwoFingerPinchAroundThePressPoint) {
     frame();
     SDL_SetModState(KMOD_NONE);
     ASSERT_EQ(input().touchCount(), 2);
-    const float spread = glm::distance(input().getTouch(0).position, input().getTouch(1).position);
+    const float spread = glm::distance(input().touch(0).position, input().touch(1).position);
     EXPECT_FLOAT_EQ(spread, 120);
     send(mouseButton(SDL_MOUSEBUTTONUP, 700, 360));
     frame();

@@ -43,11 +43,11 @@ TEST_F(Shakes, TheCameraShakesForAFifthOfASecondAfterStartAndAgainOnQ) {
     EXPECT_EQ(shake.shake, 0);
     EXPECT_EQ(away(), 0);
 
-    input.keyDown(engine::Key::Q);
+    input.pressKey(engine::Key::Q);
     frames(1);
     EXPECT_GT(away(), 0);
     EXPECT_LE(away(), shake.shakeStrength);
-    input.keyUp(engine::Key::Q);
+    input.releaseKey(engine::Key::Q);
     frames(60);
     EXPECT_EQ(away(), 0);
 }
