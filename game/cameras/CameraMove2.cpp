@@ -24,12 +24,12 @@ float lerp(float from, float to, float t) {
 
 void CameraMove2::start() {
     camera_ = gameObject().getComponent<engine::Camera>();
-    if (!camera_) camera_ = engine::Camera::main(world());
+    if (!camera_.get()) camera_ = engine::Camera::main(world());
 }
 
 engine::GameObject* CameraMove2::shownVehicle() {
     return shownTrainEntry(*this, vehicleRoot, "vehicleRoot", "trains", "the camera does not turn",
-                           reportedMissingVehicle_);
+                           reportedMissingVehicle_.get());
 }
 
 void CameraMove2::update() {
@@ -38,21 +38,21 @@ void CameraMove2::update() {
     if (input && input->touchCount() == 1) {
         const engine::Touch& finger = input->touch(0);
         if (finger.phase == engine::TouchPhase::Moved) {
-            x_ = lerp(x_, std::clamp(finger.deltaPosition.x, -2.0f, 2.0f) * cameraRotateSpeed, dt * 3);
-            if (camera_)
-                camera_->fieldOfView =
-                    lerp(std::clamp(camera_->fieldOfView, draggingView, restingView), draggingView, dt);
+            x_ = lerp(x_.get(), std::clamp(finger.deltaPosition.x, -2.0f, 2.0f) * cameraRotateSpeed, dt * 3);
+            if (camera_.get())
+                camera_.get()->fieldOfView =
+                    lerp(std::clamp(camera_.get()->fieldOfView, draggingView, restingView), draggingView, dt);
         }
     } else {
-        x_ = lerp(x_, cameraRotateSpeed * 0.02f, dt * 3);
-        if (camera_) camera_->fieldOfView = lerp(camera_->fieldOfView, restingView, dt);
+        x_ = lerp(x_.get(), cameraRotateSpeed * 0.02f, dt * 3);
+        if (camera_.get()) camera_.get()->fieldOfView = lerp(camera_.get()->fieldOfView, restingView, dt);
     }
     engine::GameObject* vehicle = shownVehicle();
     if (!vehicle) return;
     // Round the train about the world's up axis: position and facing turn together.
     engine::Transform& self = transform();
     const engine::Vec3 pivot = vehicle->transform.position();
-    const engine::Quat turn = glm::angleAxis(glm::radians(x_), engine::Vec3(0, 1, 0));
+    const engine::Quat turn = glm::angleAxis(glm::radians(x_.get()), engine::Vec3(0, 1, 0));
     self.setPosition(pivot + turn * (self.position() - pivot));
     self.setRotation(turn * self.rotation());
 }

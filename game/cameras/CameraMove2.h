@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class Camera;
@@ -24,15 +25,15 @@ public:
     void update() override;
 
     // Degrees turned this frame.
-    float turn() const { return x_; }
+    float turn() const { return x_.get(); }
 
 private:
     engine::GameObject* shownVehicle();
 
     // The camera whose view narrows: the one on this object, else the main camera at start.
-    engine::Ref<engine::Camera> camera_;
-    float x_ = 0;
-    bool reportedMissingVehicle_ = false;
+    engine::Transient<engine::Ref<engine::Camera>> camera_;
+    engine::Transient<float> x_;
+    engine::Transient<bool> reportedMissingVehicle_;
 };
 
 }  // namespace game

@@ -29,13 +29,13 @@ engine::Vec3 CameraShake::randomInUnitSphere() {
 void CameraShake::lateUpdate() {
     const auto* input = world().service<engine::Input>();
     if (input && input->keyDown(engine::Key::Q)) shake = shakeStrength;
-    if (!camera_) return;
-    engine::Vec3& position = camera_->transform().localPosition;
+    if (!camera_.get()) return;
+    engine::Vec3& position = camera_.get()->transform().localPosition;
     if (shake > 0) {
-        position = originalPosition_ + randomInUnitSphere() * shake;
+        position = originalPosition_.get() + randomInUnitSphere() * shake;
         shake = std::max(0.0f, shake - time().deltaTime * shakeStrength);
     }
-    if (shake <= 0) position = originalPosition_;
+    if (shake <= 0) position = originalPosition_.get();
 }
 
 TRACKSIDE_COMPONENT(CameraShake) {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class Camera;
@@ -25,9 +26,9 @@ public:
 private:
     engine::Vec3 randomInUnitSphere();
 
-    engine::Vec3 originalPosition_{0, 0, 0};
+    engine::Transient<engine::Vec3> originalPosition_;
     // The main camera when this started.
-    engine::Ref<engine::Camera> camera_;
+    engine::Transient<engine::Ref<engine::Camera>> camera_;
 };
 
 }  // namespace game

@@ -19,11 +19,11 @@ void Cammovement::awake() {
 
 engine::GameObject* Cammovement::shownPose() {
     return shownTrainEntry(*this, camTarget, "camTarget", "poses", "the camera stays where it is",
-                           reportedMissingPose_);
+                           reportedMissingPose_.get());
 }
 
 void Cammovement::lateUpdate() {
-    if (!rotate) return;
+    if (!rotate.get()) return;
     engine::GameObject* pose = shownPose();
     if (!pose) return;
     const float step = std::clamp(time().deltaTime * SmoothSpeed, 0.0f, 1.0f);

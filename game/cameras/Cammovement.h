@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class GameObject;
@@ -32,14 +33,14 @@ public:
     // Wired to a button; the camera angle no longer changes there.
     void cameraAngleChange() {}
 
-    bool gliding() const { return rotate; }
+    bool gliding() const { return rotate.get(); }
 
 private:
     // The pose of the train on show, or null (logged once) when there is none.
     engine::GameObject* shownPose();
 
-    bool rotate = false;
-    bool reportedMissingPose_ = false;
+    engine::Transient<bool> rotate;
+    engine::Transient<bool> reportedMissingPose_;
 };
 
 }  // namespace game

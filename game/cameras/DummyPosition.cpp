@@ -11,7 +11,7 @@ namespace game {
 void DummyPosition::update() {
     if (!Target) return;
     auto* body = gameObject().getComponent<engine::Rigidbody>();
-    if (!body || test || Dummy) {
+    if (!body || test.get() || Dummy) {
         transform().setPosition(Target->transform.position());
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class GameObject;
@@ -20,12 +21,12 @@ public:
 
     void update() override;
 
-    bool attached() const { return test; }
+    bool attached() const { return test.get(); }
 
 private:
     void attach(engine::Rigidbody& body);
 
-    bool test = false;
+    engine::Transient<bool> test;
 };
 
 }  // namespace game

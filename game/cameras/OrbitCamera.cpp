@@ -26,7 +26,7 @@ void OrbitCamera::start() {
     const engine::Vec3 euler = transform().localEulerAngles();
     x_ = euler.y;
     y_ = euler.x;
-    XYResets = {x_, y_};
+    XYResets = {x_.get(), y_.get()};
     if (auto* body = gameObject().getComponent<engine::Rigidbody>()) body->freezeRotation = true;
 }
 
@@ -50,17 +50,17 @@ void OrbitCamera::lateUpdate() {
     if (world().time().timeScale() != 1) return;
     readTurnInput();
     if (target) {
-        x_ += DiffValue.x * xSpeed * distance * 0.05f;
-        y_ += DiffValue.y * ySpeed * distance * 0.05f;
+        x_.get() += DiffValue.x * xSpeed * distance * 0.05f;
+        y_.get() += DiffValue.y * ySpeed * distance * 0.05f;
     }
-    y_ = ClampAngle(y_, yMinLimit, yMaxLimit);
+    y_ = ClampAngle(y_.get(), yMinLimit, yMaxLimit);
     if (!target) return;
-    float pitch = y_;
+    float pitch = y_.get();
     if (TrainSelection) {
-        x_ = newClampAngle(x_);
+        x_ = newClampAngle(x_.get());
         pitch = 0;
     }
-    const engine::Quat rotation = engine::quatFromEuler({pitch, x_, 0});
+    const engine::Quat rotation = engine::quatFromEuler({pitch, x_.get(), 0});
     const engine::Vec3 forward{0, 0, TrainSelection ? -distance : distance};
     engine::Transform& self = transform();
     self.localPosition = target->transform.localPosition + rotation * forward + Shake;

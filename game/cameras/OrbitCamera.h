@@ -7,6 +7,7 @@
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class GameObject;
@@ -54,13 +55,13 @@ public:
     // Screen pixels to 0..1 of the screen.
     engine::Vec3 ConvertToViewport(const engine::Vec3& p) const;
 
-    float yaw() const { return x_; }
-    float pitch() const { return y_; }
+    float yaw() const { return x_.get(); }
+    float pitch() const { return y_.get(); }
 
 private:
     void readTurnInput();
 
-    float x_ = 0, y_ = 0;
+    engine::Transient<float> x_, y_;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ void HeliChasingControl::lateUpdate() {
     const float dt = world().time().deltaTime;
     engine::Transform& self = transform();
     const engine::Transform& target = TargetObj->transform;
-    self.setPosition(smoothDamp(self.position(), target.position(), velocity_, ChasingSpeed * dt, dt));
+    self.setPosition(smoothDamp(self.position(), target.position(), velocity_.get(), ChasingSpeed * dt, dt));
     self.setRotation(glm::slerp(self.rotation(), target.rotation(), engine::clamp01(RotationSpeed * dt)));
 }
 

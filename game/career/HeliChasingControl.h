@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +23,7 @@ public:
     void lateUpdate() override;
 
 private:
-    engine::Vec3 velocity_{0, 0, 0};
+    engine::Transient<engine::Vec3> velocity_;
 };
 
 }  // namespace game

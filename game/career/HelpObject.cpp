@@ -18,7 +18,7 @@ void HelpObject::onEnable() {
 
 void HelpObject::update() {
     const auto& input = require<engine::Input>();
-    if (!input.pointerDown() || input.frame() == shownInFrame_) return;
+    if (!input.pointerDown() || input.frame() == shownInFrame_.get()) return;
     setTimeScale(1);
     gameObject().setActive(false);
     // The delayed call runs although the overlay is inactive by then.

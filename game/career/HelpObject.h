@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentDescription.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class GameObject;
@@ -35,7 +36,7 @@ private:
 
     // The input frame the overlay was shown in: a press of that frame was meant for something else
     // (a volume reached in the frame's physics step shows its help before the frame's updates).
-    std::int64_t shownInFrame_ = -1;
+    engine::Transient<std::int64_t, std::int64_t(-1)> shownInFrame_;
 };
 
 // The fields and operations both overlay types share, for their registrations.

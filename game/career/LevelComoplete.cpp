@@ -14,7 +14,7 @@ constexpr float completeSeconds = 3;
 }  // namespace
 
 void LevelComoplete::onTriggerEnter(engine::Collider& other) {
-    if (Once || other.gameObject().tag != "Player") return;
+    if (Once.get() || other.gameObject().tag != "Player") return;
     Once = true;
     log().info("Level Complete");
     invoke(throttleOffSeconds, [] {

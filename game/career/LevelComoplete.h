@@ -2,6 +2,7 @@
 // The end of the line: the player's train arriving here completes the level.
 
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
 
 private:
-    bool Once = false;
+    engine::Transient<bool> Once;
 };
 
 }  // namespace game

@@ -8,10 +8,10 @@
 namespace game {
 
 void LifePopUp::update() {
-    if (ticks_ < frames) ++ticks_;
-    Timer = ticks_ >= frames ? 1.0f : static_cast<float>(ticks_) * step;
-    if (FillCircle) FillCircle->setFillAmount(Timer);
-    if (Timer < 1) return;
+    if (ticks_.get() < frames) ++ticks_.get();
+    Timer = ticks_.get() >= frames ? 1.0f : static_cast<float>(ticks_.get()) * step;
+    if (FillCircle) FillCircle->setFillAmount(Timer.get());
+    if (Timer.get() < 1) return;
     // Called every frame while the panel stays up; the level fails only once.
     if (GameManager::instance) GameManager::instance->LevelFail();
     world().time().setTimeScale(1);

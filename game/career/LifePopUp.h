@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class Image;
@@ -21,14 +22,14 @@ public:
 
     void update() override;
 
-    float timer() const { return Timer; }
+    float timer() const { return Timer.get(); }
 
 private:
-    float Timer = 0;
+    engine::Transient<float> Timer;
     // Frames counted, and the fill worked out from them: the count says plainly how far the shared
     // countdown has run and stops at `frames`, where Timer rests at exactly 1. (Summing 0.008 would
     // end on the same frame: the float sum first reaches 1 at the 125th step.)
-    int ticks_ = 0;
+    engine::Transient<int> ticks_;
 };
 
 }  // namespace game

@@ -32,14 +32,15 @@ void OnChnageText::onEnable() {
     marker_ = MoveUp ? MoveUp->getComponent<engine::RectTransform>() : nullptr;
     label_ = percentageText ? percentageText->getComponent<engine::Text>() : nullptr;
     // Laid out before it is moved, so its scene position does not win over the move.
-    if (marker_) marker_->sync();
-    if (marker_ && StartPoint) marker_->transform().setPosition(placeOf(*StartPoint));
+    if (marker_.get()) marker_.get()->sync();
+    if (marker_.get() && StartPoint) marker_.get()->transform().setPosition(placeOf(*StartPoint));
 
     ontime = true;
     setText("0 %");
     if (FillerImage) FillerImage->setFillAmount(0);
     auto& tweens = engine::Tweens::install(world());
-    if (marker_ && StartPoint) tweens.move(marker_->transform(), placeOf(*StartPoint), placeSeconds);
+    if (marker_.get() && StartPoint)
+        tweens.move(marker_.get()->transform(), placeOf(*StartPoint), placeSeconds);
     if (oilSound) oilSound->play();
     invoke(fillDelay, [this] { startFilling(); });
 }
@@ -47,12 +48,12 @@ void OnChnageText::onEnable() {
 void OnChnageText::startFilling() {
     auto& tweens = engine::Tweens::install(world());
     if (FillerImage) engine::tweenFillAmount(tweens, *FillerImage, fillTarget, FillTime);
-    if (marker_ && EndPoint) tweens.move(marker_->transform(), placeOf(*EndPoint), FillTime);
+    if (marker_.get() && EndPoint) tweens.move(marker_.get()->transform(), placeOf(*EndPoint), FillTime);
     ontime = false;
 }
 
 void OnChnageText::update() {
-    if (ontime || !FillerImage) return;
+    if (ontime.get() || !FillerImage) return;
     const float fill = FillerImage->fillAmount();
     // Tested before the "below full" count, so a frame that jumps to full still ends the job.
     if (fill > doneAt) {
@@ -73,7 +74,7 @@ void OnChnageText::delay() {
 }
 
 void OnChnageText::setText(const char* text) {
-    if (label_) label_->text = text;
+    if (label_.get()) label_.get()->text = text;
 }
 
 TRACKSIDE_COMPONENT(OnChnageText) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class AudioSource;
@@ -38,9 +39,9 @@ private:
     void startFilling();
     void setText(const char* text);
 
-    engine::Ref<engine::Text> label_;
-    engine::Ref<engine::RectTransform> marker_;
-    bool ontime = false;
+    engine::Transient<engine::Ref<engine::Text>> label_;
+    engine::Transient<engine::Ref<engine::RectTransform>> marker_;
+    engine::Transient<bool> ontime;
 };
 
 }  // namespace game

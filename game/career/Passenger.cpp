@@ -33,23 +33,23 @@ void Passenger::awake() {
 
 void Passenger::StepIn() {
     setAnim(figureanim::walking);
-    walk(inPath_, CustomTime ? Custom_InOutTime : boardSeconds, StepInDelay);
+    walk(inPath_.get(), CustomTime ? Custom_InOutTime : boardSeconds, StepInDelay);
 }
 
 void Passenger::StepOut() {
     if (Child) Child->setActive(true);
     setAnim(figureanim::walking);
-    if (!outPath_.empty() && outPath_.front())
-        transform().setPosition(outPath_.front()->transform.position());
-    walk(outPath_, CustomTime ? Custom_InOutTime : alightSeconds, StepoutDelay);
+    if (!outPath_->empty() && outPath_->front())
+        transform().setPosition(outPath_->front()->transform.position());
+    walk(outPath_.get(), CustomTime ? Custom_InOutTime : alightSeconds, StepoutDelay);
 }
 
 void Passenger::Reposition() {
     // A walk still under way would carry the figure off again.
     engine::Tweens::install(world()).kill(gameObject());
     setAnim(figureanim::standing);
-    transform().localPosition = startPosition_;
-    transform().setLocalEulerAngles(startEuler_);
+    transform().localPosition = startPosition_.get();
+    transform().setLocalEulerAngles(startEuler_.get());
     if (Child) Child->setActive(true);
 }
 
@@ -68,7 +68,7 @@ void Passenger::walk(const std::vector<Ref<GameObject>>& points, float seconds, 
 }
 
 void Passenger::setAnim(int state) {
-    if (anim_) figureanim::transit(*anim_, state);
+    if (anim_.get()) figureanim::transit(*anim_.get(), state);
 }
 
 TRACKSIDE_COMPONENT(Passenger) {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class Animator;
@@ -43,10 +44,10 @@ private:
 
     // The points are kept as objects: they ride with the train, so where they are is read when a
     // walk starts.
-    std::vector<engine::Ref<engine::GameObject>> inPath_, outPath_;
-    engine::Vec3 startPosition_{0, 0, 0};
-    engine::Vec3 startEuler_{0, 0, 0};
-    engine::Ref<engine::Animator> anim_;
+    engine::Transient<std::vector<engine::Ref<engine::GameObject>>> inPath_, outPath_;
+    engine::Transient<engine::Vec3> startPosition_;
+    engine::Transient<engine::Vec3> startEuler_;
+    engine::Transient<engine::Ref<engine::Animator>> anim_;
 };
 
 }  // namespace game

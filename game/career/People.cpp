@@ -12,14 +12,14 @@ void People::onEnable() {
     anim_ = gameObject().getComponent<engine::Animator>();
     if (indexValue >= 0 && indexValue < int(Waypoints.size()) && Waypoints[indexValue])
         transform().setPosition(Waypoints[indexValue]->transform.position());
-    if (anim_) anim_->play("Walk");
+    if (anim_.get()) anim_.get()->play("Walk");
 }
 
 void People::fixedUpdate() {
     if (!Target || StopHere) return;
     const float step = time().deltaTime;
-    transform().setPosition(
-        smoothDamp(transform().position(), Target->transform.position(), velocity_, smoothSeconds, step));
+    transform().setPosition(smoothDamp(transform().position(), Target->transform.position(), velocity_.get(),
+                                       smoothSeconds, step));
     transform().setRotation(
         rotateTowards(transform().rotation(), Target->transform.rotation(), Rotationspeed * step));
 }
@@ -32,12 +32,12 @@ void People::onTriggerEnter(engine::Collider& other) {
 
 void People::StopHim() {
     StopHere = true;
-    if (anim_) anim_->setTrigger("stop");
+    if (anim_.get()) anim_.get()->setTrigger("stop");
 }
 
 void People::MoveHim() {
     StopHere = false;
-    if (anim_) anim_->setTrigger("move");
+    if (anim_.get()) anim_.get()->setTrigger("move");
 }
 
 TRACKSIDE_COMPONENT(People) {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class Animator;
@@ -36,8 +37,8 @@ public:
     void MoveHim();
 
 private:
-    engine::Vec3 velocity_{0, 0, 0};
-    engine::Ref<engine::Animator> anim_;
+    engine::Transient<engine::Vec3> velocity_;
+    engine::Transient<engine::Ref<engine::Animator>> anim_;
 };
 
 }  // namespace game

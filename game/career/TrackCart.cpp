@@ -80,9 +80,10 @@ void TrackCart::fixedUpdate() {
     GameManager* level = GameManager::instance;
     if (level && !isAITrain && TrainCont) level->TrainSpeed = shownSpeed(Speed);
     if (!CurrentTrack) return;
-    if (!placed_) snapToRail();
+    if (!placed_.get()) snapToRail();
     const auto* carts = trainCarts();
-    if (carts && std::any_of(carts->begin(), carts->end(), [](const auto& c) { return c && !c->placed_; }))
+    if (carts &&
+        std::any_of(carts->begin(), carts->end(), [](const auto& c) { return c && !c->placed_.get(); }))
         lineUp();
     const float dt = engine::Time::fixedDeltaTime;
     updateSpeed(dt);
@@ -116,8 +117,8 @@ void TrackCart::forEachCart(F&& visit) {
 }
 
 void TrackCart::moveTrain(float delta) {
-    if (blockedWay_ != 0 && wayOf(delta) == blockedWay_) delta = 0;
-    if (wayOf(delta) == -blockedWay_) blockedWay_ = 0;
+    if (blockedWay_.get() != 0 && wayOf(delta) == blockedWay_.get()) delta = 0;
+    if (wayOf(delta) == -blockedWay_.get()) blockedWay_ = 0;
 
     // The train travels as far as its most hindered cart can: one cart at a dead end stops all.
     float travel = delta;

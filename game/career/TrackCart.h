@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace game {
 
@@ -71,9 +72,9 @@ private:
     void snapToRail();
     void writePose();
 
-    bool placed_ = false;
+    engine::Transient<bool> placed_;
     // +1 or -1 while an obstacle blocks the train that way along the rails (leader only).
-    int blockedWay_ = 0;
+    engine::Transient<int> blockedWay_;
 };
 
 }  // namespace game

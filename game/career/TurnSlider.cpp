@@ -28,8 +28,8 @@ void TurnSlider::start() {
     const engine::Vec2 topLeft = shownBy->worldToScreen(corners[1]);
     const engine::Vec2 bottomRight = shownBy->worldToScreen(corners[3]);
     const float height = shownBy->screenSize().y;
-    MyRect.min = {topLeft.x, height - topLeft.y};
-    MyRect.max = {bottomRight.x, height - bottomRight.y};
+    MyRect->min = {topLeft.x, height - topLeft.y};
+    MyRect->max = {bottomRight.x, height - bottomRight.y};
 }
 
 void TurnSlider::onPointerDown(engine::PointerEvent&) {
@@ -60,10 +60,10 @@ void TurnSlider::update() {
 
 void TurnSlider::follow(float touchX) {
     engine::Vec3 at = Thumb->transform.position();
-    at.x = std::clamp(touchX, std::min(MyRect.min.x, MyRect.max.x), std::max(MyRect.min.x, MyRect.max.x));
+    at.x = std::clamp(touchX, std::min(MyRect->min.x, MyRect->max.x), std::max(MyRect->min.x, MyRect->max.x));
     at.z = 0;
     Thumb->transform.setPosition(at);
-    const float dx = at.x - initPos.x;
+    const float dx = at.x - initPos->x;
     if (!GameManager::instance) return;
     if (dx > deadZone)
         GameManager::instance->TakeTurn(false);
@@ -73,9 +73,9 @@ void TurnSlider::follow(float touchX) {
 
 void TurnSlider::springBack() {
     const engine::Vec3 at = Thumb->transform.position();
-    if (at == initPos) return;
+    if (at == initPos.get()) return;
     const float share = engine::clamp01(time().deltaTime * 10);
-    Thumb->transform.setPosition(at + (initPos - at) * share);
+    Thumb->transform.setPosition(at + (initPos.get() - at) * share);
 }
 
 TRACKSIDE_COMPONENT(TurnSlider) {

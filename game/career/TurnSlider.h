@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -34,9 +35,9 @@ private:
     void follow(float touchX);
     void springBack();
 
-    engine::Vec3 initPos{0, 0, 0};
+    engine::Transient<engine::Vec3> initPos;
     // The image's screen rectangle, y measured from the top of the screen.
-    engine::Rect MyRect;
+    engine::Transient<engine::Rect> MyRect;
 };
 
 }  // namespace game

@@ -58,7 +58,7 @@ void LevelButton::onPointerDown(engine::PointerEvent&) {
 }
 
 void LevelButton::onPointerUp(engine::PointerEvent& event) {
-    if (std::exchange(pressed_, false) && event.releasedOverPressed()) Click();
+    if (std::exchange(pressed_.get(), false) && event.releasedOverPressed()) Click();
 }
 
 void LevelButton::Click() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class GameObject;
@@ -36,7 +37,7 @@ private:
     engine::Coroutine takeInputLater();
     int unlocked() const;
 
-    bool pressed_ = false;
+    engine::Transient<bool> pressed_;
 };
 
 // The level number in an object name: the two characters from position 7, cut at a ")".

@@ -26,9 +26,9 @@ void LevelSelection::onEnable() {
     UnlockedLevels = unlockedForStoredMode();
     for (i = 0; i < int(Levels.size()); ++i) {
         showShine(i, false);
-        if (Levels[std::size_t(i)]) Levels[std::size_t(i)]->interactable = i < UnlockedLevels;
+        if (Levels[std::size_t(i)]) Levels[std::size_t(i)]->interactable = i < UnlockedLevels.get();
     }
-    showShine(UnlockedLevels - 1, true);
+    showShine(UnlockedLevels.get() - 1, true);
 }
 
 int LevelSelection::unlockedForStoredMode() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class Button;
@@ -50,7 +51,7 @@ private:
     // The picked button grows and gets its selector; every other button and selector is reset.
     void highlight(int level, bool scale);
 
-    int UnlockedLevels = 1;
+    engine::Transient<int, 1> UnlockedLevels;
     int i = 0;
 };
 

@@ -19,15 +19,15 @@ void FPSHUD::start() {
 
 void FPSHUD::update() {
     const engine::Time& t = time();
-    timeleft -= t.deltaTime;
+    timeleft.get() -= t.deltaTime;
     // Time scale over scaled frame time is one over the real frame time; reading it that way keeps
     // a paused frame (0 / 0) out of the average.
     if (t.unscaledDeltaTime > 0) {
-        accum += 1 / t.unscaledDeltaTime;
-        ++frames;
+        accum.get() += 1 / t.unscaledDeltaTime;
+        ++frames.get();
     }
-    if (timeleft > 0 || frames == 0) return;
-    const float fps = accum / float(frames);
+    if (timeleft.get() > 0 || frames.get() == 0) return;
+    const float fps = accum.get() / float(frames.get());
     char shown[32];
     std::snprintf(shown, sizeof shown, "%.2f FPS", fps);
     Textt->text = shown;

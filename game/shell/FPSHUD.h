@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class Text;
@@ -19,9 +20,9 @@ public:
     void update() override;
 
 private:
-    float accum = 0;
-    int frames = 0;
-    float timeleft = 0;
+    engine::Transient<float> accum;
+    engine::Transient<int> frames;
+    engine::Transient<float> timeleft;
 };
 
 }  // namespace game

@@ -20,14 +20,14 @@ void FadeEffect::FadeOut() {
 }
 
 engine::Coroutine FadeEffect::fadeOut() {
-    if (!image_) co_return;
-    image_->color = {0, 0, 0, 1};
+    if (!image_.get()) co_return;
+    image_.get()->color = {0, 0, 0, 1};
     co_await engine::seconds(0.3);
-    while (image_ && image_->color.a > 0.001f) {
-        image_->color.a = engine::lerp(image_->color.a, 0.0f, FadeRate * time().deltaTime);
+    while (image_.get() && image_.get()->color.a > 0.001f) {
+        image_.get()->color.a = engine::lerp(image_.get()->color.a, 0.0f, FadeRate * time().deltaTime);
         co_await engine::nextFrame();
     }
-    if (image_) image_->color.a = 0;
+    if (image_.get()) image_.get()->color.a = 0;
     co_await engine::nextFrame();
 }
 

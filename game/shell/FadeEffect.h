@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 #include "engine/time/Coroutine.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ public:
 
 private:
     engine::Coroutine fadeOut();
-    engine::Ref<engine::Image> image_;
+    engine::Transient<engine::Ref<engine::Image>> image_;
 };
 
 }  // namespace game

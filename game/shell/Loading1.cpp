@@ -18,8 +18,8 @@ void Loading1::onEnable() {
 
 void Loading1::update() {
     // Real time: the bar runs on while a level is paused behind the panel.
-    timeSlider += time().unscaledDeltaTime;
-    if (slider) slider->setValue(timeSlider / 6);
+    timeSlider.get() += time().unscaledDeltaTime;
+    if (slider) slider->setValue(timeSlider.get() / 6);
 }
 
 void Loading1::LoadButton() {
@@ -34,7 +34,7 @@ engine::Coroutine Loading1::loadSequence(std::string scene) {
     std::snprintf(progress, sizeof progress, "Pro :%g", double(load->progress()));
     log().info(progress);
     while (!load->isDone()) {
-        const float shown = slider ? slider->value() : timeSlider / 6;
+        const float shown = slider ? slider->value() : timeSlider.get() / 6;
         if (load->progress() >= 0.9f && shown > 0.99f) load->allowSceneActivation = true;
         co_await engine::nextFrame();
     }

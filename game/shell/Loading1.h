@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class Slider;
@@ -29,7 +30,7 @@ public:
 private:
     engine::Coroutine loadSequence(std::string scene);
 
-    float timeSlider = 0;
+    engine::Transient<float> timeSlider;
 };
 
 }  // namespace game

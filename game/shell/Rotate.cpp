@@ -10,8 +10,8 @@ void Rotate::start() {
 }
 
 void Rotate::update() {
-    angle.y += 100 * time().deltaTime;
-    transform().setEulerAngles(angle);
+    angle->y += 100 * time().deltaTime;
+    transform().setEulerAngles(angle.get());
 }
 
 TRACKSIDE_COMPONENT(Rotate) {}

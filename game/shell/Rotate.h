@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ public:
     void update() override;
 
 private:
-    engine::Vec3 angle{0, 0, 0};
+    engine::Transient<engine::Vec3> angle;
 };
 
 }  // namespace game

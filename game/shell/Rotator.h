@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class Transform;
@@ -19,7 +20,7 @@ public:
     void update() override;
 
 private:
-    engine::Transform* target = nullptr;
+    engine::Transient<engine::Transform*> target;
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@ void SoundPlayEvent::onEnable() {
 }
 
 void SoundPlayEvent::PlaySound() {
-    if (source_) source_->play();
+    if (source_.get()) source_.get()->play();
 }
 
 TRACKSIDE_COMPONENT(SoundPlayEvent) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class AudioSource;
@@ -16,7 +17,7 @@ public:
     void PlaySound();
 
 private:
-    engine::Ref<engine::AudioSource> source_;
+    engine::Transient<engine::Ref<engine::AudioSource>> source_;
 };
 
 }  // namespace game

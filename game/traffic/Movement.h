@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class Animator;
@@ -41,7 +42,7 @@ public:
     void TimeSlow();
 
 private:
-    engine::Ref<engine::Animator> anim_;
+    engine::Transient<engine::Ref<engine::Animator>> anim_;
 };
 
 }  // namespace game

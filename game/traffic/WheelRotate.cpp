@@ -26,13 +26,13 @@ void WheelRotate::update() {
     }
     if (!barrierMovement) return;
     if (barrierMovement->isMouseUp) {
-        if (path_) path_->resume();
+        if (path_.get()) path_.get()->resume();
         isRotate = true;
         return;
     }
     const float distance = glm::distance(transform().position(), barrierMovement->transform().position());
     if (distance <= waitFarthest && distance >= waitNearest) {
-        if (path_) path_->pause();
+        if (path_.get()) path_.get()->pause();
         isRotate = false;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class GameObject;
@@ -28,7 +29,7 @@ public:
     void update() override;
 
 private:
-    engine::Ref<engine::PathFollower> path_;
+    engine::Transient<engine::Ref<engine::PathFollower>> path_;
 };
 
 }  // namespace game

@@ -48,10 +48,10 @@ void prepareRoad::onTriggerEnter(engine::Collider& other) {
 }
 
 void prepareRoad::camAnim() {
-    show(gameplayPannel_, false);
-    if (cam_)
+    show(gameplayPannel_.get(), false);
+    if (cam_.get())
         for (std::size_t i = 0; i < drivingCameras; ++i)
-            if (engine::GameObject* camera = cam_->child(i)) camera->setActive(false);
+            if (engine::GameObject* camera = cam_.get()->child(i)) camera->setActive(false);
     show(cameraAnimation, true);
     invoke(cutSceneSeconds, [this] { preparationRoad(); });
 }
@@ -69,14 +69,14 @@ void prepareRoad::preparationRoad() {
 }
 
 void prepareRoad::update() {
-    if (!fill_) return;
+    if (!fill_.get()) return;
     // Without a bar to show, the works still take their 5 s.
     if (filler) {
         filler->setFillAmount(filler->fillAmount() + world().time().deltaTime * fillRate);
         if (filler->fillAmount() < 1) return;
     } else {
-        barTime_ += world().time().deltaTime * fillRate;
-        if (barTime_ < 1) return;
+        barTime_.get() += world().time().deltaTime * fillRate;
+        if (barTime_.get() < 1) return;
     }
     worksDone();
 }
@@ -90,10 +90,10 @@ void prepareRoad::worksDone() {
     show(evator, false);
     show(labour, false);
     switchSignal(signalRoadPreparation, false);
-    if (cam_)
-        if (engine::GameObject* camera = cam_->child(0)) camera->setActive(true);
+    if (cam_.get())
+        if (engine::GameObject* camera = cam_.get()->child(0)) camera->setActive(true);
     show(cameraAnimation, false);
-    show(gameplayPannel_, true);
+    show(gameplayPannel_.get(), true);
 }
 
 TRACKSIDE_COMPONENT(prepareRoad) {

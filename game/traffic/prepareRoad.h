@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class GameObject;
@@ -36,10 +37,10 @@ public:
 private:
     void worksDone();
 
-    engine::Ref<engine::GameObject> cam_;
-    engine::Ref<engine::GameObject> gameplayPannel_;
-    bool fill_ = false;
-    float barTime_ = 0;
+    engine::Transient<engine::Ref<engine::GameObject>> cam_;
+    engine::Transient<engine::Ref<engine::GameObject>> gameplayPannel_;
+    engine::Transient<bool> fill_;
+    engine::Transient<float> barTime_;
 };
 
 }  // namespace game

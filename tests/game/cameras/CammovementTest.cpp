@@ -125,6 +125,31 @@ TEST_F(SelectionCamera, ATrainWithoutAPoseLeavesTheCameraWhereItIsWithOneError) 
         << testing::PrintToString(world.log().texts());
 }
 
+// A copy made from the camera while it glides (a template taken from a running object) waits for
+// its own button, and tells of its own missing pose; the original glides on.
+TEST_F(SelectionCamera, ACopyOfAGlidingCameraWaitsForItsOwnButtonWhileTheOriginalGlidesOn) {
+    camera->SmoothSpeed = 6;
+    cameraObject.setActive(true);
+    game::Train_Selection::g_no = 7;
+    camera->CamButton();
+    frames(1);
+    ASSERT_EQ(world.log().errorCount(), 1u);
+
+    engine::GameObject& copyObject = world.instantiate(cameraObject);
+    const auto& copy = *copyObject.getComponent<game::Cammovement>();
+    EXPECT_FALSE(copy.gliding());
+    game::Train_Selection::g_no = 3;
+    const float before = distanceTo(3);
+    frames(10);
+    EXPECT_LT(distanceTo(3), before * 0.5f);
+    EXPECT_FLOAT_EQ(glm::distance(copyObject.transform.position(), poses[0]->transform.position()), 0);
+
+    game::Train_Selection::g_no = 7;
+    copyObject.getComponent<game::Cammovement>()->CamButton();
+    frames(2);
+    EXPECT_EQ(world.log().errorCount(), 2u) << "the copy names its own missing pose, once";
+}
+
 TEST(CammovementData, NeedsOnePosePerTrainOfTheShop) {
     engine::World world;
     auto& camera = world.create("SelectionCamera").addComponent<game::Cammovement>();

@@ -76,6 +76,23 @@ TEST_F(LifeCountdown, KeepsCallingFailWhileShownButFailsOnce) {
     EXPECT_FALSE(level->levelFailed->activeSelf());
 }
 
+// A copy of the panel taken while it counts down starts its own count from zero; the original
+// still fails the level on its 125th frame.
+TEST_F(LifeCountdown, ACopyOfARunningCountdownStartsFromZeroAndTheOriginalEndsOnTime) {
+    level->ShowLifePanel(true);
+    testsupport::stepFrames(world, 100);
+    GameObject& copyObject = world.instantiate(*level->LifePanel);
+    const auto& copy = *copyObject.getComponent<game::LifePopUp>();
+    EXPECT_EQ(copy.timer(), 0);
+    testsupport::stepFrames(world, 24);
+    EXPECT_FALSE(level->levelFailed->activeSelf());
+    EXPECT_NEAR(life->FillCircle->fillAmount(), 124 * game::LifePopUp::step, 1e-5f);
+    testsupport::stepFrames(world, 1);
+    EXPECT_TRUE(level->levelFailed->activeSelf());
+    EXPECT_FLOAT_EQ(life->timer(), 1);
+    EXPECT_NEAR(copy.timer(), 25 * game::LifePopUp::step, 1e-5f);
+}
+
 TEST_F(LifeCountdown, PanelCheckFollowsThePanel) {
     GameObject& pause = hidden("PausePanel");
     pause.addComponent<game::PanelOnCheck>();

@@ -119,4 +119,26 @@ TEST_F(LevelButtons, TheImageIgnoresPresssesForEightTenthsOfASecondAfterOpening)
     EXPECT_TRUE(menu->AllMenus[1]->activeSelf());
 }
 
+// A copy of a button taken between press and release was never pressed: releasing over it
+// clicks nothing, and the original's release still clicks.
+TEST_F(LevelButtons, ACopyOfAPressedButtonIsNotPressedAndTheOriginalStillClicks) {
+    store.setInt(keys::LevelsUnlocked, 2);
+    auto& original = button("Level (2)");
+    stepFrames(world, 50);
+    engine::PointerEvent press;
+    press.pressed = press.current = &original.gameObject();
+    original.onPointerDown(press);
+
+    engine::GameObject& copyObject = world.instantiate(original.gameObject());
+    engine::PointerEvent onCopy;
+    onCopy.pressed = onCopy.current = &copyObject;
+    copyObject.getComponent<game::LevelButton>()->onPointerUp(onCopy);
+    EXPECT_FALSE(store.hasKey(keys::SelectedLevel));
+    EXPECT_FALSE(menu->AllMenus[1]->activeSelf());
+
+    original.onPointerUp(press);
+    EXPECT_EQ(store.getInt(keys::SelectedLevel), 1);
+    EXPECT_TRUE(menu->AllMenus[1]->activeSelf());
+}
+
 }  // namespace

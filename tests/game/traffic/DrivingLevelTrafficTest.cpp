@@ -195,6 +195,19 @@ TEST_F(TrackWorks, TakeSixSecondsThenEightOfCutSceneThenFiveOfProgressBar) {
     EXPECT_TRUE(controls->activeSelf());
 }
 
+// A copy of the works taken while the bar fills does not fill it too: the bar still takes its 5 s.
+TEST_F(TrackWorks, ACopyTakenWhileTheBarFillsLeavesTheBarToTheOriginal) {
+    works->preparationRoad();
+    run(2);
+    world.instantiate(works->gameObject());
+    run(2.9f);
+    EXPECT_LT(bar->fillAmount(), 1);
+    EXPECT_TRUE(works->labour->activeSelf());
+    run(0.2f);
+    EXPECT_FALSE(works->labour->activeSelf()) << "5 s: the works are done";
+    EXPECT_TRUE(trackRenderer->enabled());
+}
+
 TEST(TrackWorksWithoutTheirScene, NameWhatIsMissingAndStillClearTheSignal) {
     engine::World world;
     GameObject& signalObject = world.create("WorksSignal");
