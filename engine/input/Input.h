@@ -66,7 +66,8 @@ public:
     }
 
     // Queries. For pointer, mouse buttons and keys alike: ...Down went down this frame, ...Held is
-    // down now, ...Up went up this frame.
+    // down now, ...Up went up this frame. Dropping the answer of a key or button query is warned
+    // about: such a call was meant to press or release (pressKey, releaseMouseButton, ...).
 
     // ---- Touches ----
     int touchCount() const { return static_cast<int>(fingers_.size()); }
@@ -82,17 +83,17 @@ public:
     std::optional<int> primaryFingerId() const { return primary_; }
 
     // ---- Mouse ----
-    bool mouseButtonHeld(int button) const;
-    bool mouseButtonDown(int button) const;
-    bool mouseButtonUp(int button) const;
+    [[nodiscard]] bool mouseButtonHeld(int button) const;
+    [[nodiscard]] bool mouseButtonDown(int button) const;
+    [[nodiscard]] bool mouseButtonUp(int button) const;
     // Follows the primary pointer while it is held.
     Vec2 mousePosition() const { return mousePosition_; }
     Vec2 mouseScrollDelta() const { return scroll_; }
 
     // ---- Keys ----
-    bool keyHeld(Key key) const { return keys_[index(key)]; }
-    bool keyDown(Key key) const { return keysDown_[index(key)]; }
-    bool keyUp(Key key) const { return keysUp_[index(key)]; }
+    [[nodiscard]] bool keyHeld(Key key) const { return keys_[index(key)]; }
+    [[nodiscard]] bool keyDown(Key key) const { return keysDown_[index(key)]; }
+    [[nodiscard]] bool keyUp(Key key) const { return keysUp_[index(key)]; }
 
     // ---- Text ----
     // What was typed this frame (UTF-8), for a focused text field.
