@@ -439,6 +439,18 @@ TEST_F(CareerLevel, PopUpShowsForOneSecondInItsColour) {
     EXPECT_FALSE(active(&level.NoteTextPop->gameObject()));
 }
 
+// A copy of the live controller starts without the original's pop-up: its own pop-up cannot stop
+// the original's, which still hides the note after its one second.
+TEST_F(CareerLevel, ACopysPopUpLeavesTheOriginalsPopUpRunning) {
+    GameManager& level = start(0);
+    level.ShowtextPop("Nice", true);
+    run(0.5f);
+    GameObject& copyObject = world.instantiate(level.gameObject());
+    copyObject.getComponent<GameManager>()->ShowtextPop("Copy", true);
+    run(0.55f);
+    EXPECT_FALSE(active(&level.NoteTextPop->gameObject())) << "the original's second is over";
+}
+
 TEST_F(CareerLevel, PopUpRisesFromTheCentreOfTheScreen) {
     engine::Tweens::install(world);
     build();
