@@ -1,6 +1,7 @@
 #include "game/cameras/OrbitCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,8 @@ const engine::Vec2 openingDrift{-0.05f, -0.1f};
 // After a crash the camera keeps turning slowly round the wreck.
 const engine::Vec2 crashDrift{-0.05f, 0};
 constexpr float openingFrames = 3;
+// The lowest the camera may sink, above the level of what it and its target ride on (the rails).
+constexpr float trackClearance = 1;
 }  // namespace
 
 void OrbitCamera::start() {
@@ -59,12 +62,24 @@ void OrbitCamera::lateUpdate() {
     if (TrainSelection) {
         x_ = newClampAngle(x_.get());
         pitch = 0;
+    } else {
+        y_ = pitch = std::max(pitch, lowestPitch());
     }
-    const engine::Quat rotation = engine::quatFromEuler({pitch, x_.get(), 0});
+    // Our x rotation tips forward downward, so the pitch goes in negated: a positive pitch lifts the
+    // camera above its target and it looks down at it.
+    const engine::Quat rotation = engine::quatFromEuler({-pitch, x_.get(), 0});
     const engine::Vec3 forward{0, 0, TrainSelection ? -distance : distance};
     engine::Transform& self = transform();
     self.localPosition = target->transform.localPosition + rotation * forward + Shake;
     self.lookAt(target->transform.position());
+}
+
+float OrbitCamera::lowestPitch() const {
+    // At a long distance the lower pitch limit would take the camera under the rails; it stops
+    // trackClearance above them instead, within the pitch limits.
+    const float drop = (trackClearance - target->transform.localPosition.y) / std::max(distance, 1e-3f);
+    const float floor = glm::degrees(std::asin(std::clamp(drop, -1.0f, 1.0f)));
+    return std::min(floor, yMaxLimit);
 }
 
 void OrbitCamera::ResetCam() {

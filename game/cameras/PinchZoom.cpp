@@ -18,12 +18,19 @@ void PinchZoom::update() {
     const auto* input = world().service<engine::Input>();
     const bool pinching = input && input->touchCount() == 2 && count == 2;
     if (TouchPad && TouchPad->enabled() != !pinching) TouchPad->setEnabled(!pinching);
-    if (!pinching) return;
-    const engine::Touch& a = input->touch(0);
-    const engine::Touch& b = input->touch(1);
-    const float before = glm::distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
-    const float now = glm::distance(a.position, b.position);
-    const float change = std::clamp(before - now, -maxStep, maxStep);
+    if (!input || count != 2) return;
+    float change = 0;
+    if (pinching) {
+        const engine::Touch& a = input->touch(0);
+        const engine::Touch& b = input->touch(1);
+        const float before = glm::distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+        change = before - glm::distance(a.position, b.position);
+    } else {
+        // The mouse wheel is the desktop's pinch: each notch up is one frame's spread of the fingers.
+        change = -input->mouseScrollDelta().y * maxStep;
+    }
+    if (change == 0) return;
+    change = std::clamp(change, -maxStep, maxStep);
     if (OrbitCamera* orbit = OrbitCamera::instance)
         orbit->distance = std::clamp(orbit->distance + change, nearest, farthest);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Two fingers zoom the orbit camera: spreading them brings it closer, pinching sends it away, by
 // at most 0.8 a frame and always within 4..30. While two fingers are down the orbit touchpad is
-// switched off, so they do not turn the camera as well.
+// switched off, so they do not turn the camera as well. The mouse wheel pinches too: a notch up
+// brings the camera 0.8 closer, however many notches come in one frame.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

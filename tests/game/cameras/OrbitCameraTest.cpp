@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "FakeLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -11,11 +13,12 @@ namespace {
 
 using engine::Vec3;
 
-// A train and its orbit camera side by side under one parent, the camera at yaw 0 and pitch 0.
+// A train and its orbit camera side by side under one parent, the camera at yaw 0 and pitch 0; the
+// target is 3 m above the parent's level, which stands for the rails.
 class Orbit : public testing::Test {
 protected:
     Orbit() {
-        train.transform.localPosition = {3, 1, 10};
+        train.transform.localPosition = {3, 3, 10};
         camera = &world.create("OrbitCamera", &parent).addComponent<game::OrbitCamera>();
         camera->target = &train;
     }
@@ -23,6 +26,13 @@ protected:
     void frames(int n) { testsupport::stepFrames(world, n); }
     // The opening drift: 30 frames.
     void pastOpening() { frames(31); }
+    // Holds the camera at these angles: no opening drift, no touchpad.
+    void holdAt(float yaw, float pitch) {
+        camera->XYResets = {yaw, pitch};
+        camera->ResetCam();
+        camera->DummyTimer = 3;
+        frames(1);
+    }
     Vec3 offset() const { return camera->transform().localPosition - train.transform.localPosition; }
 
     engine::World world;
@@ -56,11 +66,11 @@ TEST_F(Orbit, DriftsForThirtyFramesThenSitsAtItsDistanceLookingAtTheTarget) {
     frames(30);
     EXPECT_NEAR(camera->DummyTimer, 3, 1e-3f);
     pastOpening();
-    // The drift lifted the pitch to its lower limit: the camera looks down from 20 degrees up.
+    // The drift took the pitch to its lower limit: the camera looks up from 20 degrees below.
     EXPECT_NEAR(camera->pitch(), -20, 1e-3f);
     EXPECT_LT(camera->yaw(), 0);
     EXPECT_NEAR(glm::length(offset()), camera->distance, 1e-3f);
-    EXPECT_GT(offset().y, 0);
+    EXPECT_NEAR(offset().y, -camera->distance * std::sin(glm::radians(20.0f)), 1e-3f);
     const Vec3 toTarget = glm::normalize(train.transform.position() - camera->transform().position());
     EXPECT_NEAR(glm::dot(camera->transform().forward(), toTarget), 1, 1e-4f);
     // With no touchpad the camera then holds still.
@@ -69,9 +79,44 @@ TEST_F(Orbit, DriftsForThirtyFramesThenSitsAtItsDistanceLookingAtTheTarget) {
     EXPECT_EQ(camera->yaw(), yaw);
 }
 
+TEST_F(Orbit, APositivePitchLiftsItAboveItsTargetLookingDown) {
+    frames(1);
+    for (float pitch : {80.0f, 45.0f, 10.0f, 0.0f, -20.0f}) {
+        holdAt(30, pitch);
+        EXPECT_NEAR(camera->pitch(), pitch, 1e-3f);
+        EXPECT_NEAR(offset().y, camera->distance * std::sin(glm::radians(pitch)), 1e-3f) << pitch;
+        EXPECT_NEAR(glm::length(offset()), camera->distance, 1e-3f) << pitch;
+        const Vec3 toTarget = glm::normalize(train.transform.position() - camera->transform().position());
+        EXPECT_NEAR(glm::dot(camera->transform().forward(), toTarget), 1, 1e-4f) << pitch;
+    }
+}
+
+TEST_F(Orbit, FarOutItsLowestPitchStopsItAMetreAboveTheRails) {
+    frames(1);
+    const struct {
+        float distance, lowest;
+    } cases[] = {
+        // Near, the pitch limit holds it above the rails anyway.
+        {5, -20},
+        // Far, it stops 1 m above them: 3 - 30 sin(3.82) = 1.
+        {30, -glm::degrees(std::asin(2.0f / 30))},
+        {14, -glm::degrees(std::asin(2.0f / 14))},
+    };
+    for (const auto& c : cases) {
+        camera->distance = c.distance;
+        holdAt(0, -20);
+        EXPECT_NEAR(camera->pitch(), c.lowest, 1e-3f) << c.distance;
+        EXPECT_GE(camera->transform().localPosition.y, 1 - 1e-4f) << c.distance;
+    }
+    // The floor never pushes the pitch past its upper limit, even for a target below the rails.
+    train.transform.localPosition.y = -40;
+    holdAt(0, 10);
+    EXPECT_NEAR(camera->pitch(), camera->yMaxLimit, 1e-3f);
+}
+
 TEST_F(Orbit, StandsStillWhilePausedOrInSlowMotion) {
     frames(5);
-    for (float scale : {0.0f, 0.01f, 0.5f}) {
+    for (float scale : {0.0f, 0.01f, 0.5f, 0.99f}) {
         world.time().setTimeScale(scale);
         const float yaw = camera->yaw(), pitch = camera->pitch(), timer = camera->DummyTimer;
         const Vec3 position = camera->transform().localPosition;

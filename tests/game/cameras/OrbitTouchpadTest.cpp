@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
+#include "FakeLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -38,6 +42,7 @@ protected:
 
         engine::GameObject& root = world.create("Train");
         engine::GameObject& locomotive = world.create("Locomotive", &root);
+        locomotive.transform.localPosition = {0, 2.2f, 1.5f};
         orbit = &world.create("OrbitCamera", &root).addComponent<game::OrbitCamera>();
         orbit->target = &locomotive;
         orbit->distance = 10;
@@ -47,9 +52,27 @@ protected:
 
     void frames(int n) { testsupport::stepFrames(world, n); }
     engine::Input& input() { return *world.service<engine::Input>(); }
+    // Presses in the middle of the screen and moves `step` a frame for `count` frames, still held.
+    void dragBy(Vec2 step, int count) {
+        Vec2 at{640, 360};
+        input().pressPointer(at);
+        frames(1);
+        onEachFrame();
+        for (int i = 0; i < count; ++i) {
+            at += step;
+            input().movePointer(at);
+            frames(1);
+            onEachFrame();
+        }
+    }
+    // The camera's height above the rails, the level of the train's root.
+    float height() const { return orbit->transform().localPosition.y; }
+    float targetHeight() const { return orbit->target->transform.localPosition.y; }
+    std::function<void()> onEachFrame = [] {};
 
     engine::Screen screen;
     engine::World world;
+    camerastest::FakeLevel level;
     game::OrbitCamera* orbit = nullptr;
 };
 
@@ -72,6 +95,41 @@ TEST_F(OrbitOnATouchpad, ADragTurnsItAndTwoFingersZoomWithoutTurning) {
     frames(1);
     EXPECT_EQ(orbit->yaw(), turned);
     EXPECT_NEAR(orbit->distance, 9.2f, 1e-3f);
+}
+
+TEST_F(OrbitOnATouchpad, ADragKeepsItAboveTheRailsWithinItsPitchLimits) {
+    for (float distance : {5.0f, 14.0f, 30.0f}) {
+        orbit->distance = distance;
+        // Down as far as it goes: never under the rails.
+        onEachFrame = [&] {
+            EXPECT_GE(orbit->pitch(), orbit->yMinLimit);
+            EXPECT_GE(height(), 1 - 1e-3f) << distance;
+        };
+        dragBy({0, -12}, 40);
+        input().releasePointer();
+        frames(2);
+        EXPECT_LT(height(), targetHeight()) << "a low pitch looks up at the train";
+        // Up as far as it goes: nearly overhead, looking down.
+        onEachFrame = [&] { EXPECT_LE(orbit->pitch(), orbit->yMaxLimit); };
+        dragBy({0, 12}, 60);
+        input().releasePointer();
+        frames(2);
+        EXPECT_NEAR(orbit->pitch(), 80, 1e-3f);
+        EXPECT_NEAR(height() - targetHeight(), distance * std::sin(glm::radians(80.0f)), 1e-2f) << distance;
+        EXPECT_LT(orbit->transform().forward().y, -0.9f);
+    }
+}
+
+TEST_F(OrbitOnATouchpad, AfterACrashItDriftsWhateverTheTouchpadDoes) {
+    level.isCrashed = true;
+    float yaw = orbit->yaw();
+    const float pitch = orbit->pitch();
+    onEachFrame = [&] {
+        EXPECT_NEAR(orbit->yaw() - yaw, -0.05f * orbit->xSpeed * orbit->distance * 0.05f, 1e-3f);
+        yaw = orbit->yaw();
+    };
+    dragBy({15, 10}, 20);
+    EXPECT_EQ(orbit->pitch(), pitch);
 }
 
 }  // namespace

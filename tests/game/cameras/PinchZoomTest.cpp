@@ -82,11 +82,49 @@ TEST_F(Pinch, SwitchesTheTouchpadOffOnlyWhileTwoFingersAreDown) {
     EXPECT_TRUE(pad->enabled());
 }
 
+TEST_F(Pinch, TheWheelIsAPinchStepUpBringsItCloser) {
+    orbit->distance = 10;
+    const struct {
+        float notches, distance;
+    } steps[] = {
+        {1, 9.2f},      // one notch up: one frame's spread of the fingers
+        {3, 8.4f},      // several in one frame: still at most 0.8
+        {-0.5f, 8.8f},  // a touchpad's half notch down
+        {-2, 9.6f},    {0, 9.6f},
+    };
+    for (const auto& step : steps) {
+        input.scroll({0, step.notches});
+        frames(1);
+        EXPECT_NEAR(orbit->distance, step.distance, 1e-3f) << step.notches;
+    }
+    // The touchpad stays on: the wheel is no finger.
+    EXPECT_TRUE(pad->enabled());
+}
+
+TEST_F(Pinch, TheWheelKeepsTheDistanceWithinFourToThirty) {
+    orbit->distance = 5;
+    for (int i = 0; i < 5; ++i) {
+        input.scroll({0, 1});
+        frames(1);
+    }
+    EXPECT_FLOAT_EQ(orbit->distance, game::PinchZoom::nearest);
+    orbit->distance = 29.5f;
+    input.scroll({0, -1});
+    frames(1);
+    EXPECT_FLOAT_EQ(orbit->distance, game::PinchZoom::farthest);
+    // A distance that level data set outside the range stays as it is until the player zooms.
+    orbit->distance = 40;
+    frames(5);
+    EXPECT_EQ(orbit->distance, 40);
+}
+
 TEST_F(Pinch, DoesNothingUnlessItsCountIsTwo) {
     zoom->count = 1;
     orbit->distance = 10;
     down(200);
     spreadTo(400);
+    input.scroll({0, 1});
+    frames(1);
     EXPECT_EQ(orbit->distance, 10);
     EXPECT_TRUE(pad->enabled());
 }
