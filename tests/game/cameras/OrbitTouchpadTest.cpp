@@ -7,14 +7,7 @@
 #include <functional>
 
 #include "FakeLevel.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/input/TouchPad.h"
-#include "engine/platform/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiInput.h"
+#include "ScreenTouchpad.h"
 #include "game/cameras/OrbitCamera.h"
 #include "game/cameras/PinchZoom.h"
 #include "support/StepFrames.h"
@@ -26,17 +19,8 @@ using engine::Vec2;
 class OrbitOnATouchpad : public testing::Test {
 protected:
     OrbitOnATouchpad() {
-        world.setService<engine::Screen>(&screen);
-        engine::UiInput::install(world);
-        engine::GameObject& canvas = world.create("Canvas");
-        canvas.addComponent<engine::Canvas>();
-        engine::GameObject& padObject = canvas.addChild("Touchpad");
-        auto& rect = padObject.addComponent<engine::RectTransform>();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.sizeDelta = {0, 0};
-        auto& pad = padObject.addComponent<engine::TouchPad>();
-        auto& zoom = padObject.addComponent<game::PinchZoom>();
+        engine::TouchPad& pad = camerastest::screenTouchpad(world, screen, "Touchpad");
+        auto& zoom = pad.gameObject().addComponent<game::PinchZoom>();
         zoom.count = 2;
         zoom.TouchPad = &pad;
 
@@ -52,19 +36,7 @@ protected:
 
     void frames(int n) { testsupport::stepFrames(world, n); }
     engine::Input& input() { return *world.service<engine::Input>(); }
-    // Presses in the middle of the screen and moves `step` a frame for `count` frames, still held.
-    void dragBy(Vec2 step, int count) {
-        Vec2 at{640, 360};
-        input().pressPointer(at);
-        frames(1);
-        onEachFrame();
-        for (int i = 0; i < count; ++i) {
-            at += step;
-            input().movePointer(at);
-            frames(1);
-            onEachFrame();
-        }
-    }
+    void dragBy(Vec2 step, int count) { camerastest::dragBy(world, step, count, onEachFrame); }
     // The camera's height above the rails, the level of the train's root.
     float height() const { return orbit->transform().localPosition.y; }
     float targetHeight() const { return orbit->target->transform.localPosition.y; }

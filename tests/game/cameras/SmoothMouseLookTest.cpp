@@ -69,10 +69,13 @@ TEST_F(LookAround, ReleasingThePointerResetsOnlyWithAutoReset) {
     look->offsetX = 5;
     frames(20);
     look->offsetX = 0;
-    tapAndRelease();
-    EXPECT_GT(look->rotationX, 0);
+    frames(200);
     const float kept = look->rotationX;
-    EXPECT_FLOAT_EQ(look->rotationX, kept);
+    const float yaw = euler().y;
+    EXPECT_NEAR(kept, 5 * look->sensitivity * 20, 1e-3f);
+    tapAndRelease();
+    EXPECT_EQ(look->rotationX, kept);
+    EXPECT_NEAR(euler().y, yaw, 1e-3f);
 
     look->AutoReset = true;
     tapAndRelease();

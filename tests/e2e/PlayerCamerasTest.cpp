@@ -1,0 +1,125 @@
+// The player's cameras in the shipped driving level, steered only through the player's input: the
+// look-around of the rig's fourth driving view, the mouse wheel on the orbit camera.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/settings/MemorySettings.h"
+#include "game/cameras/CameraManager.h"
+#include "game/cameras/OrbitCamera.h"
+#include "game/cameras/SmoothMouseLook.h"
+#include "game/career/GameManager.h"
+#include "game/career/TrainController.h"
+#include "game/shell/StoredKeys.h"
+#include "support/ShippedScene.h"
+
+namespace {
+
+using engine::Vec2;
+
+class PlayerCameras : public ::testing::Test {
+protected:
+    // Level 1 up to the moment the controls are handed over: doors opened and closed with their
+    // key whenever offered, as a player would.
+    void SetUp() override {
+        game::TrainController::mouseOverUI = false;
+        store.setInt(game::keys::SelectedLevel, 1);
+        store.setInt(game::keys::SelectedTrain, 1);
+        auto& scenes = testsupport::installShippedServices(world, store);
+        ASSERT_TRUE(scenes.loadNow("GamePlay"));
+        input = world.service<engine::Input>();
+        for (int frame = 1; frame < 3000 && !driving(); ++frame) {
+            if (frame % 90 == 0) press(engine::Key::O);
+            step(1);
+        }
+        ASSERT_TRUE(driving()) << "the controls were never handed over";
+    }
+
+    bool driving() const {
+        const auto* level = game::GameManager::instance.get();
+        return level && level->GameStart && level->UIControlls && level->UIControlls->activeInHierarchy();
+    }
+    void step(int frames) {
+        for (int i = 0; i < frames; ++i) world.step(1.0f / 60);
+    }
+    void press(engine::Key key) {
+        input->keyDown(key);
+        step(1);
+        input->keyUp(key);
+        step(1);
+    }
+    // Presses at `from` and moves `by` a frame for `frames` frames, still held.
+    void drag(Vec2 from, Vec2 by, int frames) {
+        input->pressPointer(from);
+        step(1);
+        for (int i = 0; i < frames; ++i) {
+            from += by;
+            input->movePointer(from);
+            step(1);
+        }
+    }
+
+    engine::MemorySettings store;
+    engine::World world;
+    engine::Input* input = nullptr;
+};
+
+TEST_F(PlayerCameras, ADragLooksAroundTheFourthDrivingViewAndLettingGoLooksAheadAgain) {
+    for (int i = 0; i < 4; ++i) press(engine::Key::C);
+    ASSERT_EQ(game::GameManager::instance->CurCamera, 4);
+    engine::GameObject& view = *game::CameraManager::instance->Cameras[4];
+    ASSERT_TRUE(view.activeInHierarchy());
+    auto* look = view.getComponent<game::SmoothMouseLook>();
+    ASSERT_NE(look, nullptr);
+    ASSERT_TRUE(look->AutoReset);
+    game::OrbitCamera* orbit = game::OrbitCamera::instance;
+    ASSERT_NE(orbit, nullptr);
+    const engine::Quat ahead = view.transform.localRotation;
+    const float orbitYaw = orbit->yaw(), orbitPitch = orbit->pitch();
+
+    // A drag to the right and up, over the free middle of the screen.
+    drag({640, 420}, {12, 4}, 20);
+    EXPECT_GT(look->rotationX, 10);
+    EXPECT_GT(look->rotationY, 0);
+    const engine::Vec3 forward = view.transform.localRotation * engine::Vec3(0, 0, 1);
+    const engine::Vec3 before = ahead * engine::Vec3(0, 0, 1);
+    EXPECT_GT(forward.x, before.x + 0.1f) << "turned to the right";
+    EXPECT_GT(forward.y, before.y) << "tipped up";
+    // The orbit camera under the view stays where it was: the look-around took the drag.
+    EXPECT_EQ(orbit->yaw(), orbitYaw);
+    EXPECT_EQ(orbit->pitch(), orbitPitch);
+
+    input->releasePointer();
+    step(2);
+    EXPECT_EQ(look->rotationX, 0);
+    EXPECT_EQ(look->rotationY, 0);
+    EXPECT_NEAR(std::abs(glm::dot(view.transform.localRotation, ahead)), 1, 1e-4f);
+
+    // Back on the orbit camera (camera 0), the same drag turns it and the look area is gone.
+    press(engine::Key::C);
+    ASSERT_EQ(game::GameManager::instance->CurCamera, 0);
+    drag({640, 420}, {12, 0}, 10);
+    input->releasePointer();
+    step(2);
+    EXPECT_NE(orbit->yaw(), orbitYaw);
+}
+
+TEST_F(PlayerCameras, TheWheelZoomsTheOrbitCamera) {
+    game::OrbitCamera* orbit = game::OrbitCamera::instance;
+    ASSERT_NE(orbit, nullptr);
+    const float start = orbit->distance;
+    input->scroll({0, 2});
+    step(1);
+    EXPECT_NEAR(orbit->distance, start - 0.8f, 1e-4f);
+    for (int i = 0; i < 60; ++i) {
+        input->scroll({0, -1});
+        step(1);
+    }
+    EXPECT_FLOAT_EQ(orbit->distance, 30);
+}
+
+}  // namespace
