@@ -57,6 +57,10 @@ public:
     Tween& shakePosition(Transform& transform, float duration, const ShakeSettings& settings = {});
     Tween& shakeRotation(Transform& transform, float duration, const ShakeSettings& settings = {});
     Tween& shakeScale(Transform& transform, float duration, const ShakeSettings& settings = {});
+    // Shakes any vector of the transform's object through a getter and a setter (an offset a
+    // component adds to where it puts the object each frame); ends where it started.
+    Tween& shake(Transform& transform, float duration, const ShakeSettings& settings,
+                 std::function<Vec3()> get, std::function<void(const Vec3&)> set);
     // Through world points, starting from where the object stands when the delay ends.
     PathTween& movePath(Transform& transform, std::vector<Vec3> points, float duration,
                         PathOrientation orientation = PathOrientation::Keep);
@@ -96,8 +100,6 @@ private:
     Tween& value(Object* target, GameObject* owner, std::function<T()> get, std::function<void(const T&)> set,
                  T end, float duration);
     Tween& position(Transform& transform, int axis, float to, float duration, bool local);
-    Tween& shake(Transform& transform, float duration, const ShakeSettings& settings,
-                 std::function<Vec3()> get, std::function<void(const Vec3&)> set);
     bool matches(const Tween& tween, const Object& target) const;
     // A tween's onComplete, with errors logged instead of escaping the frame.
     void runOnComplete(Tween& tween);

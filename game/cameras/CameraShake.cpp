@@ -30,11 +30,12 @@ void CameraShake::lateUpdate() {
     const auto* input = world().service<engine::Input>();
     if (input && input->keyDown(engine::Key::Q)) shake = shakeStrength;
     if (!camera_.get()) return;
+    if (shake <= 0) return;
     engine::Vec3& position = camera_.get()->transform().localPosition;
-    if (shake > 0) {
-        position = originalPosition_.get() + randomInUnitSphere() * shake;
-        shake = std::max(0.0f, shake - time().deltaTime * shakeStrength);
-    }
+    position = originalPosition_.get() + randomInUnitSphere() * shake;
+    shake = std::max(0.0f, shake - time().deltaTime * shakeStrength);
+    // Back home once, as the shake runs out: held there every frame, the camera could not take
+    // a one-off jolt (CameraShakeCustome) between shakes.
     if (shake <= 0) position = originalPosition_.get();
 }
 

@@ -3,17 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/settings/MemorySettings.h"
 #include "game/cameras/CameraManager.h"
 #include "game/cameras/OrbitCamera.h"
 #include "game/cameras/SmoothMouseLook.h"
+#include "game/career/CareerBot.h"
 #include "game/career/GameManager.h"
 #include "game/career/TrainController.h"
+#include "game/career/TurnSlider.h"
 #include "game/shell/StoredKeys.h"
 #include "support/ShippedScene.h"
 
@@ -23,20 +27,33 @@ using engine::Vec2;
 
 class PlayerCameras : public ::testing::Test {
 protected:
-    // Level 1 up to the moment the controls are handed over: doors opened and closed with their
-    // key whenever offered, as a player would.
-    void SetUp() override {
-        game::TrainController::mouseOverUI = false;
-        store.setInt(game::keys::SelectedLevel, 1);
+    void SetUp() override { game::TrainController::mouseOverUI = false; }
+
+    void load(int level) {
+        store.setInt(game::keys::SelectedLevel, level);
         store.setInt(game::keys::SelectedTrain, 1);
         auto& scenes = testsupport::installShippedServices(world, store);
         ASSERT_TRUE(scenes.loadNow("GamePlay"));
         input = world.service<engine::Input>();
+    }
+    // The level up to the moment the controls are handed over: doors opened and closed with their
+    // key whenever offered, as a player would.
+    void drive(int level) {
+        load(level);
         for (int frame = 1; frame < 3000 && !driving(); ++frame) {
             if (frame % 90 == 0) press(engine::Key::O);
             step(1);
         }
         ASSERT_TRUE(driving()) << "the controls were never handed over";
+    }
+    // The most the orbit camera's shake offset reaches over `frames` frames.
+    float mostShake(int frames) {
+        float most = 0;
+        for (int i = 0; i < frames; ++i) {
+            step(1);
+            most = std::max(most, glm::length(game::OrbitCamera::instance->Shake));
+        }
+        return most;
     }
 
     bool driving() const {
@@ -69,6 +86,7 @@ protected:
 };
 
 TEST_F(PlayerCameras, ADragLooksAroundTheFourthDrivingViewAndLettingGoLooksAheadAgain) {
+    ASSERT_NO_FATAL_FAILURE(drive(1));
     for (int i = 0; i < 4; ++i) press(engine::Key::C);
     ASSERT_EQ(game::GameManager::instance->CurCamera, 4);
     engine::GameObject& view = *game::CameraManager::instance->Cameras[4];
@@ -109,6 +127,7 @@ TEST_F(PlayerCameras, ADragLooksAroundTheFourthDrivingViewAndLettingGoLooksAhead
 }
 
 TEST_F(PlayerCameras, TheWheelZoomsTheOrbitCamera) {
+    ASSERT_NO_FATAL_FAILURE(drive(1));
     game::OrbitCamera* orbit = game::OrbitCamera::instance;
     ASSERT_NE(orbit, nullptr);
     const float start = orbit->distance;
@@ -120,6 +139,41 @@ TEST_F(PlayerCameras, TheWheelZoomsTheOrbitCamera) {
         step(1);
     }
     EXPECT_FLOAT_EQ(orbit->distance, 30);
+}
+
+// Without the turn slider the bot's train keeps right at level 2's switch, into the spot barricade.
+TEST_F(PlayerCameras, ACrashJoltsTheCameraThePlayerSees) {
+    load(2);
+    game::CareerBot::install(world);
+    world.destroy(*world.findObjectOfType<game::TurnSlider>(true));
+    float before = 0;
+    for (int i = 0; i < 60 * 300; ++i) {
+        step(1);
+        const auto* level = game::GameManager::instance.get();
+        if (level && level->Crashed) break;
+        if (game::OrbitCamera::instance)
+            before = std::max(before, glm::length(game::OrbitCamera::instance->Shake));
+    }
+    ASSERT_TRUE(game::GameManager::instance->Crashed);
+    EXPECT_EQ(before, 0) << "steady until the crash";
+    ASSERT_EQ(engine::Camera::main(world)->gameObject().getComponent<game::OrbitCamera>(),
+              game::OrbitCamera::instance.get());
+    EXPECT_GT(mostShake(30), 0.05f);
+    step(40);
+    EXPECT_EQ(game::OrbitCamera::instance->Shake, engine::Vec3(0));
+}
+
+TEST_F(PlayerCameras, TheBlastBesideTheArmyRunJoltsTheCamera) {
+    load(8);
+    game::CareerBot::install(world);
+    // Found by name only once the train's volume has set it off.
+    const engine::GameObject* blast = nullptr;
+    for (int i = 0; i < 60 * 300 && !blast; ++i) {
+        step(1);
+        blast = world.find("Blast");
+    }
+    ASSERT_NE(blast, nullptr) << "the train never reached the blast";
+    EXPECT_GT(mostShake(30), 0.05f);
 }
 
 }  // namespace

@@ -201,6 +201,27 @@ TEST_F(TweenWorld, ShakeEndsWhereItStartedAndRepeatsUnderTheSameSeed) {
     EXPECT_LE(furthest, 2.0f + 1e-4f);
 }
 
+TEST_F(TweenWorld, AnyVectorOfAnObjectShakesAndIsKilledWithIt) {
+    Vec3 offset{0, 3, 0};
+    ShakeSettings settings;
+    settings.strength = Vec3(0.5f);
+    tweens.shake(
+        box.transform, 1, settings, [&] { return offset; }, [&](const Vec3& v) { offset = v; });
+    float furthest = 0;
+    for (int i = 0; i < 70; ++i) {
+        world.step(1.0f / 60);
+        furthest = std::max(furthest, glm::length(offset - Vec3(0, 3, 0)));
+    }
+    EXPECT_GT(furthest, 0.1f);
+    EXPECT_EQ(offset, Vec3(0, 3, 0));
+    EXPECT_EQ(box.transform.localPosition, Vec3(0)) << "only the value shook";
+
+    tweens.shake(
+        box.transform, 1, settings, [&] { return offset; }, [&](const Vec3& v) { offset = v; });
+    EXPECT_TRUE(tweens.isTweening(box));
+    EXPECT_EQ(tweens.kill(box), 1);
+}
+
 TEST_F(TweenWorld, SnappedShakeKeepsToWholeUnits) {
     ShakeSettings settings;
     settings.strength = Vec3(5);
