@@ -20,7 +20,7 @@ namespace {
 
 // The help overlay: the window's own keys, then the shortcuts the current screen offers.
 std::vector<std::string> helpLines(engine::World& world) {
-    std::vector<std::string> lines = {"Keys", "Mouse: touch; drag the view: turn the camera or look around",
+    std::vector<std::string> lines = {"Keys", "Mouse: touch; drag: turn the camera, look around",
                                       "Ctrl + drag (pinch), wheel: zoom the orbit camera"};
     for (const engine::KeyShortcut* s : engine::KeyShortcut::active(world)) lines.push_back(s->describe());
     lines.push_back("F11: full screen");
