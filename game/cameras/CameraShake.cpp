@@ -29,8 +29,7 @@ engine::Vec3 CameraShake::randomInUnitSphere() {
 void CameraShake::lateUpdate() {
     const auto* input = world().service<engine::Input>();
     if (input && input->keyDown(engine::Key::Q)) shake = shakeStrength;
-    if (!camera_.get()) return;
-    if (shake <= 0) return;
+    if (!camera_.get() || shake <= 0) return;
     engine::Vec3& position = camera_.get()->transform().localPosition;
     position = originalPosition_.get() + randomInUnitSphere() * shake;
     shake = std::max(0.0f, shake - time().deltaTime * shakeStrength);

@@ -29,6 +29,7 @@ void PinchZoom::update() {
         // The mouse wheel is the desktop's pinch: each notch up is one frame's spread of the fingers.
         change = -input->mouseScrollDelta().y * maxStep;
     }
+    // No zoom this frame: a distance level data set outside 4..30 stays until the player zooms.
     if (change == 0) return;
     change = std::clamp(change, -maxStep, maxStep);
     if (OrbitCamera* orbit = OrbitCamera::instance)
