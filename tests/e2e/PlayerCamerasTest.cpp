@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -19,6 +22,7 @@
 #include "game/career/TrainController.h"
 #include "game/career/TurnSlider.h"
 #include "game/shell/StoredKeys.h"
+#include "support/RunTrackside.h"
 #include "support/ShippedScene.h"
 
 namespace {
@@ -174,6 +178,37 @@ TEST_F(PlayerCameras, TheBlastBesideTheArmyRunJoltsTheCamera) {
     }
     ASSERT_NE(blast, nullptr) << "the train never reached the blast";
     EXPECT_GT(mostShake(30), 0.05f);
+}
+
+// The look-around screenshot's script turns the fourth view by a held drag; its recording, played
+// back, draws the same frame, and without the drag the frame is another.
+TEST(PlayerCameraRecordings, ALookAroundReplaysToTheSameView) {
+    using testsupport::TempDir;
+    const auto script = std::filesystem::path(TRACKSIDE_SOURCE_DIR) / "scripts/panels/GamePlayLookAround.txt";
+    TempDir files, recorded, replayed, still;
+    const auto frame = [&](const TempDir& data, const std::string& name, std::vector<std::string> input) {
+        const std::string png = (files.path() / name).string();
+        input.insert(input.end(), {"--frames", "1870", "--screenshot", png});
+        const auto run = testsupport::runTrackside(testsupport::careerRun(data, 1, input));
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        std::ifstream in(png, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    const std::string recording = (files.path() / "look.txt").string();
+    const std::string looking =
+        frame(recorded, "recorded.png", {"--script", script.string(), "--record", recording});
+    ASSERT_FALSE(looking.empty());
+    EXPECT_EQ(frame(replayed, "replayed.png", {"--replay", recording}), looking);
+
+    // The same input up to the drag, and no drag.
+    std::ifstream in(script);
+    std::ofstream noDrag(files.path() / "nodrag.txt");
+    for (std::string line; std::getline(in, line);) {
+        const std::string command = line.substr(line.find(' ') + 1);
+        if (command.rfind("press ", 0) != 0 && command.rfind("move ", 0) != 0) noDrag << line << "\n";
+    }
+    noDrag.close();
+    EXPECT_NE(frame(still, "still.png", {"--script", (files.path() / "nodrag.txt").string()}), looking);
 }
 
 }  // namespace
