@@ -20,6 +20,9 @@ void CameraShakeCustome::onEnable() {
     settings.snapping = false;
     settings.fadeOut = true;
     engine::Transform& at = camera->transform();
+    // A shake starts from where the camera stands; one begun mid-way through another would end
+    // there, off home for good. The one still running ends first, back where it began.
+    tweens->kill(camera->gameObject(), true);
     if (auto* orbit = camera->gameObject().getComponent<OrbitCamera>()) {
         engine::Ref<OrbitCamera> shaken = orbit;
         tweens->shake(

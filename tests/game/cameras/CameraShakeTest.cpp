@@ -93,6 +93,17 @@ TEST_F(Shakes, TheOneOffShakeJoltsItsCameraForASecondOnEachActivation) {
     expectJolt(jolt);
 }
 
+TEST_F(Shakes, AJoltOnTopOfAnotherStillEndsWithTheCameraHome) {
+    engine::GameObject& crash = inactive("CrashJolt");
+    crash.addComponent<game::CameraShakeCustome>();
+    engine::GameObject& blast = inactive("Blast");
+    blast.addComponent<game::CameraShakeCustome>();
+    crash.setActive(true);
+    for (int i = 0; i < 20 && away() < 0.05f; ++i) frames(1);
+    ASSERT_GT(away(), 0.05f) << "the first jolt is under way";
+    expectJolt(blast);
+}
+
 TEST_F(Shakes, WithNoCameraNamedTheOneOffShakeJoltsTheCameraThePlayerSees) {
     engine::GameObject& blast = inactive("Blast");
     blast.addComponent<game::CameraShakeCustome>();
