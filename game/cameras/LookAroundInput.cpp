@@ -9,7 +9,8 @@ namespace game {
 
 void LookAroundInput::awake() {
     look_ = gameObject().getComponent<SmoothMouseLook>();
-    if (!look_) log().error(gameObject().path() + ": LookAroundInput needs a SmoothMouseLook on its object");
+    if (!look_.get())
+        log().error(gameObject().path() + ": LookAroundInput needs a SmoothMouseLook on its object");
 }
 
 void LookAroundInput::onEnable() {
@@ -25,9 +26,10 @@ void LookAroundInput::showPad(bool show) {
 }
 
 void LookAroundInput::update() {
-    if (!look_ || !Pad) return;
-    look_->offsetX = Pad->axis(0) * Speed;
-    look_->offsetY = Pad->axis(1) * Speed;
+    SmoothMouseLook* look = look_.get().get();
+    if (!look || !Pad) return;
+    look->offsetX = Pad->axis(0) * Speed;
+    look->offsetY = Pad->axis(1) * Speed;
 }
 
 TRACKSIDE_COMPONENT(LookAroundInput) {

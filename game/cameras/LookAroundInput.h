@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class TouchPad;
@@ -32,7 +33,8 @@ public:
 private:
     void showPad(bool show);
 
-    engine::Ref<SmoothMouseLook> look_;
+    // The look-around on this object, found when created.
+    engine::Transient<engine::Ref<SmoothMouseLook>> look_;
 };
 
 }  // namespace game

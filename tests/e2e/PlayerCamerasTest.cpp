@@ -68,9 +68,9 @@ protected:
         for (int i = 0; i < frames; ++i) world.step(1.0f / 60);
     }
     void press(engine::Key key) {
-        input->keyDown(key);
+        input->pressKey(key);
         step(1);
-        input->keyUp(key);
+        input->releaseKey(key);
         step(1);
     }
     // Presses at `from` and moves `by` a frame for `frames` frames, still held.
