@@ -63,23 +63,23 @@ void OrbitCamera::lateUpdate() {
         x_ = newClampAngle(x_.get());
         pitch = 0;
     } else {
-        y_ = pitch = std::max(pitch, lowestPitch());
+        y_ = pitch = std::min(pitch, railClearancePitch());
     }
-    // Our x rotation tips forward downward, so the pitch goes in negated: a positive pitch lifts the
-    // camera above its target and it looks down at it.
-    const engine::Quat rotation = engine::quatFromEuler({-pitch, x_.get(), 0});
+    // An x rotation tips forward downward and the camera sits ahead of its target along that
+    // forward, so a negative pitch lifts it above the target and a positive one lowers it.
+    const engine::Quat rotation = engine::quatFromEuler({pitch, x_.get(), 0});
     const engine::Vec3 forward{0, 0, TrainSelection ? -distance : distance};
     engine::Transform& self = transform();
     self.localPosition = target->transform.localPosition + rotation * forward + Shake;
     self.lookAt(target->transform.position());
 }
 
-float OrbitCamera::lowestPitch() const {
-    // At a long distance the lower pitch limit would take the camera under the rails; it stops
-    // trackClearance above them instead, within the pitch limits.
-    const float drop = (trackClearance - target->transform.localPosition.y) / std::max(distance, 1e-3f);
+float OrbitCamera::railClearancePitch() const {
+    // The upper pitch limit would take the camera under the rails; it stops trackClearance above
+    // them instead, within the pitch limits.
+    const float drop = (target->transform.localPosition.y - trackClearance) / std::max(distance, 1e-3f);
     const float floor = glm::degrees(std::asin(std::clamp(drop, -1.0f, 1.0f)));
-    return std::min(floor, yMaxLimit);
+    return std::max(floor, yMinLimit);
 }
 
 void OrbitCamera::ResetCam() {

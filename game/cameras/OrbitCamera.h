@@ -2,7 +2,7 @@
 // The camera that circles the player's train (and a train in the shop): the touchpad named
 // "Touchpad" turns it, pinch zoom changes its distance. It sits beside its target (same parent) and
 // moves only while the game runs at full speed: paused or in slow motion it stands still.
-// A positive pitch puts it above its target looking down; whatever the pitch and distance, it stays
+// A negative pitch puts it above its target looking down; whatever the pitch and distance, it stays
 // at least a metre above the level of its parent (the rails under the train).
 
 #include "engine/core/Component.h"
@@ -28,7 +28,7 @@ public:
     float distance = 5;
     // Turn rates for the touchpad's two axes.
     float xSpeed = 105, ySpeed = 100;
-    // Pitch limits in degrees: 80 looks down from nearly overhead, -20 up from below the target.
+    // Pitch limits in degrees: -20 looks down from above the target, positive pitches from lower.
     float yMinLimit = -20, yMaxLimit = 80;
     // Carried for scene data; nothing reads them.
     float distanceMin = 0.5f, distanceMax = 15;
@@ -62,8 +62,8 @@ public:
 
 private:
     void readTurnInput();
-    // The pitch below which the camera would sink under the rails at its distance.
-    float lowestPitch() const;
+    // The pitch past which the camera would sink under the rails at its distance.
+    float railClearancePitch() const;
 
     engine::Transient<float> x_, y_;
 };

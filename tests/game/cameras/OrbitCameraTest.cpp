@@ -66,11 +66,11 @@ TEST_F(Orbit, DriftsForThirtyFramesThenSitsAtItsDistanceLookingAtTheTarget) {
     frames(30);
     EXPECT_NEAR(camera->DummyTimer, 3, 1e-3f);
     pastOpening();
-    // The drift took the pitch to its lower limit: the camera looks up from 20 degrees below.
+    // The drift took the pitch to its lower limit: the camera looks down from 20 degrees above.
     EXPECT_NEAR(camera->pitch(), -20, 1e-3f);
     EXPECT_LT(camera->yaw(), 0);
     EXPECT_NEAR(glm::length(offset()), camera->distance, 1e-3f);
-    EXPECT_NEAR(offset().y, -camera->distance * std::sin(glm::radians(20.0f)), 1e-3f);
+    EXPECT_NEAR(offset().y, camera->distance * std::sin(glm::radians(20.0f)), 1e-3f);
     const Vec3 toTarget = glm::normalize(train.transform.position() - camera->transform().position());
     EXPECT_NEAR(glm::dot(camera->transform().forward(), toTarget), 1, 1e-4f);
     // With no touchpad the camera then holds still.
@@ -79,39 +79,43 @@ TEST_F(Orbit, DriftsForThirtyFramesThenSitsAtItsDistanceLookingAtTheTarget) {
     EXPECT_EQ(camera->yaw(), yaw);
 }
 
-TEST_F(Orbit, APositivePitchLiftsItAboveItsTargetLookingDown) {
+TEST_F(Orbit, ANegativePitchLiftsItAboveItsTargetAndAPositiveOneLowersIt) {
     frames(1);
-    for (float pitch : {80.0f, 45.0f, 10.0f, 0.0f, -20.0f}) {
+    // Within 23.6 degrees the camera at 5 m stays more than a metre above the rails.
+    for (float pitch : {-20.0f, -10.0f, 0.0f, 10.0f, 20.0f}) {
         holdAt(30, pitch);
         EXPECT_NEAR(camera->pitch(), pitch, 1e-3f);
-        EXPECT_NEAR(offset().y, camera->distance * std::sin(glm::radians(pitch)), 1e-3f) << pitch;
+        EXPECT_NEAR(offset().y, -camera->distance * std::sin(glm::radians(pitch)), 1e-3f) << pitch;
         EXPECT_NEAR(glm::length(offset()), camera->distance, 1e-3f) << pitch;
         const Vec3 toTarget = glm::normalize(train.transform.position() - camera->transform().position());
         EXPECT_NEAR(glm::dot(camera->transform().forward(), toTarget), 1, 1e-4f) << pitch;
     }
 }
 
-TEST_F(Orbit, FarOutItsLowestPitchStopsItAMetreAboveTheRails) {
+TEST_F(Orbit, ItsLowestViewStopsItAMetreAboveTheRails) {
     frames(1);
     const struct {
-        float distance, lowest;
+        float distance, pitch;
     } cases[] = {
-        // Near, the pitch limit holds it above the rails anyway.
-        {5, -20},
-        // Far, it stops 1 m above them: 3 - 30 sin(3.82) = 1.
-        {30, -glm::degrees(std::asin(2.0f / 30))},
-        {14, -glm::degrees(std::asin(2.0f / 14))},
+        // The target is 3 m up: at 30 m the camera stops at 3 - 30 sin(3.82) = 1.
+        {30, glm::degrees(std::asin(2.0f / 30))},
+        {14, glm::degrees(std::asin(2.0f / 14))},
+        {5, glm::degrees(std::asin(2.0f / 5))},
     };
     for (const auto& c : cases) {
         camera->distance = c.distance;
-        holdAt(0, -20);
-        EXPECT_NEAR(camera->pitch(), c.lowest, 1e-3f) << c.distance;
-        EXPECT_GE(camera->transform().localPosition.y, 1 - 1e-4f) << c.distance;
+        holdAt(0, camera->yMaxLimit);
+        EXPECT_NEAR(camera->pitch(), c.pitch, 1e-3f) << c.distance;
+        EXPECT_NEAR(camera->transform().localPosition.y, 1, 1e-3f) << c.distance;
     }
-    // The floor never pushes the pitch past its upper limit, even for a target below the rails.
+    // High above the rails the pitch limit holds first.
+    train.transform.localPosition.y = 40;
+    holdAt(0, camera->yMaxLimit);
+    EXPECT_NEAR(camera->pitch(), camera->yMaxLimit, 1e-3f);
+    // The floor never pushes the pitch past its other limit, even for a target below the rails.
     train.transform.localPosition.y = -40;
     holdAt(0, 10);
-    EXPECT_NEAR(camera->pitch(), camera->yMaxLimit, 1e-3f);
+    EXPECT_NEAR(camera->pitch(), camera->yMinLimit, 1e-3f);
 }
 
 TEST_F(Orbit, StandsStillWhilePausedOrInSlowMotion) {

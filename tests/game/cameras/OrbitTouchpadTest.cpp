@@ -74,21 +74,21 @@ TEST_F(OrbitOnATouchpad, ADragKeepsItAboveTheRailsWithinItsPitchLimits) {
         orbit->distance = distance;
         // Down as far as it goes: never under the rails.
         onEachFrame = [&] {
-            EXPECT_GE(orbit->pitch(), orbit->yMinLimit);
+            EXPECT_LE(orbit->pitch(), orbit->yMaxLimit);
             EXPECT_GE(height(), 1 - 1e-3f) << distance;
         };
-        dragBy({0, -12}, 40);
+        dragBy({0, 12}, 40);
         input().releasePointer();
         frames(2);
-        EXPECT_LT(height(), targetHeight()) << "a low pitch looks up at the train";
-        // Up as far as it goes: nearly overhead, looking down.
-        onEachFrame = [&] { EXPECT_LE(orbit->pitch(), orbit->yMaxLimit); };
-        dragBy({0, 12}, 60);
+        EXPECT_NEAR(height(), 1, 1e-3f) << distance;
+        // Up as far as it goes: 20 degrees above, looking down.
+        onEachFrame = [&] { EXPECT_GE(orbit->pitch(), orbit->yMinLimit); };
+        dragBy({0, -12}, 60);
         input().releasePointer();
         frames(2);
-        EXPECT_NEAR(orbit->pitch(), 80, 1e-3f);
-        EXPECT_NEAR(height() - targetHeight(), distance * std::sin(glm::radians(80.0f)), 1e-2f) << distance;
-        EXPECT_LT(orbit->transform().forward().y, -0.9f);
+        EXPECT_NEAR(orbit->pitch(), -20, 1e-3f);
+        EXPECT_NEAR(height() - targetHeight(), distance * std::sin(glm::radians(20.0f)), 1e-2f) << distance;
+        EXPECT_LT(orbit->transform().forward().y, -0.3f);
     }
 }
 
