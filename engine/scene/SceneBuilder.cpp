@@ -38,6 +38,7 @@ void SceneBuilder::deferReference(const std::string& path, const std::string& re
 }
 
 Prefab SceneBuilder::prefab(const std::string& path, const std::string& name) {
+    if (auto source = loader_.onFirstUse(name)) return Prefab{name, nullptr, std::move(source)};
     LoadErrors inner;
     Prefab p = loader_.prefab(name, inner);
     if (!p) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/JsonReader.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace engine {
@@ -28,6 +29,36 @@ bool readJsonFile(const std::filesystem::path& file, const std::string& display,
     }
     return true;
 }
+
+namespace {
+
+class TemplateOnFirstUse final : public PrefabSource {
+public:
+    TemplateOnFirstUse(SceneLoader& loader, std::weak_ptr<bool> alive, std::string name)
+        : loader_(loader), alive_(std::move(alive)), name_(std::move(name)) {}
+
+    std::shared_ptr<const GameObject> build(Log& log) override {
+        if (tried_) return tree_;
+        tried_ = true;
+        if (alive_.expired()) {
+            log.error("template \"" + name_ + "\" was named by a scene whose loader is gone");
+            return nullptr;
+        }
+        LoadErrors errors;
+        tree_ = loader_.prefab(name_, errors).root;
+        for (const auto& e : errors) log.error(e.text());
+        return tree_;
+    }
+
+private:
+    SceneLoader& loader_;
+    std::weak_ptr<bool> alive_;
+    std::string name_;
+    bool tried_ = false;
+    std::shared_ptr<const GameObject> tree_;
+};
+
+}  // namespace
 
 SceneLoader::SceneLoader(std::filesystem::path contentRoot) : root_(std::move(contentRoot)) {}
 
@@ -124,6 +155,17 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
     prefabErrors_[name] = found;
     errors.insert(errors.end(), found.begin(), found.end());
     return {};
+}
+
+std::shared_ptr<PrefabSource> SceneLoader::onFirstUse(const std::string& name) {
+    if (!onFirstUse_ || !loadingPrefabs_.empty() || prefabs_.count(name) || prefabErrors_.count(name))
+        return nullptr;
+    if (auto it = firstUse_.find(name); it != firstUse_.end()) return it->second;
+    std::error_code ec;
+    if (!safeName(name) || !std::filesystem::is_regular_file(templatePath(name), ec)) return nullptr;
+    auto source = std::make_shared<TemplateOnFirstUse>(*this, alive_, name);
+    firstUse_.emplace(name, source);
+    return source;
 }
 
 const Json* SceneLoader::templateDocument(const std::string& name, LoadErrors& errors) {
