@@ -168,7 +168,9 @@ private:
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
     void skipSpace() {
-        while (at_ < end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+        for (std::uint64_t eight; end_ - at_ >= 8 && (std::memcpy(&eight, at_, 8), eight == kEightSpaces);)
+            at_ += 8;
+        while (at_ < end_ && classOf(*at_) == Space) ++at_;
     }
     bool take(char c) {
         if (at_ == end_ || *at_ != c) return false;
