@@ -1,6 +1,7 @@
 #include "engine/core/JsonReader.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -168,9 +169,21 @@ private:
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
     void skipSpace() {
-        for (std::uint64_t eight; end_ - at_ >= 8 && (std::memcpy(&eight, at_, 8), eight == kEightSpaces);)
-            at_ += 8;
-        while (at_ < end_ && classOf(*at_) == Space) ++at_;
+        for (;;) {
+            if (end_ - at_ >= 8) {
+                // Indentation: eight bytes at a time, up to the first that is no space.
+                std::uint64_t eight;
+                std::memcpy(&eight, at_, 8);
+                const std::uint64_t other = eight ^ kEightSpaces;
+                if (other == 0) {
+                    at_ += 8;
+                    continue;
+                }
+                if constexpr (std::endian::native == std::endian::little) at_ += std::countr_zero(other) / 8;
+            }
+            if (at_ == end_ || classOf(*at_) != Space) return;
+            ++at_;
+        }
     }
     bool take(char c) {
         if (at_ == end_ || *at_ != c) return false;
@@ -233,17 +246,26 @@ private:
     bool array(Json& out, int depth) {
         if (depth >= kMaxJsonDepth) return false;
         ++at_;
-        out = Json::array();
-        auto& items = out.get_ref<Json::array_t&>();
         skipSpace();
-        if (take(']')) return true;
-        for (;;) {
-            if (!value(items.emplace_back(), depth + 1)) return false;
-            skipSpace();
-            if (take(']')) return true;
-            if (!take(',')) return false;
-            skipSpace();
+        // The items wait on one stack shared by all arrays, so each array is allocated once, at
+        // its size (most are a position's three numbers).
+        const std::size_t first = pending_.size();
+        if (!take(']')) {
+            for (;;) {
+                // Read aside: an array inside grows the stack under a reference into it.
+                Json item;
+                if (!value(item, depth + 1)) return false;
+                pending_.push_back(std::move(item));
+                skipSpace();
+                if (take(']')) break;
+                if (!take(',')) return false;
+                skipSpace();
+            }
         }
+        const auto begin = pending_.begin() + std::ptrdiff_t(first);
+        out = Json::array_t(std::make_move_iterator(begin), std::make_move_iterator(pending_.end()));
+        pending_.erase(begin, pending_.end());
+        return true;
     }
 
     // The bytes after a lead byte of UTF-8 that the full parse accepts with it.
@@ -366,6 +388,7 @@ private:
 
     const char* at_;
     const char* end_;
+    std::vector<Json> pending_;
 };
 
 std::optional<JsonProblem> parseExactly(std::string_view text, Json& out) {

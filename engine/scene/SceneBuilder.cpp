@@ -19,10 +19,20 @@ bool isOneOf(const std::string& key, const std::vector<std::string>& keys) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-// The member of an object node, or null: one lookup where contains() and [] were two.
-const Json* member(const Json& node, const char* key) {
-    const auto it = node.find(key);
-    return it == node.end() ? nullptr : &*it;
+// The member of an object node, or null: one lookup where contains() and [] were two. Nodes and
+// component entries hold a few members, so a scan by length first beats the tree's string
+// compares (each of which measured the key again).
+const Json* member(const Json& node, std::string_view key) {
+    if (!node.is_object()) return nullptr;
+    const auto& members = node.get_ref<const Json::object_t&>();
+    constexpr std::size_t few = 12;
+    if (members.size() > few) {
+        const auto it = members.find(key);
+        return it == members.end() ? nullptr : &it->second;
+    }
+    for (const auto& [name, value] : members)
+        if (name.size() == key.size() && name == key) return &value;
+    return nullptr;
 }
 }  // namespace
 
@@ -61,7 +71,7 @@ void SceneBuilder::fail(std::string_view member, const std::string& rule) {
 std::unique_ptr<GameObject> SceneBuilder::buildNode(const Json& node, std::string path,
                                                     const std::string& scope) {
     path_ = std::move(path);
-    if (node.is_object() && node.contains("under")) {
+    if (member(node, "under")) {
         fail(".under", "only a child node can go under another child of its parent");
         return nullptr;
     }
@@ -80,7 +90,7 @@ std::unique_ptr<GameObject> SceneBuilder::build(const Json& node, const std::str
     }
     ++depth_;
     std::unique_ptr<GameObject> object;
-    if (node.contains("template")) {
+    if (member(node, "template")) {
         object = buildTemplateInstance(node, scope);
     } else {
         for (const auto& [key, value] : node.items())
@@ -245,9 +255,10 @@ void SceneBuilder::readChildren(const Json& list, GameObject& object, const std:
 }
 
 GameObject* SceneBuilder::childParent(const Json& node, GameObject& object) {
-    if (!node.is_object() || !node.contains("under")) return &object;
+    const Json* underMember = member(node, "under");
+    if (!underMember) return &object;
     PathPart at(path_, ".under");
-    const Json& under = node["under"];
+    const Json& under = *underMember;
     if (!under.is_string() || under.get<std::string>().empty()) {
         fail("", "expected the path of a child, e.g. \"Locomotive/Body\"");
         return nullptr;

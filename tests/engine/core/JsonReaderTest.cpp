@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "[0.5, -0.0, 1e2, 1E-2, 2.5e+3, 3.4e38, -3.4e38, 1e-300, 1e-400, 0.1]"},
                     Text{"a byte-order mark first", "\xEF\xBB\xBF{ \"a\": 1 }"},
                     Text{"arrays 64 deep", std::string(64, '[') + std::string(64, ']')},
+                    Text{"arrays among arrays",
+                         "[[1, [2, 3, [4, 5, 6, 7, 8, 9, 10]], []], {\"a\": [[11], 12]}, [13, 14]]"},
                     Text{"empty containers", R"({ "a": {}, "b": [], "c": [{}, []], "": "" })"}));
 
 // Spacing that separates two words is part of the text: taking it away would make "1 2" read as
