@@ -237,7 +237,8 @@ void SceneBuilder::readComponents(const Json& list, GameObject& object, bool ove
                 fail(".enabled", "expected true or false");
         }
         readFields(type->fields, entry, target, *this, path_, kComponentReserved);
-        built_.push_back({target, file_, path_});
+        // Kept for the rule checks at the end; most types have none (and need no copy of the path).
+        if (!target->type().rules.empty()) built_.push_back({target, file_, path_});
     }
 }
 
