@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/JsonReader.h"
+#include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -89,6 +90,7 @@ std::unique_ptr<GameObject> SceneBuilder::build(const Json& node, const std::str
         return nullptr;
     }
     ++depth_;
+    deepest_ = std::max(deepest_, depth_);
     std::unique_ptr<GameObject> object;
     if (member(node, "template")) {
         object = buildTemplateInstance(node, scope);
@@ -132,15 +134,40 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node
                                  : "~" + std::to_string(++anonymousInstances_);
     const std::string innerScope = scope + instanceId + "/";
 
-    const std::string outerFile = std::exchange(file_, "templates/" + name + ".json");
-    std::string outerPath = std::exchange(path_, "$");
-    templateStack_.push_back(name);
-    auto object = build(*content, innerScope);
-    templateStack_.pop_back();
-    path_ = std::move(outerPath);
-    file_ = outerFile;
+    auto object = copyBuiltTemplate(name, innerScope);
+    if (!object) {
+        const std::string outerFile = std::exchange(file_, "templates/" + name + ".json");
+        std::string outerPath = std::exchange(path_, "$");
+        templateStack_.push_back(name);
+        object = build(*content, innerScope);
+        templateStack_.pop_back();
+        path_ = std::move(outerPath);
+        file_ = outerFile;
+    }
     if (object) readNode(node, *object, scope, true);
     return object;
+}
+
+namespace {
+void pairUp(const GameObject& original, GameObject& copy, std::map<const GameObject*, GameObject*>& pairs) {
+    pairs[&original] = &copy;
+    for (std::size_t i = 0; i < original.children().size(); ++i)
+        pairUp(*original.children()[i], *copy.children()[i], pairs);
+}
+}  // namespace
+
+std::unique_ptr<GameObject> SceneBuilder::copyBuiltTemplate(const std::string& name,
+                                                            const std::string& innerScope) {
+    const SceneLoader::BuiltTemplate* built = loader_.builtTemplate(name);
+    // Built here, it would nest this much deeper: the limit is judged as for a build in place.
+    if (!built || depth_ + built->deepest >= kMaxJsonDepth) return nullptr;
+    for (const auto& [key, original] : built->ids)
+        if (ids_.count(innerScope + key)) return nullptr;  // built in place, the clash is reported there
+    auto copy = World::copyTree(*built->root);
+    std::map<const GameObject*, GameObject*> pairs;
+    pairUp(*built->root, *copy, pairs);
+    for (const auto& [key, original] : built->ids) ids_.emplace(innerScope + key, pairs.at(original));
+    return copy;
 }
 
 void SceneBuilder::readNode(const Json& node, GameObject& object, const std::string& scope, bool instance) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/ComponentDescription.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneBuilder.h"
@@ -148,6 +149,10 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
             if (root && found.empty()) {
                 Prefab p{name, std::shared_ptr<const GameObject>(std::move(root))};
                 prefabs_[name] = p;
+                BuiltTemplate& built = builtTemplates_[name];
+                built.root = p.root;
+                built.deepest = builder.deepest();
+                for (const auto& [key, object] : builder.ids()) built.ids.emplace(key, object);
                 return p;
             }
         }
@@ -155,6 +160,28 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
     prefabErrors_[name] = found;
     errors.insert(errors.end(), found.begin(), found.end());
     return {};
+}
+
+namespace {
+bool copiesWhole(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (!c->type().clone) return false;
+    for (const auto& child : object.children())
+        if (!copiesWhole(*child)) return false;
+    return true;
+}
+}  // namespace
+
+const SceneLoader::BuiltTemplate* SceneLoader::builtTemplate(const std::string& name) {
+    if (auto it = builtTemplates_.find(name); it != builtTemplates_.end())
+        return it->second.root ? &it->second : nullptr;
+    // A template being built is not there to copy yet (one that holds itself is an error in place).
+    if (loadingPrefabs_.count(name)) return nullptr;
+    LoadErrors alone;
+    prefab(name, alone);
+    BuiltTemplate& built = builtTemplates_[name];
+    if (built.root && !copiesWhole(*built.root)) built.root.reset();
+    return built.root ? &built : nullptr;
 }
 
 std::shared_ptr<PrefabSource> SceneLoader::onFirstUse(const std::string& name) {

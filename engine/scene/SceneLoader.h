@@ -61,6 +61,16 @@ public:
     LoadedScene loadSceneText(const std::string& text, const std::string& file);
     // A template by name, loaded once and cached; errors are added to `errors`.
     Prefab prefab(const std::string& name, LoadErrors& errors);
+    // A template as built alone, for instances to copy rather than build again from its JSON (a
+    // scene places the same train seven times). Null where an instance must be built in place:
+    // the template has problems alone (they may be ones the place settles, such as a reference to
+    // an id of the scene), or holds a component that cannot be copied.
+    struct BuiltTemplate {
+        std::shared_ptr<const GameObject> root;
+        std::map<std::string, const GameObject*> ids;  // by scoped key, as the builder registered them
+        int deepest = 0;                               // objects and instances nested, the root counted
+    };
+    const BuiltTemplate* builtTemplate(const std::string& name);
     // The source that builds the named template on first use, or null where it is built now: off,
     // inside a template being built (so its chains and loops are found now), already built, or a
     // name the scene must be told about.
@@ -84,6 +94,7 @@ private:
     };
     std::map<std::string, TemplateFile> templateFiles_;
     std::set<std::string> loadingPrefabs_;
+    std::map<std::string, BuiltTemplate> builtTemplates_;  // root null: to be built in place
     bool onFirstUse_ = false;
     std::map<std::string, std::shared_ptr<PrefabSource>> firstUse_;
     // Sources built on first use hold this loader only as long as it lives.
