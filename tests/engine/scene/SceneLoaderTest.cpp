@@ -231,6 +231,8 @@ TEST(SceneLoader, InstancesCopiedFromTheBuiltTemplateAreTheirOwn) {
     ScratchContent content;
     content.write("templates/Car.json", R"({ "id": "car", "name": "Car", "children": [
         { "id": "wheel", "name": "Wheel", "components": [ { "type": "TestSignal" } ] },
+        { "name": "Spare", "tag": "Spare", "layer": 3, "active": false,
+          "components": [ { "type": "TestSignal", "enabled": false, "red": true } ] },
         { "name": "Axle", "components": [ { "type": "TestRoute", "target": "#car", "signal": "#wheel:TestSignal",
           "legs": [ { "seconds": 1, "stop": "#wheel" } ], "names": [ "hub" ] } ] } ] })");
     content.write("templates/Lamp.json",
@@ -265,6 +267,14 @@ TEST(SceneLoader, InstancesCopiedFromTheBuiltTemplateAreTheirOwn) {
             EXPECT_EQ(axle->legs[0].stop.get(), wheel) << load;
         }
         EXPECT_NE(a.findChild("Wheel"), b.findChild("Wheel"));
+        // Everything a build sets comes with the copy.
+        const GameObject* spare = b.findChild("Spare");
+        ASSERT_NE(spare, nullptr);
+        EXPECT_FALSE(spare->activeSelf());
+        EXPECT_EQ(spare->tag, "Spare");
+        EXPECT_EQ(spare->layer, 3);
+        EXPECT_FALSE(spare->getComponent<TestSignal>()->enabled());
+        EXPECT_TRUE(spare->getComponent<TestSignal>()->red);
         EXPECT_EQ(b.findChild("Wheel/Flag")->getComponent<TestRoute>()->target.get(), b.findChild("Wheel"));
         EXPECT_EQ(a.findChild("Wheel/Flag"), nullptr);
         EXPECT_EQ(scene.roots[3]->getComponent<TestRoute>()->target.get(), &depot);
