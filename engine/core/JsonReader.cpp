@@ -1,6 +1,8 @@
 #include "engine/core/JsonReader.h"
 
 #include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -146,6 +148,249 @@ std::string withoutIndentation(std::string_view text) {
     return out;
 }
 
+// Reads well-formed content straight into the document, a byte at a time, with no lexer token
+// buffer and no SAX layer between: most of a scene load was nlohmann's parser. It accepts exactly
+// what the full parse accepts, builds the same document (integers as signed or unsigned, the last
+// of two equal keys), and gives up on what it does not read plainly (any error, \u escapes, a
+// number near the limits of its type, nesting at the limit); the full parse then reads the text
+// for the document or the exact problem.
+class DirectReader {
+public:
+    explicit DirectReader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    bool read(Json& out) {
+        skipSpace();
+        if (!value(out, 0)) return false;
+        skipSpace();
+        return at_ == end_;
+    }
+
+private:
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    void skipSpace() {
+        for (;;) {
+            if (end_ - at_ >= 8) {
+                // Indentation: eight bytes at a time, up to the first that is no space.
+                std::uint64_t eight;
+                std::memcpy(&eight, at_, 8);
+                const std::uint64_t other = eight ^ kEightSpaces;
+                if (other == 0) {
+                    at_ += 8;
+                    continue;
+                }
+                if constexpr (std::endian::native == std::endian::little) at_ += std::countr_zero(other) / 8;
+            }
+            if (at_ == end_ || classOf(*at_) != Space) return;
+            ++at_;
+        }
+    }
+    bool take(char c) {
+        if (at_ == end_ || *at_ != c) return false;
+        ++at_;
+        return true;
+    }
+    bool word(std::string_view w) {
+        if (std::size_t(end_ - at_) < w.size() || std::memcmp(at_, w.data(), w.size()) != 0) return false;
+        at_ += w.size();
+        return true;
+    }
+
+    bool value(Json& out, int depth) {
+        if (at_ == end_) return false;
+        switch (*at_) {
+            case '{':
+                return object(out, depth);
+            case '[':
+                return array(out, depth);
+            case '"': {
+                std::string text;
+                if (!string(text)) return false;
+                out = std::move(text);
+                return true;
+            }
+            case 't':
+                out = true;
+                return word("true");
+            case 'f':
+                out = false;
+                return word("false");
+            case 'n':
+                out = nullptr;
+                return word("null");
+            default:
+                return number(out);
+        }
+    }
+
+    bool object(Json& out, int depth) {
+        if (depth >= kMaxJsonDepth) return false;
+        ++at_;
+        out = Json::object();
+        skipSpace();
+        if (take('}')) return true;
+        for (;;) {
+            std::string key;
+            if (at_ == end_ || *at_ != '"' || !string(key)) return false;
+            skipSpace();
+            if (!take(':')) return false;
+            skipSpace();
+            if (!value(out[std::move(key)], depth + 1)) return false;
+            skipSpace();
+            if (take('}')) return true;
+            if (!take(',')) return false;
+            skipSpace();
+        }
+    }
+
+    bool array(Json& out, int depth) {
+        if (depth >= kMaxJsonDepth) return false;
+        ++at_;
+        skipSpace();
+        // The items wait on one stack shared by all arrays, so each array is allocated once, at
+        // its size (most are a position's three numbers).
+        const std::size_t first = pending_.size();
+        if (!take(']')) {
+            for (;;) {
+                // Read aside: an array inside grows the stack under a reference into it.
+                Json item;
+                if (!value(item, depth + 1)) return false;
+                pending_.push_back(std::move(item));
+                skipSpace();
+                if (take(']')) break;
+                if (!take(',')) return false;
+                skipSpace();
+            }
+        }
+        const auto begin = pending_.begin() + std::ptrdiff_t(first);
+        out = Json::array_t(std::make_move_iterator(begin), std::make_move_iterator(pending_.end()));
+        pending_.erase(begin, pending_.end());
+        return true;
+    }
+
+    // The bytes after a lead byte of UTF-8 that the full parse accepts with it.
+    bool utf8Tail(unsigned char lead) {
+        auto next = [&](unsigned char low, unsigned char high) {
+            if (at_ == end_) return false;
+            const auto c = static_cast<unsigned char>(*at_);
+            if (c < low || c > high) return false;
+            ++at_;
+            return true;
+        };
+        if (lead >= 0xC2 && lead <= 0xDF) return next(0x80, 0xBF);
+        if (lead == 0xE0) return next(0xA0, 0xBF) && next(0x80, 0xBF);
+        if ((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF)
+            return next(0x80, 0xBF) && next(0x80, 0xBF);
+        if (lead == 0xED) return next(0x80, 0x9F) && next(0x80, 0xBF);
+        if (lead == 0xF0) return next(0x90, 0xBF) && next(0x80, 0xBF) && next(0x80, 0xBF);
+        if (lead >= 0xF1 && lead <= 0xF3) return next(0x80, 0xBF) && next(0x80, 0xBF) && next(0x80, 0xBF);
+        if (lead == 0xF4) return next(0x80, 0x8F) && next(0x80, 0xBF) && next(0x80, 0xBF);
+        return false;
+    }
+
+    bool string(std::string& out) {
+        ++at_;
+        const char* run = at_;
+        while (at_ < end_) {
+            const auto c = static_cast<unsigned char>(*at_);
+            if (c == '"') {
+                out.append(run, at_);
+                ++at_;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c >= 0x80) {
+                ++at_;
+                if (!utf8Tail(c)) return false;
+                continue;
+            }
+            if (c != '\\') {
+                ++at_;
+                continue;
+            }
+            out.append(run, at_);
+            if (++at_ == end_) return false;
+            switch (*at_++) {
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                default:
+                    return false;  // \u and the invalid ones
+            }
+            run = at_;
+        }
+        return false;
+    }
+
+    bool number(Json& out) {
+        const char* start = at_;
+        const bool negative = take('-');
+        const char* digits = at_;
+        if (take('0')) {
+        } else if (at_ < end_ && isDigit(*at_)) {
+            while (at_ < end_ && isDigit(*at_)) ++at_;
+        } else {
+            return false;
+        }
+        const std::size_t integerDigits = std::size_t(at_ - digits);
+        bool fraction = false;
+        if (take('.')) {
+            if (at_ == end_ || !isDigit(*at_)) return false;
+            while (at_ < end_ && isDigit(*at_)) ++at_;
+            fraction = true;
+        }
+        if (at_ < end_ && (*at_ == 'e' || *at_ == 'E')) {
+            ++at_;
+            if (!take('+')) take('-');
+            if (at_ == end_ || !isDigit(*at_)) return false;
+            while (at_ < end_ && isDigit(*at_)) ++at_;
+            fraction = true;
+        }
+        if (!fraction) {
+            // Up to 18 digits fit either kind of integer; longer ones are the full parse's to judge.
+            if (integerDigits > 18) return false;
+            std::uint64_t v = 0;
+            for (const char* d = digits; d < at_; ++d) v = v * 10 + std::uint64_t(*d - '0');
+            if (negative)
+                out = -static_cast<Json::number_integer_t>(v);
+            else
+                out = static_cast<Json::number_unsigned_t>(v);
+            return true;
+        }
+        double v = 0;
+        const auto [end, problem] = std::from_chars(start, at_, v);
+        if (problem != std::errc() || end != at_ || !(std::fabs(v) <= std::numeric_limits<float>::max()))
+            return false;
+        out = v;
+        return true;
+    }
+
+    const char* at_;
+    const char* end_;
+    std::vector<Json> pending_;
+};
+
 std::optional<JsonProblem> parseExactly(std::string_view text, Json& out) {
     out = Json();
     TrackingBuilder builder(out);
@@ -162,6 +407,7 @@ std::optional<JsonProblem> parseExactly(std::string_view text, Json& out) {
 }  // namespace
 
 std::optional<JsonProblem> parseJson(std::string_view text, Json& out) {
+    if (DirectReader(text).read(out)) return std::nullopt;
     if (!parseExactly(withoutIndentation(text), out)) return std::nullopt;
     // A problem is reported from the text as written, so its line and column are the file's.
     return parseExactly(text, out);

@@ -2,7 +2,9 @@
 // Parses JSON from content files without throwing. Syntax errors are reported as the parser words
 // them (line and column); a number beyond what the engine's numbers hold (a float beyond 3.4e38,
 // an integer beyond 64 bits) and nesting deeper than kMaxJsonDepth are reported with the JSON path
-// of the offending value. Parsing is iterative, so a hostile file cannot overflow the stack here.
+// of the offending value. Well-formed content is read by a direct reader of our own (recursive, but
+// no deeper than kMaxJsonDepth); anything else goes to the library's iterative parser, which
+// finds the problem, so a hostile file cannot overflow the stack here.
 
 #include <nlohmann/json.hpp>
 #include <optional>

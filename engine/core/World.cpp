@@ -115,11 +115,12 @@ GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
 }
 
 GameObject* World::instantiate(const Prefab& prefab, GameObject* parent) {
-    if (!prefab.root) {
+    const std::shared_ptr<const GameObject> tree = prefab.tree(log_);
+    if (!tree) {
         log_.error("instantiate: empty template" + (prefab.name.empty() ? "" : " \"" + prefab.name + "\""));
         return nullptr;
     }
-    return &instantiate(*prefab.root, parent);
+    return &instantiate(*tree, parent);
 }
 
 void World::keepAcrossLoads(GameObject& object) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/JsonReader.h"
+#include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -19,10 +20,20 @@ bool isOneOf(const std::string& key, const std::vector<std::string>& keys) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-// The member of an object node, or null: one lookup where contains() and [] were two.
-const Json* member(const Json& node, const char* key) {
-    const auto it = node.find(key);
-    return it == node.end() ? nullptr : &*it;
+// The member of an object node, or null: one lookup where contains() and [] were two. Nodes and
+// component entries hold a few members, so a scan by length first beats the tree's string
+// compares (each of which measured the key again).
+const Json* member(const Json& node, std::string_view key) {
+    if (!node.is_object()) return nullptr;
+    const auto& members = node.get_ref<const Json::object_t&>();
+    constexpr std::size_t few = 12;
+    if (members.size() > few) {
+        const auto it = members.find(key);
+        return it == members.end() ? nullptr : &it->second;
+    }
+    for (const auto& [name, value] : members)
+        if (name.size() == key.size() && name == key) return &value;
+    return nullptr;
 }
 }  // namespace
 
@@ -38,6 +49,7 @@ void SceneBuilder::deferReference(const std::string& path, const std::string& re
 }
 
 Prefab SceneBuilder::prefab(const std::string& path, const std::string& name) {
+    if (auto source = loader_.onFirstUse(name)) return Prefab{name, nullptr, std::move(source)};
     LoadErrors inner;
     Prefab p = loader_.prefab(name, inner);
     if (!p) {
@@ -60,7 +72,7 @@ void SceneBuilder::fail(std::string_view member, const std::string& rule) {
 std::unique_ptr<GameObject> SceneBuilder::buildNode(const Json& node, std::string path,
                                                     const std::string& scope) {
     path_ = std::move(path);
-    if (node.is_object() && node.contains("under")) {
+    if (member(node, "under")) {
         fail(".under", "only a child node can go under another child of its parent");
         return nullptr;
     }
@@ -78,8 +90,9 @@ std::unique_ptr<GameObject> SceneBuilder::build(const Json& node, const std::str
         return nullptr;
     }
     ++depth_;
+    deepest_ = std::max(deepest_, depth_);
     std::unique_ptr<GameObject> object;
-    if (node.contains("template")) {
+    if (member(node, "template")) {
         object = buildTemplateInstance(node, scope);
     } else {
         for (const auto& [key, value] : node.items())
@@ -121,15 +134,40 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node
                                  : "~" + std::to_string(++anonymousInstances_);
     const std::string innerScope = scope + instanceId + "/";
 
-    const std::string outerFile = std::exchange(file_, "templates/" + name + ".json");
-    std::string outerPath = std::exchange(path_, "$");
-    templateStack_.push_back(name);
-    auto object = build(*content, innerScope);
-    templateStack_.pop_back();
-    path_ = std::move(outerPath);
-    file_ = outerFile;
+    auto object = copyBuiltTemplate(name, innerScope);
+    if (!object) {
+        const std::string outerFile = std::exchange(file_, "templates/" + name + ".json");
+        std::string outerPath = std::exchange(path_, "$");
+        templateStack_.push_back(name);
+        object = build(*content, innerScope);
+        templateStack_.pop_back();
+        path_ = std::move(outerPath);
+        file_ = outerFile;
+    }
     if (object) readNode(node, *object, scope, true);
     return object;
+}
+
+namespace {
+void pairUp(const GameObject& original, GameObject& copy, std::map<const GameObject*, GameObject*>& pairs) {
+    pairs[&original] = &copy;
+    for (std::size_t i = 0; i < original.children().size(); ++i)
+        pairUp(*original.children()[i], *copy.children()[i], pairs);
+}
+}  // namespace
+
+std::unique_ptr<GameObject> SceneBuilder::copyBuiltTemplate(const std::string& name,
+                                                            const std::string& innerScope) {
+    const SceneLoader::BuiltTemplate* built = loader_.builtTemplate(name);
+    // Built here, it would nest this much deeper: the limit is judged as for a build in place.
+    if (!built || depth_ + built->deepest >= kMaxJsonDepth) return nullptr;
+    for (const auto& [key, original] : built->ids)
+        if (ids_.count(innerScope + key)) return nullptr;  // built in place, the clash is reported there
+    auto copy = World::copyTree(*built->root);
+    std::map<const GameObject*, GameObject*> pairs;
+    pairUp(*built->root, *copy, pairs);
+    for (const auto& [key, original] : built->ids) ids_.emplace(innerScope + key, pairs.at(original));
+    return copy;
 }
 
 void SceneBuilder::readNode(const Json& node, GameObject& object, const std::string& scope, bool instance) {
@@ -226,7 +264,8 @@ void SceneBuilder::readComponents(const Json& list, GameObject& object, bool ove
                 fail(".enabled", "expected true or false");
         }
         readFields(type->fields, entry, target, *this, path_, kComponentReserved);
-        built_.push_back({target, file_, path_});
+        // Kept for the rule checks at the end; most types have none (and need no copy of the path).
+        if (!target->type().rules.empty()) built_.push_back({target, file_, path_});
     }
 }
 
@@ -244,9 +283,10 @@ void SceneBuilder::readChildren(const Json& list, GameObject& object, const std:
 }
 
 GameObject* SceneBuilder::childParent(const Json& node, GameObject& object) {
-    if (!node.is_object() || !node.contains("under")) return &object;
+    const Json* underMember = member(node, "under");
+    if (!underMember) return &object;
     PathPart at(path_, ".under");
-    const Json& under = node["under"];
+    const Json& under = *underMember;
     if (!under.is_string() || under.get<std::string>().empty()) {
         fail("", "expected the path of a child, e.g. \"Locomotive/Body\"");
         return nullptr;

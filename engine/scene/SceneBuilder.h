@@ -25,6 +25,10 @@ public:
     // Binds every deferred reference, then checks each component type's rules. Call once, after building.
     void finish();
 
+    // After finish: every id registered, by its scoped key, and the deepest the objects nested.
+    const std::map<std::string, GameObject*>& ids() const { return ids_; }
+    int deepest() const { return deepest_; }
+
     void error(const std::string& path, const std::string& rule) override;
     void deferReference(const std::string& path, const std::string& ref, RefRequest request) override;
     Prefab prefab(const std::string& path, const std::string& name) override;
@@ -58,6 +62,9 @@ private:
     void fail(std::string_view member, const std::string& rule);
     std::unique_ptr<GameObject> build(const Json& node, const std::string& scope);
     std::unique_ptr<GameObject> buildTemplateInstance(const Json& node, const std::string& scope);
+    // A copy of the template as the loader built it alone, its ids registered in `innerScope`; null
+    // where it must be built from its JSON here (see SceneLoader::builtTemplate).
+    std::unique_ptr<GameObject> copyBuiltTemplate(const std::string& name, const std::string& innerScope);
     // What an object node and a template instance both hold; an instance's entries override the
     // template root's.
     void readNode(const Json& node, GameObject& object, const std::string& scope, bool instance);
@@ -76,6 +83,7 @@ private:
     std::string path_;
     // Objects being built, template instances included; deeper than the limit is an error.
     int depth_ = 0;
+    int deepest_ = 0;
     std::string currentScope_;
     LoadErrors& errors_;
     std::map<std::string, GameObject*> ids_;

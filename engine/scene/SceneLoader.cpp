@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/ComponentDescription.h"
 #include "engine/core/JsonReader.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace engine {
@@ -28,6 +30,36 @@ bool readJsonFile(const std::filesystem::path& file, const std::string& display,
     }
     return true;
 }
+
+namespace {
+
+class TemplateOnFirstUse final : public PrefabSource {
+public:
+    TemplateOnFirstUse(SceneLoader& loader, std::weak_ptr<bool> alive, std::string name)
+        : loader_(loader), alive_(std::move(alive)), name_(std::move(name)) {}
+
+    std::shared_ptr<const GameObject> build(Log& log) override {
+        if (tried_) return tree_;
+        tried_ = true;
+        if (alive_.expired()) {
+            log.error("template \"" + name_ + "\" was named by a scene whose loader is gone");
+            return nullptr;
+        }
+        LoadErrors errors;
+        tree_ = loader_.prefab(name_, errors).root;
+        for (const auto& e : errors) log.error(e.text());
+        return tree_;
+    }
+
+private:
+    SceneLoader& loader_;
+    std::weak_ptr<bool> alive_;
+    std::string name_;
+    bool tried_ = false;
+    std::shared_ptr<const GameObject> tree_;
+};
+
+}  // namespace
 
 SceneLoader::SceneLoader(std::filesystem::path contentRoot) : root_(std::move(contentRoot)) {}
 
@@ -117,6 +149,10 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
             if (root && found.empty()) {
                 Prefab p{name, std::shared_ptr<const GameObject>(std::move(root))};
                 prefabs_[name] = p;
+                BuiltTemplate& built = builtTemplates_[name];
+                built.root = p.root;
+                built.deepest = builder.deepest();
+                for (const auto& [key, object] : builder.ids()) built.ids.emplace(key, object);
                 return p;
             }
         }
@@ -124,6 +160,39 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
     prefabErrors_[name] = found;
     errors.insert(errors.end(), found.begin(), found.end());
     return {};
+}
+
+namespace {
+bool copiesWhole(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (!c->type().clone) return false;
+    for (const auto& child : object.children())
+        if (!copiesWhole(*child)) return false;
+    return true;
+}
+}  // namespace
+
+const SceneLoader::BuiltTemplate* SceneLoader::builtTemplate(const std::string& name) {
+    if (auto it = builtTemplates_.find(name); it != builtTemplates_.end())
+        return it->second.root ? &it->second : nullptr;
+    // A template being built is not there to copy yet (one that holds itself is an error in place).
+    if (loadingPrefabs_.count(name)) return nullptr;
+    LoadErrors alone;
+    prefab(name, alone);
+    BuiltTemplate& built = builtTemplates_[name];
+    if (built.root && !copiesWhole(*built.root)) built.root.reset();
+    return built.root ? &built : nullptr;
+}
+
+std::shared_ptr<PrefabSource> SceneLoader::onFirstUse(const std::string& name) {
+    if (!onFirstUse_ || !loadingPrefabs_.empty() || prefabs_.count(name) || prefabErrors_.count(name))
+        return nullptr;
+    if (auto it = firstUse_.find(name); it != firstUse_.end()) return it->second;
+    std::error_code ec;
+    if (!safeName(name) || !std::filesystem::is_regular_file(templatePath(name), ec)) return nullptr;
+    auto source = std::make_shared<TemplateOnFirstUse>(*this, alive_, name);
+    firstUse_.emplace(name, source);
+    return source;
 }
 
 const Json* SceneLoader::templateDocument(const std::string& name, LoadErrors& errors) {

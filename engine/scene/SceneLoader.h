@@ -42,16 +42,39 @@ struct LoadedScene {
 class SceneLoader {
 public:
     explicit SceneLoader(std::filesystem::path contentRoot);
+    // Sources built on first use point at their loader.
+    SceneLoader(const SceneLoader&) = delete;
+    SceneLoader& operator=(const SceneLoader&) = delete;
 
     const std::filesystem::path& contentRoot() const { return root_; }
     std::filesystem::path scenePath(const std::string& name) const;
     std::filesystem::path templatePath(const std::string& name) const;
+
+    // The running game's loader builds a template that a scene's field names (not one the scene
+    // places with "template") when it is first placed, not with the scene: a name that is not safe
+    // or has no file is still an error of the scene, the rest is reported when it is built.
+    // Off by default, so a content check builds everything.
+    void buildTemplatesOnFirstUse(bool onFirstUse) { onFirstUse_ = onFirstUse; }
 
     LoadedScene loadScene(const std::string& name);
     // A scene from JSON text already in memory; `file` names it in errors.
     LoadedScene loadSceneText(const std::string& text, const std::string& file);
     // A template by name, loaded once and cached; errors are added to `errors`.
     Prefab prefab(const std::string& name, LoadErrors& errors);
+    // A template as built alone, for instances to copy rather than build again from its JSON (a
+    // scene places the same train seven times). Null where an instance must be built in place:
+    // the template has problems alone (they may be ones the place settles, such as a reference to
+    // an id of the scene), or holds a component that cannot be copied.
+    struct BuiltTemplate {
+        std::shared_ptr<const GameObject> root;
+        std::map<std::string, const GameObject*> ids;  // by scoped key, as the builder registered them
+        int deepest = 0;                               // objects and instances nested, the root counted
+    };
+    const BuiltTemplate* builtTemplate(const std::string& name);
+    // The source that builds the named template on first use, or null where it is built now: off,
+    // inside a template being built (so its chains and loops are found now), already built, or a
+    // name the scene must be told about.
+    std::shared_ptr<PrefabSource> onFirstUse(const std::string& name);
     // A template file's parsed JSON, read once (a scene places the same template many times);
     // null, with the reasons added to `errors`, when it cannot be read.
     const Json* templateDocument(const std::string& name, LoadErrors& errors);
@@ -71,6 +94,11 @@ private:
     };
     std::map<std::string, TemplateFile> templateFiles_;
     std::set<std::string> loadingPrefabs_;
+    std::map<std::string, BuiltTemplate> builtTemplates_;  // root null: to be built in place
+    bool onFirstUse_ = false;
+    std::map<std::string, std::shared_ptr<PrefabSource>> firstUse_;
+    // Sources built on first use hold this loader only as long as it lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Reads a whole file as JSON; errors say where the syntax breaks.

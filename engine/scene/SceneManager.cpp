@@ -16,7 +16,9 @@ SceneManager& SceneManager::install(World& world, std::filesystem::path contentR
 
 SceneManager::SceneManager(World& world, std::filesystem::path contentRoot,
                            std::vector<std::string> buildOrder)
-    : world_(world), loader_(std::move(contentRoot)), buildOrder_(std::move(buildOrder)) {}
+    : world_(world), loader_(std::move(contentRoot)), buildOrder_(std::move(buildOrder)) {
+    loader_.buildTemplatesOnFirstUse(true);
+}
 
 int SceneManager::buildIndexOf(const std::string& name) const {
     auto it = std::find(buildOrder_.begin(), buildOrder_.end(), name);

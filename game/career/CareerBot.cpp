@@ -11,6 +11,7 @@
 #include "engine/input/ScriptPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerActions.h"
 #include "engine/ui/RectTransform.h"
@@ -77,6 +78,10 @@ CareerBot& CareerBot::install(engine::World& world) {
     CareerBot& bot = world.own(std::make_unique<CareerBot>(world));
     world.addSystem(bot);
     engine::Input::install(world).addSource(bot);
+    // The bot learns a level's signs, signals and buttons as its scene loads: searching the
+    // whole scene in its first frame made that frame the slowest of the level.
+    if (auto* scenes = world.service<engine::SceneManager>())
+        scenes->onSceneLoaded([&bot](const std::string&) { bot.meetRunningLevel(); });
     return bot;
 }
 
@@ -91,6 +96,11 @@ void CareerBot::feed(engine::Input& input, std::int64_t frame) {
         decide(*level);
     }
     finger_.feed(input);
+}
+
+void CareerBot::meetRunningLevel() {
+    GameManager* level = GameManager::instance;
+    if (level && !exitCode_ && !finished_ && level != level_.get()) meet(*level);
 }
 
 void CareerBot::meet(GameManager& level) {

@@ -65,6 +65,8 @@ private:
         float aside = 0;     // across it
     };
 
+    // Meets the level now running, if it is new to the bot.
+    void meetRunningLevel();
     void meet(GameManager& level);
     void decide(GameManager& level);
     bool recordOutcome(GameManager& level);

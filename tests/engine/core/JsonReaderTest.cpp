@@ -16,15 +16,32 @@ struct Text {
     std::string json;
 };
 
-// Content files are parsed without their indentation; whatever the spacing, the document must
-// come out as the library reads the text as written.
+// Equal values of the same kinds all the way down: 1, 1u and 1.0 compare equal as values.
+bool sameDocument(const Json& a, const Json& b) {
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_array()) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!sameDocument(a[i], b[i])) return false;
+        return true;
+    }
+    if (a.is_object()) {
+        for (auto it = a.begin(), other = b.begin(); it != a.end(); ++it, ++other)
+            if (it.key() != other.key() || !sameDocument(*it, *other)) return false;
+        return true;
+    }
+    return a == b;
+}
+
+// Content is read by a direct reader, or without its indentation where that one gives up;
+// whatever the spacing and whichever reads it, the document must come out as the library reads
+// the text as written.
 class JsonReaderReads : public testing::TestWithParam<Text> {};
 
 TEST_P(JsonReaderReads, WhatTheLibraryReadsFromTheTextAsWritten) {
     const Text& t = GetParam();
     Json doc;
     ASSERT_FALSE(parseJson(t.json, doc)) << t.what;
-    EXPECT_EQ(doc, Json::parse(t.json)) << t.what;
+    EXPECT_TRUE(sameDocument(doc, Json::parse(t.json))) << t.what << ": " << doc.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,6 +56,23 @@ INSTANTIATE_TEST_SUITE_P(
         Text{"a lone value with space around", "  \n 42 \n "},
         Text{"long indentation",
              std::string(40, ' ') + "[" + std::string(33, ' ') + "\"x\"" + std::string(17, ' ') + "]"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, JsonReaderReads,
+    testing::Values(Text{"every short escape", R"(["\b\f\n\r\t\/\\\" and on"])"},
+                    Text{"unicode escapes", R"(["caf\u00e9 \ud83d\ude82"])"},
+                    Text{"UTF-8 text", "[\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x9A\x82 \xED\x9F\xBF\"]"},
+                    Text{"equal keys: the last one counts", R"({ "a": 1, "b": 2, "a": [3] })"},
+                    Text{"integers of each kind and size",
+                         "[0, -0, 7, -7, 123456789012345678, -123456789012345678, 1234567890123456789, "
+                         "-1234567890123456789, 9223372036854775807, -9223372036854775808]"},
+                    Text{"fractions and exponents",
+                         "[0.5, -0.0, 1e2, 1E-2, 2.5e+3, 3.4e38, -3.4e38, 1e-300, 1e-400, 0.1]"},
+                    Text{"a byte-order mark first", "\xEF\xBB\xBF{ \"a\": 1 }"},
+                    Text{"arrays 64 deep", std::string(64, '[') + std::string(64, ']')},
+                    Text{"arrays among arrays",
+                         "[[1, [2, 3, [4, 5, 6, 7, 8, 9, 10]], []], {\"a\": [[11], 12]}, [13, 14]]"},
+                    Text{"empty containers", R"({ "a": {}, "b": [], "c": [{}, []], "": "" })"}));
 
 // Spacing that separates two words is part of the text: taking it away would make "1 2" read as
 // 12. These must stay errors, and errors name the line and column of the file as written.
@@ -60,6 +94,21 @@ INSTANTIATE_TEST_SUITE_P(Words, JsonReaderRejects,
                                          Text{"a byte-order mark after spaces", "  \xEF\xBB\xBF{}"},
                                          Text{"an unclosed string", "{ \"a\": \"b  }"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, JsonReaderRejects,
+    testing::Values(Text{"nothing", ""}, Text{"only spaces", "  \n "}, Text{"a leading zero", "[01]"},
+                    Text{"a point without digits after", "[1.]"},
+                    Text{"a point without digits before", "[.5]"}, Text{"an exponent without digits", "[1e]"},
+                    Text{"a plus sign", "[+1]"}, Text{"a trailing comma in an array", "[1,]"},
+                    Text{"a trailing comma in an object", R"({ "a": 1, })"},
+                    Text{"a missing colon", R"({ "a" 1 })"}, Text{"a key that is no string", "{ a: 1 }"},
+                    Text{"single quotes", "['a']"}, Text{"a shortened literal", "[nul]"},
+                    Text{"a tab inside a string", "[\"a\tb\"]"}, Text{"an unknown escape", R"(["\x41"])"},
+                    Text{"a short unicode escape", R"(["\u12"])"}, Text{"a cut UTF-8 sequence", "[\"\xC3\"]"},
+                    Text{"an encoded surrogate", "[\"\xED\xA0\x80\"]"},
+                    Text{"an overlong encoding", "[\"\xC0\xAF\"]"}, Text{"two documents", "{} {}"},
+                    Text{"an unclosed array", "[1, 2"}, Text{"an unclosed object", R"({ "a": 1)"}));
+
 TEST(JsonReader, EveryShippedContentFileReadsAsTheLibraryReadsIt) {
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(
@@ -69,7 +118,7 @@ TEST(JsonReader, EveryShippedContentFileReadsAsTheLibraryReadsIt) {
         text << std::ifstream(entry.path(), std::ios::binary).rdbuf();
         Json doc;
         ASSERT_FALSE(parseJson(text.str(), doc)) << entry.path();
-        EXPECT_EQ(doc, Json::parse(text.str())) << entry.path();
+        EXPECT_TRUE(sameDocument(doc, Json::parse(text.str()))) << entry.path();
         ++files;
     }
     EXPECT_GT(files, 10);

@@ -225,6 +225,63 @@ TEST(SceneLoader, TemplateInstancesKeepTheirOwnIdsAndTakeOverrides) {
     EXPECT_EQ(scene.roots[2]->getComponent<TestRoute>()->signal.get(), lampOf(east));
 }
 
+// Instances of a template that builds alone are copies of the one built tree; one that needs its
+// place (a reference to the scene's ids, one of the instance's children) is built there.
+TEST(SceneLoader, InstancesCopiedFromTheBuiltTemplateAreTheirOwn) {
+    ScratchContent content;
+    content.write("templates/Car.json", R"({ "id": "car", "name": "Car", "children": [
+        { "id": "wheel", "name": "Wheel", "components": [ { "type": "TestSignal" } ] },
+        { "name": "Spare", "tag": "Spare", "layer": 3, "active": false,
+          "components": [ { "type": "TestSignal", "enabled": false, "red": true } ] },
+        { "name": "Axle", "components": [ { "type": "TestRoute", "target": "#car", "signal": "#wheel:TestSignal",
+          "legs": [ { "seconds": 1, "stop": "#wheel" } ], "names": [ "hub" ] } ] } ] })");
+    content.write("templates/Lamp.json",
+                  R"({ "name": "Lamp", "components": [ { "type": "TestRoute", "target": "#depot" } ] })");
+    content.write("templates/Hitch.json",
+                  R"({ "name": "Hitch", "components": [ { "type": "TestRoute", "target": "#pin" } ] })");
+    SceneLoader loader(content.root());
+    const std::string text = R"({ "objects": [
+        { "id": "depot", "name": "Depot" },
+        { "template": "Car", "id": "a" },
+        { "template": "Car", "id": "b", "name": "CarB", "children": [
+            { "name": "Flag", "under": "Wheel", "components": [ { "type": "TestRoute", "target": "#b/wheel" } ] } ] },
+        { "template": "Lamp" },
+        { "template": "Hitch", "children": [ { "id": "pin", "name": "Pin" } ] }
+    ] })";
+    for (int load = 0; load < 2; ++load) {
+        LoadedScene scene = loader.loadSceneText(text, "cars.json");
+        ASSERT_TRUE(scene.ok()) << allErrors(scene.errors);
+        ASSERT_EQ(scene.roots.size(), 5u);
+        GameObject& depot = *scene.roots[0];
+        GameObject& a = *scene.roots[1];
+        GameObject& b = *scene.roots[2];
+        EXPECT_EQ(a.name, "Car");
+        EXPECT_EQ(b.name, "CarB");
+        for (GameObject* car : {&a, &b}) {
+            GameObject* wheel = car->findChild("Wheel");
+            const auto* axle = car->findChild("Axle")->getComponent<TestRoute>();
+            ASSERT_NE(wheel, nullptr);
+            EXPECT_EQ(axle->target.get(), car) << load;
+            EXPECT_EQ(axle->signal.get(), wheel->getComponent<TestSignal>()) << load;
+            ASSERT_EQ(axle->legs.size(), 1u);
+            EXPECT_EQ(axle->legs[0].stop.get(), wheel) << load;
+        }
+        EXPECT_NE(a.findChild("Wheel"), b.findChild("Wheel"));
+        // Everything a build sets comes with the copy.
+        const GameObject* spare = b.findChild("Spare");
+        ASSERT_NE(spare, nullptr);
+        EXPECT_FALSE(spare->activeSelf());
+        EXPECT_EQ(spare->tag, "Spare");
+        EXPECT_EQ(spare->layer, 3);
+        EXPECT_FALSE(spare->getComponent<TestSignal>()->enabled());
+        EXPECT_TRUE(spare->getComponent<TestSignal>()->red);
+        EXPECT_EQ(b.findChild("Wheel/Flag")->getComponent<TestRoute>()->target.get(), b.findChild("Wheel"));
+        EXPECT_EQ(a.findChild("Wheel/Flag"), nullptr);
+        EXPECT_EQ(scene.roots[3]->getComponent<TestRoute>()->target.get(), &depot);
+        EXPECT_EQ(scene.roots[4]->getComponent<TestRoute>()->target.get(), scene.roots[4]->findChild("Pin"));
+    }
+}
+
 // An instance's own children can go into the template's tree, e.g. a train's paint onto the body
 // that moves, while each instance chooses its own.
 TEST(SceneLoader, AChildUnderAPathGoesBelowThatDescendantOfItsParent) {

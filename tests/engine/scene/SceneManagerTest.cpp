@@ -117,6 +117,53 @@ TEST_F(SceneManagerTest, UnknownSceneNameIsRefused) {
     EXPECT_TRUE(world.log().contains("scene \"Elsewhere\" is not in the build order"));
 }
 
+TEST(SceneManager, BuildsATemplateAFieldNamesWhenItIsFirstPlaced) {
+    ScratchContent content;
+    content.write("templates/levels/Good.json", R"({ "name": "GoodLevel" })");
+    content.write("templates/levels/Bad.json",
+                  R"({ "name": "BadLevel", "components": [ { "type": "Nope" } ] })");
+    content.write("scenes/Play.json", R"({ "objects": [
+        { "name": "Good", "components": [ { "type": "TestRoute", "level": "levels/Good" } ] },
+        { "name": "Bad", "components": [ { "type": "TestRoute", "level": "levels/Bad" } ] } ] })");
+    content.write("scenes/Lost.json", R"({ "objects": [
+        { "name": "Lost", "components": [ { "type": "TestRoute", "level": "levels/Nowhere" } ] } ] })");
+    World world;
+    auto& scenes = SceneManager::install(world, content.root(), {"Play", "Lost"});
+
+    // A broken template the scene only names does not keep the scene from loading...
+    ASSERT_TRUE(scenes.loadNow("Play"));
+    const auto* good = world.find("Good")->getComponent<scenetest::TestRoute>();
+    const auto* bad = world.find("Bad")->getComponent<scenetest::TestRoute>();
+    ASSERT_TRUE(good->level);
+    ASSERT_TRUE(bad->level);
+    EXPECT_EQ(world.log().errorCount(), 0u);
+    GameObject* placed = world.instantiate(good->level);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->name, "GoodLevel");
+    EXPECT_NE(world.instantiate(good->level), placed) << "placed again, from the same tree";
+
+    // ...and placing it reports what is wrong with file and JSON path, and places nothing.
+    EXPECT_EQ(world.instantiate(bad->level), nullptr);
+    EXPECT_TRUE(world.log().contains(
+        "templates/levels/Bad.json: $.components[0].type: unknown component type \"Nope\""));
+    EXPECT_TRUE(world.log().contains("instantiate: empty template \"levels/Bad\""));
+    EXPECT_EQ(world.find("BadLevel"), nullptr);
+
+    // A template that is not there at all is still the scene's error.
+    EXPECT_FALSE(scenes.loadNow("Lost"));
+    EXPECT_TRUE(
+        world.log().contains("scenes/Lost.json: $.objects[0].components[0].level: template "
+                             "\"levels/Nowhere\" could not be loaded"));
+
+    // The content check still builds every template.
+    bool reported = false;
+    for (const auto& e : checkContent(content.root()))
+        reported =
+            reported ||
+            e.text() == "templates/levels/Bad.json: $.components[0].type: unknown component type \"Nope\"";
+    EXPECT_TRUE(reported);
+}
+
 namespace {
 
 std::vector<std::string> checkedTexts(const ScratchContent& content) {
