@@ -1,7 +1,7 @@
 #pragma once
 // Track works in a driving level: the train arriving holds at the works' red signal, a cut scene
-// shows the works, a progress bar fills, then the finished track appears and the signal clears.
-// 6 s of waiting, 8 s of cut scene and 5 s of bar.
+// shows the works (the train, stopped, waits through it), a progress bar fills, then the finished
+// track appears and the signal clears. 6 s of waiting, 8 s of cut scene and 5 s of bar.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

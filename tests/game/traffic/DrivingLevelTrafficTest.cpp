@@ -10,6 +10,7 @@
 #include "game/career/BodyCollisions.h"
 #include "game/career/Signal.h"
 #include "game/career/TracksideLevel.h"
+#include "game/career/TrainController.h"
 #include "game/traffic/TrafficTouchLevelFail.h"
 #include "game/traffic/city_Traffic.h"
 #include "game/traffic/prepareRoad.h"
@@ -206,6 +207,22 @@ TEST_F(TrackWorks, ACopyTakenWhileTheBarFillsLeavesTheBarToTheOriginal) {
     run(0.2f);
     EXPECT_FALSE(works->labour->activeSelf()) << "5 s: the works are done";
     EXPECT_TRUE(trackRenderer->enabled());
+}
+
+TEST_F(TrackWorks, StopTheTrainWhenTheCutSceneTakesTheControlsAway) {
+    auto& controller = train->addComponent<game::TrainController>();
+    level->trainController = &controller;
+    level->AccelSlider->setValue(0.6f);
+    works->onTriggerEnter(player());
+    run(5.95f);
+    EXPECT_FLOAT_EQ(level->AccelSlider->value(), 0.6f) << "the player still drives toward the signal";
+    run(0.1f);
+    EXPECT_FLOAT_EQ(level->AccelSlider->value(), 0);
+    run(1);
+    EXPECT_FLOAT_EQ(controller.Accel, 0) << "nothing drives the train through the cut scene";
+    run(13);
+    EXPECT_TRUE(controls->activeSelf());
+    EXPECT_FLOAT_EQ(level->AccelSlider->value(), 0) << "the player sets off again";
 }
 
 TEST(TrackWorksWithoutTheirScene, NameWhatIsMissingAndStillClearTheSignal) {
