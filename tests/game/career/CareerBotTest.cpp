@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/cameras/FollowTrain.h"
 #include "game/career/CareerBot.h"
+#include "game/career/CharEnabler.h"
 #include "game/career/GameManager.h"
 #include "game/career/OnChnageText.h"
 #include "game/career/Passenger.h"
@@ -239,6 +240,42 @@ TEST_F(CareerBotRun, TheCitysPedestriansWalkTheirLoopsAndItsPatrolsPace) {
         EXPECT_GT(glm::distance(patrols[i]->transform().position(), patrolStart[i]), 1.0f);
 }
 
+// Before the hospital a volume starts a timeline: the walkers of the square by the platform stop as
+// the train pulls in, stand, and walk on 14 s later.
+TEST_F(CareerBotRun, TheHospitalSquareStopsForTheArrivingTrainThenWalksOn) {
+    load(4);
+    run(1);
+    engine::GameObject* approach = world.find("HospitalApproach");
+    ASSERT_NE(approach, nullptr);
+    engine::GameObject* waits = approach->getComponent<game::CharEnabler>()->CharSet.get();
+    ASSERT_NE(waits, nullptr);
+    EXPECT_EQ(waits->name, "SquareWaitsForTheTrain");
+    std::vector<game::People*> square;
+    for (game::People* p : world.findObjectsOfType<game::People>())
+        if (p->gameObject().path().find("Square") != std::string::npos) square.push_back(p);
+    ASSERT_EQ(square.size(), 4u);
+    const auto halted = [&] {
+        return std::all_of(square.begin(), square.end(), [](auto* p) { return p->StopHere; });
+    };
+    const auto anyHalted = [&] {
+        return std::any_of(square.begin(), square.end(), [](auto* p) { return p->StopHere; });
+    };
+    while (!waits->activeSelf() && frames < frameLimit && !bot->finished()) {
+        ASSERT_FALSE(anyHalted()) << "stopped before the train came";
+        run(1);
+    }
+    ASSERT_TRUE(waits->activeSelf()) << "the train never reached the hospital's approach";
+    run(2);
+    EXPECT_TRUE(halted());
+    std::vector<engine::Vec3> standing;
+    for (const auto* p : square) standing.push_back(p->transform().position());
+    run(60 * 10);
+    for (std::size_t i = 0; i < square.size(); ++i)
+        EXPECT_LT(glm::distance(square[i]->transform().position(), standing[i]), 0.01f) << "stands still";
+    run(60 * 5);
+    for (const auto* p : square) EXPECT_FALSE(p->StopHere) << "walks on";
+}
+
 TEST_F(CareerBotRun, TheRustyTrainDrivesIntoTheWashAndComesOutClean) {
     load(5);
     run(1);
@@ -263,15 +300,20 @@ TEST_F(CareerBotRun, TheOilTrainFillsAtTheDepotBeforeItDrivesOn) {
     auto* gauge = world.findObjectOfType<game::OnChnageText>(true);
     ASSERT_NE(gauge, nullptr);
     const auto* label = gauge->percentageText->getComponent<engine::Text>();
-    bool doneBeforeLeaving = false;
+    bool doneBeforeLeaving = false, fillingWhileOpen = false;
     while (!bot->finished() && frames < frameLimit) {
         frame();
         // The valves close once the gauge has said it is full.
-        if (level->FinishedStations == 1 && level->DoorsButtons[1]->activeSelf())
+        if (level->FinishedStations == 1 && level->DoorsButtons[1]->activeSelf()) {
             doneBeforeLeaving = label->text == "Done ";
+            // The player sees the tank fill while the valves are open, not all before they are.
+            fillingWhileOpen =
+                fillingWhileOpen || (gauge->gameObject().activeInHierarchy() && !doneBeforeLeaving);
+        }
     }
     EXPECT_EQ(bot->exitCode(), 0);
     EXPECT_TRUE(doneBeforeLeaving);
+    EXPECT_TRUE(fillingWhileOpen);
 }
 
 TEST_F(CareerBotRun, TheCameraRigKeepsUpWithTheTrainAlongTheLine) {
