@@ -52,10 +52,12 @@ void prepareRoad::onTriggerEnter(engine::Collider& other) {
 void prepareRoad::camAnim() {
     show(gameplayPannel_.get(), false);
     // The cut scene takes the driving controls away: a train still rolling would go through the
-    // red signal onto the works with nobody at the brake, so it stops where it is and waits.
+    // red signal onto the works with nobody at the brake, so it stops where it is and waits. A
+    // reset rather than a hard stop, whose drag would stay until a brake release and leave the
+    // train crawling once the player drives on.
     if (GameManager* level = GameManager::instance) {
         level->setAccelerator(0);
-        if (level->trainController) level->trainController->StopTrain();
+        if (level->trainController) level->trainController->ResetTrain();
     }
     if (cam_.get())
         for (std::size_t i = 0; i < drivingCameras; ++i)

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/career/BodyCollisions.h"
 #include "game/career/Signal.h"
+#include "game/career/TrackCart.h"
 #include "game/career/TracksideLevel.h"
 #include "game/career/TrainController.h"
 #include "game/traffic/TrafficTouchLevelFail.h"
@@ -211,15 +212,22 @@ TEST_F(TrackWorks, ACopyTakenWhileTheBarFillsLeavesTheBarToTheOriginal) {
 
 TEST_F(TrackWorks, StopTheTrainWhenTheCutSceneTakesTheControlsAway) {
     auto& controller = train->addComponent<game::TrainController>();
+    auto& cart = train->addChild("Cart").addComponent<game::TrackCart>();
+    controller.AllCarts = {&cart};
     level->trainController = &controller;
     level->AccelSlider->setValue(0.6f);
     works->onTriggerEnter(player());
     run(5.95f);
+    cart.Speed = 2;
     EXPECT_FLOAT_EQ(level->AccelSlider->value(), 0.6f) << "the player still drives toward the signal";
     run(0.1f);
     EXPECT_FLOAT_EQ(level->AccelSlider->value(), 0);
+    EXPECT_FLOAT_EQ(cart.Speed, 0);
+    EXPECT_FLOAT_EQ(cart.drag, 5);
     run(1);
     EXPECT_FLOAT_EQ(controller.Accel, 0) << "nothing drives the train through the cut scene";
+    run(1.1f);
+    EXPECT_FLOAT_EQ(cart.drag, 0.3f) << "the hold lets go, so the train can pull away afterwards";
     run(13);
     EXPECT_TRUE(controls->activeSelf());
     EXPECT_FLOAT_EQ(level->AccelSlider->value(), 0) << "the player sets off again";
