@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -284,12 +286,57 @@ TEST_F(CareerBotRun, TheRustyTrainDrivesIntoTheWashAndComesOutClean) {
     const auto* switcher =
         game::GameManager::instance->playerTrain()->getComponentInChildren<game::TrainMatSwitcher>();
     ASSERT_NE(switcher, nullptr);
+    ASSERT_FALSE(switcher->TrainObject.empty());
     for (const auto& renderer : switcher->TrainObject) EXPECT_EQ(renderer->material, "TrainRust");
     run();
     EXPECT_EQ(bot->exitCode(), 0);
     EXPECT_TRUE(logged("Level 5")) << "ended by the wash, not by a station";
     EXPECT_LT(rust.getFloat("_RustIntensity"), 0.05f);
     EXPECT_LT(rust.getFloat("_DirtIntensity"), 0.05f);
+}
+
+// Train n drives the shop's model n - 1: a part only that model has, its paint under the wash's
+// rust, and a body no longer than the steam engine's (2.8 m either way), clear of the first coach.
+TEST_F(CareerBotRun, EachTrainDrivesTheLocomotiveTheShopShowsForIt) {
+    load(1);
+    run(1);
+    const auto* level = game::GameManager::instance.get();
+    ASSERT_EQ(level->PlayerTrains.size(), 5u);
+    const std::pair<const engine::GameObject*, const char*> cases[] = {
+        {level->PlayerTrains[0].get(), "Boiler"},
+        {level->PlayerTrains[1].get(), "Hood"},
+        {level->PlayerTrains[2].get(), "PantographHead"},
+        {level->PlayerTrains[3].get(), "Boiler"},
+        {level->PlayerTrains[4].get(), "Nose"},
+        {level->LuggageTrain.get(), "Boiler"},
+        {level->OilTrain.get(), "Boiler"},
+    };
+    for (const auto& [train, part] : cases) {
+        ASSERT_NE(train, nullptr);
+        SCOPED_TRACE(train->name);
+        const engine::GameObject* body = train->findChild("Locomotive/Body");
+        ASSERT_NE(body, nullptr);
+        EXPECT_NE(body->findChild(part), nullptr) << "no " << part;
+        const auto* switcher = body->getComponent<game::TrainMatSwitcher>();
+        ASSERT_NE(switcher, nullptr);
+        EXPECT_FALSE(switcher->TrainObject.empty());
+        for (const auto& renderer : switcher->TrainObject) EXPECT_NE(renderer.get(), nullptr);
+        for (const auto& shape : body->children()) {
+            const auto* mesh = shape->getComponent<engine::MeshRenderer>();
+            if (!mesh) continue;
+            const engine::Transform& t = shape->transform;
+            // Half extents of the unit shape; a cylinder stands 2 high.
+            engine::Vec3 half = t.localScale / 2.0f;
+            if (mesh->shape == engine::MeshShape::Cylinder) half.y *= 2;
+            float reach = std::abs(t.localPosition.z);
+            for (int axis = 0; axis < 3; ++axis) {
+                engine::Vec3 edge(0);
+                edge[axis] = half[axis];
+                reach += std::abs((t.localRotation * edge).z);
+            }
+            EXPECT_LE(reach, 2.8f) << shape->name;
+        }
+    }
 }
 
 TEST_F(CareerBotRun, TheOilTrainFillsAtTheDepotBeforeItDrivesOn) {
