@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
@@ -535,12 +536,48 @@ void BulletScene::balanceTrees() {
 
 // ---------------------------------------------------------------- stepping
 
+namespace {
+// How far ahead the walks below ask for memory, in items: far enough to cover a fetch from main
+// memory, near enough that what was fetched is still in cache when the walk gets there. Each
+// stage asks for what the one before it brought in the pointer to.
+constexpr std::size_t FetchFirst = 12, FetchSecond = 6, FetchThird = 3;
+
+[[gnu::always_inline]] inline void fetchAhead(const std::vector<ColliderProxy*>& proxies, std::size_t i) {
+    const std::size_t n = proxies.size();
+    if (i + FetchFirst < n) prefetch(proxies[i + FetchFirst]);
+    if (i + FetchSecond < n) {
+        const ColliderProxy& p = *proxies[i + FetchSecond];
+        prefetch(p.collider, 2 * 64);
+        if (p.object) prefetch(p.object.get());
+    }
+    if (i + FetchThird < n) {
+        const ColliderProxy& p = *proxies[i + FetchThird];
+        prefetch(&p.collider->gameObject());
+        if (p.object) prefetch(p.object->getBroadphaseHandle(), 2 * 64);
+    }
+}
+
+[[gnu::always_inline]] inline void fetchAhead(const std::vector<std::unique_ptr<BodyState>>& bodies,
+                                              std::size_t i) {
+    const std::size_t n = bodies.size();
+    if (i + FetchFirst < n) prefetch(bodies[i + FetchFirst].get());
+    if (i + FetchSecond < n) prefetch(bodies[i + FetchSecond]->body, 2 * 64);
+    if (i + FetchThird < n) prefetch(&bodies[i + FetchThird]->body->gameObject());
+}
+}  // namespace
+
 void BulletScene::sync(float dt) {
     for (auto& body : bodies_)
         if (body->built && body->dynamic == body->body->isKinematic) refreshKind(*body->body);
     flush();
-    for (auto& body : bodies_) syncBody(*body, dt);
-    for (ColliderProxy* p : order_) syncProxy(*p);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        fetchAhead(bodies_, i);
+        syncBody(*bodies_[i], dt);
+    }
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        fetchAhead(order_, i);
+        syncProxy(*order_[i]);
+    }
     balanceTrees();
 }
 
