@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefetch.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/GridBroadphase.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldPose.h"
@@ -100,17 +101,6 @@ float damping(float drag, float dt) {
     return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 0.999f);
 }
 
-std::unique_ptr<btDbvtBroadphase> makeBroadphase() {
-    auto dbvt = std::make_unique<btDbvtBroadphase>();
-    // Moved objects are paired in one pass per step, tree against tree.
-    dbvt->m_deferedcollide = true;
-    // A moved leaf is put back from two levels above where it was, not from the root: a step moves
-    // every cart a little, and a walk down from the root for each was a large part of the step.
-    // (balanceTrees rebuilds the tree once it has worn.)
-    dbvt->m_sets[0].m_lkhd = 2;
-    return dbvt;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- pair filtering
@@ -139,7 +129,7 @@ private:
 BulletScene::BulletScene()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<Dispatcher>(config_.get(), *this)),
-      broadphase_(makeBroadphase()),
+      broadphase_(std::make_unique<GridBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<Filter>(*this)),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -516,24 +506,6 @@ void BulletScene::flush() {
     for (ColliderProxy* p : pending) attach(*p);
 }
 
-void BulletScene::balanceTrees() {
-    // The broadphase keeps moving objects in one tree and resting ones in another, inserting them
-    // one by one (and a scene's colliders often lie in rows): the trees grow deep and every move,
-    // pair search and ray gets slow. Rebuilt whenever many leaves changed, they stay shallow.
-    // (A small bottom-up threshold: Bullet's bottom-up pass costs the cube of its size.)
-    constexpr int many = 64;
-    for (int set = 0; set < 2; ++set) {
-        btDbvt& tree = broadphase_->m_sets[set];
-        // Insertions spoil a tree fast, moves slowly: rebuilt once each leaf moved a few times.
-        const bool grown = std::abs(tree.m_leaves - balancedLeaves_[set]) >= many;
-        const bool worn = changedLeaves_[set] >= std::max(many, 4 * tree.m_leaves);
-        if (!grown && !worn) continue;
-        tree.optimizeTopDown(8);
-        balancedLeaves_[set] = tree.m_leaves;
-        changedLeaves_[set] = 0;
-    }
-}
-
 // ---------------------------------------------------------------- stepping
 
 namespace {
@@ -578,7 +550,6 @@ void BulletScene::sync(float dt) {
         fetchAhead(order_, i);
         syncProxy(*order_[i]);
     }
-    balanceTrees();
 }
 
 void BulletScene::syncBody(BodyState& body, float dt) {
@@ -642,7 +613,6 @@ void BulletScene::syncProxy(ColliderProxy& proxy) {
     if (!proxy.object) return;
     proxy.object->setWorldTransform(shapePose(c, pose));
     world_->updateSingleAabb(proxy.object.get());
-    ++changedLeaves_[0];
 }
 
 void BulletScene::step(float dt, const Vec3& gravity) {

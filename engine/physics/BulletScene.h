@@ -30,13 +30,13 @@ class btCompoundShape;
 class btRigidBody;
 class btSphereShape;
 class btDefaultCollisionConfiguration;
-class btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 
 namespace engine {
 
 class Collider;
+class GridBroadphase;
 class Rigidbody;
 struct BodyState;
 
@@ -105,7 +105,6 @@ public:
     bool empty() const { return proxies_.empty() && bodies_.empty(); }
     // Makes what joined since the last sync.
     void flush();
-    void balanceTrees();
     bool pending() const { return !unplaced_.empty() || !unbuilt_.empty(); }
 
     // Brings what the game moved or changed into the world. dt > 0 in a step: kinematic targets
@@ -175,7 +174,7 @@ private:
     // Declared before the world, so the world goes first and still finds its objects.
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<Dispatcher> dispatcher_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<GridBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<Filter> filter_;
     std::unordered_map<const Collider*, std::unique_ptr<ColliderProxy>> proxies_;
@@ -187,9 +186,6 @@ private:
     // Joined since the last sync; fields set just after adding a component are in when they are made.
     std::vector<ColliderProxy*> unplaced_;
     std::vector<BodyState*> unbuilt_;
-    // Per broadphase tree (moving, resting): leaves moved and the leaf count at the last rebuild.
-    std::array<int, 2> changedLeaves_{};
-    std::array<int, 2> balancedLeaves_{};
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
     std::array<std::uint32_t, 32> masks_;  // per layer: the layers it meets
