@@ -31,8 +31,16 @@ long long cellCount(const std::array<int, 3>& min, const std::array<int, 3>& max
     return count;
 }
 
+// Faces touching count. Written so that a box with a NaN bound overlaps nothing (Bullet's own
+// test lets it overlap everything).
+bool overlap(const btVector3& aMin, const btVector3& aMax, const btVector3& bMin, const btVector3& bMax) {
+    for (int a = 0; a < 3; ++a)
+        if (!(aMin[a] <= bMax[a] && bMin[a] <= aMax[a])) return false;
+    return true;
+}
+
 bool overlap(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
-    return TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax);
+    return overlap(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax);
 }
 }  // namespace
 
@@ -145,6 +153,10 @@ void GridBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3& aabbMin
                              btDispatcher*) {
     auto& proxy = static_cast<Proxy&>(*handle);
     if (proxy.m_aabbMin == aabbMin && proxy.m_aabbMax == aabbMax) return;
+    if (!proxy.moved) {
+        proxy.wasMin = proxy.m_aabbMin;
+        proxy.wasMax = proxy.m_aabbMax;
+    }
     proxy.m_aabbMin = aabbMin;
     proxy.m_aabbMax = aabbMax;
     const CellBox cells = cellsOf(aabbMin, aabbMax);
@@ -209,14 +221,25 @@ void GridBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
 void GridBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                               btBroadphaseAabbCallback& callback) {
     visitNear(aabbMin, aabbMax, [&](Proxy& proxy) {
-        if (TestAabbAgainstAabb2(aabbMin, aabbMax, proxy.m_aabbMin, proxy.m_aabbMax))
-            callback.process(&proxy);
+        if (overlap(aabbMin, aabbMax, proxy.m_aabbMin, proxy.m_aabbMax)) callback.process(&proxy);
     });
 }
 
+bool GridBroadphase::metBefore(const Proxy& a, const Proxy& b) {
+    if (a.fresh || b.fresh) return false;
+    const btVector3& aMin = a.moved ? a.wasMin : a.m_aabbMin;
+    const btVector3& aMax = a.moved ? a.wasMax : a.m_aabbMax;
+    const btVector3& bMin = b.moved ? b.wasMin : b.m_aabbMin;
+    const btVector3& bMax = b.moved ? b.wasMax : b.m_aabbMax;
+    return overlap(aMin, aMax, bMin, bMax);
+}
+
 void GridBroadphase::pairWithNeighbours(Proxy& proxy) {
+    // Only a pair that begins overlapping goes to the cache: one that overlapped before is in it
+    // already, or was refused by its filter, which is asked again only when a box is added anew.
     const auto meet = [&](Proxy& other) {
-        if (&other != &proxy && overlap(proxy, other)) pairs_->addOverlappingPair(&proxy, &other);
+        if (&other != &proxy && overlap(proxy, other) && !metBefore(proxy, other))
+            pairs_->addOverlappingPair(&proxy, &other);
     };
     if (proxy.large) {
         for (Proxy& other : proxies_)
@@ -271,7 +294,10 @@ void GridBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
         }
         ++i;
     }
-    for (Proxy* proxy : moved_) proxy->moved = false;
+    for (Proxy* proxy : moved_) {
+        proxy->moved = false;
+        proxy->fresh = false;
+    }
     moved_.clear();
 }
 

@@ -58,6 +58,9 @@ private:
     // A box in at most this many cells keeps them at hand, so a move looks nothing up.
     static constexpr int KeptCells = 8;
     struct Proxy final : btBroadphaseProxy {
+        // The box before its first move since the last pair pass; fresh: it has none yet.
+        btVector3 wasMin, wasMax;
+        bool fresh = true;
         CellBox cells;
         std::array<Cell*, KeptCells> kept{};  // its cells, when they are no more than KeptCells
         int keptCount = 0;
@@ -80,6 +83,8 @@ private:
     template <class Visit>
     void forEachCell(Proxy& proxy, Visit&& visit);
     void pairWithNeighbours(Proxy& proxy);
+    // Whether two boxes overlapped at the last pair pass, so the cache has judged their pair.
+    static bool metBefore(const Proxy& a, const Proxy& b);
     [[gnu::always_inline]] inline void fetchAhead(std::size_t i) const;
     // Calls visit once for every live box that may overlap [min, max], in a fixed order.
     template <class Visit>

@@ -181,11 +181,15 @@ TEST_F(Grid, ABoxWithoutFiniteBoundsPairsWithNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const int a = add(v(0, 0, 0), v(4, 4, 4));
     const int broken = add(v(nan, 0, 0), v(nan, 4, 4));
+    const int wideBroken = add(v(-2000, nan, 0), v(2000, 4, 4));  // over many cells: met by every box
     step();
-    EXPECT_FALSE(paired(a, broken));
+    EXPECT_EQ(pairCount(), 0);
+    EXPECT_TRUE(overlapping(v(-1, -1, -1), v(5, 5, 5)) == std::vector<int>{a});
     move(broken, v(1, 1, 1), v(2, 2, 2));
+    move(wideBroken, v(-2000, 3, 0), v(2000, 4, 4));
     step();
     EXPECT_TRUE(paired(a, broken)) << "once its bounds are sound again";
+    EXPECT_TRUE(paired(a, wideBroken));
 }
 
 }  // namespace
