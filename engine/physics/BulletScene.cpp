@@ -121,8 +121,34 @@ public:
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         return scene_.mayMeet(side(a->getBroadphaseHandle()), side(b->getBroadphaseHandle()));
     }
+    // Bullet's walk over the pairs, asking for each pair's objects a few pairs ahead (see
+    // Prefetch.h): in a large scene the pairs' objects lie all over the heap.
+    void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info,
+                                   btDispatcher*) override {
+        btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+        const btNearCallback near = getNearCallback();
+        for (int i = 0; i < pairs.size(); ++i) {
+            fetchAhead(pairs, i);
+            near(pairs[i], *this, info);
+        }
+    }
 
 private:
+    [[gnu::always_inline]] static void fetchAhead(const btBroadphasePairArray& pairs, int i) {
+        constexpr int first = 8, second = 4;
+        const int n = pairs.size();
+        if (i + first < n) {
+            prefetch(pairs[i + first].m_pProxy0, 64);
+            prefetch(pairs[i + first].m_pProxy1, 64);
+        }
+        if (i + second < n) {
+            const btBroadphasePair& p = pairs[i + second];
+            prefetch(static_cast<const btCollisionObject*>(p.m_pProxy0->m_clientObject));
+            prefetch(static_cast<const btCollisionObject*>(p.m_pProxy1->m_clientObject));
+            if (p.m_algorithm) prefetch(p.m_algorithm, 64);
+        }
+    }
+
     const BulletScene& scene_;
 };
 
