@@ -81,7 +81,7 @@ void GridBroadphase::file(Proxy& proxy) {
     for (int x = c.min[0]; x <= c.max[0]; ++x)
         for (int y = c.min[1]; y <= c.max[1]; ++y)
             for (int z = c.min[2]; z <= c.max[2]; ++z) {
-                Cell& cell = cells_[key(x, y, z)];
+                Cell& cell = cellAt(key(x, y, z));
                 cell.boxes.push_back(&proxy);
                 if (keep) proxy.kept[proxy.keptCount++] = &cell;
             }
@@ -99,7 +99,7 @@ void GridBroadphase::forEachCell(Proxy& proxy, Visit&& visit) {
     }
     for (int x = c.min[0]; x <= c.max[0]; ++x)
         for (int y = c.min[1]; y <= c.max[1]; ++y)
-            for (int z = c.min[2]; z <= c.max[2]; ++z) visit(cells_[key(x, y, z)], x, y, z);
+            for (int z = c.min[2]; z <= c.max[2]; ++z) visit(cells_.at(key(x, y, z)), x, y, z);
 }
 
 void GridBroadphase::unfile(Proxy& proxy) {
@@ -107,7 +107,19 @@ void GridBroadphase::unfile(Proxy& proxy) {
         std::erase(large_, &proxy);
         return;
     }
-    forEachCell(proxy, [&](Cell& cell, int, int, int) { std::erase(cell.boxes, &proxy); });
+    forEachCell(proxy, [&](Cell& cell, int x, int y, int z) {
+        std::erase(cell.boxes, &proxy);
+        if (cell.boxes.empty()) spare_.push_back(cells_.extract(key(x, y, z)));
+    });
+}
+
+GridBroadphase::Cell& GridBroadphase::cellAt(std::uint64_t k) {
+    if (auto it = cells_.find(k); it != cells_.end()) return it->second;
+    if (spare_.empty()) return cells_[k];
+    auto node = std::move(spare_.back());
+    spare_.pop_back();
+    node.key() = k;
+    return cells_.insert(std::move(node)).position->second;
 }
 
 void GridBroadphase::markMoved(Proxy& proxy) {

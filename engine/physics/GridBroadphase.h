@@ -79,6 +79,7 @@ private:
     void file(Proxy& proxy);
     void unfile(Proxy& proxy);
     void markMoved(Proxy& proxy);
+    Cell& cellAt(std::uint64_t key);
     // Calls visit for each cell the box is filed in.
     template <class Visit>
     void forEachCell(Proxy& proxy, Visit&& visit);
@@ -94,8 +95,11 @@ private:
     std::unique_ptr<btHashedOverlappingPairCache> pairs_;
     std::deque<Proxy> proxies_;  // never moves an element: Bullet keeps pointers to them
     std::vector<Proxy*> free_;
-    // Never erased: boxes keep their cells' addresses, and moving boxes come back to cells they left.
+    // A cell is in the map while a box is filed in it; an emptied one waits among the spares,
+    // with its list's room, for the next new cell, so boxes moving on never allocate. Nodes
+    // keep their place in memory either way, which the boxes' kept cells rely on.
     std::unordered_map<std::uint64_t, Cell> cells_;
+    std::vector<std::unordered_map<std::uint64_t, Cell>::node_type> spare_;
     std::vector<Proxy*> large_;
     std::vector<Proxy*> moved_;
     int nextId_ = 1;

@@ -125,6 +125,25 @@ TEST_F(Grid, APairBeginsAndEndsAsABoxMoves) {
     }
 }
 
+TEST_F(Grid, ABoxTravellingFarStillMeetsWhatIsAtEitherEnd) {
+    // Cells it leaves empty are reused for the ones it enters.
+    const int home = add(v(0, 0, 0), v(4, 4, 4));
+    const int away = add(v(5000, 0, 0), v(5004, 4, 4));
+    const int train = add(v(0, 0, 0), v(40, 4, 4));  // spans two or three cells
+    step();
+    for (int leg = 0; leg < 2; ++leg) {
+        for (float x = 0; x <= 5000; x += 7) {
+            const float at = leg == 0 ? x : 5000 - x;
+            move(train, v(at, 0, 0), v(at + 40, 4, 4));
+            step();
+            ASSERT_EQ(paired(home, train), at <= 4) << "leg " << leg << " at " << at;
+            ASSERT_EQ(paired(away, train), at + 40 >= 5000 && at <= 5004) << "leg " << leg << " at " << at;
+        }
+    }
+    EXPECT_EQ(overlapping(v(4990, 1, 1), v(4999, 2, 2)), std::vector<int>{});
+    EXPECT_EQ(overlapping(v(1, 1, 1), v(2, 2, 2)), (std::vector<int>{home, train}));
+}
+
 TEST_F(Grid, TwoMovingBoxesAndALargeOneMeet) {
     const int plane = add(v(-3000, -1, -3000), v(3000, 0, 3000));
     const int a = add(v(100, 5, 100), v(104, 6, 104));
