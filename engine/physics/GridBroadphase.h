@@ -6,7 +6,7 @@
 // checked against the boxes in its own cells only, and one that moved within its cells changes
 // nothing but itself. A pair is in the cache exactly while the two boxes overlap.
 //
-// Part of the Bullet adapter: only BulletScene.cpp includes it.
+// Part of the Bullet adapter: only BulletScene.cpp and its tests include it.
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
