@@ -2,7 +2,6 @@
 #include "engine/core/Guarded.h"
 
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 
 namespace engine {
@@ -79,35 +78,49 @@ void World::bringLive(GameObject& tree) {
     for (auto& child : tree.children_) bringLive(*child);
 }
 
-namespace {
-void copyInto(const GameObject& from, GameObject& to, std::map<const Object*, Object*>& map,
-              std::vector<std::pair<const Component*, Component*>>& components) {
+// What a tree copy gathers on its way down.
+struct World::TreeCopy {
+    // Each original object and component beside its copy: sorted by original once the tree is
+    // copied, it is what references into the tree are remapped by, with no allocation per entry.
+    std::vector<std::pair<const Object*, Object*>> pairs;
+    std::vector<Component*> components;  // in the order copied
+    std::vector<GameObject*>* objects;   // in preorder, when the caller asks for them
+};
+
+void World::copyInto(const GameObject& from, GameObject& to, TreeCopy& copy) {
     to.tag = from.tag;
     to.layer = from.layer;
     to.transform = from.transform;
-    to.setActive(from.activeSelf());
-    map[&from] = &to;
-    for (const auto& c : from.components()) {
+    to.activeSelf_ = from.activeSelf_;
+    copy.pairs.emplace_back(&from, &to);
+    if (copy.objects) copy.objects->push_back(&to);
+    to.components_.reserve(from.components_.size());
+    for (const auto& c : from.components_) {
         if (!c->type().clone) continue;
-        Component& copy = to.addComponent(c->type().clone(*c));
-        map[c.get()] = &copy;
-        components.emplace_back(c.get(), &copy);
+        Component& component = to.addComponent(c->type().clone(*c));
+        copy.pairs.emplace_back(c.get(), &component);
+        copy.components.push_back(&component);
     }
-    for (const auto& child : from.children()) copyInto(*child, to.addChild(child->name), map, components);
+    to.children_.reserve(from.children_.size());
+    for (const auto& child : from.children_) copyInto(*child, to.addChild(child->name), copy);
 }
-}  // namespace
 
-std::unique_ptr<GameObject> World::copyTree(const GameObject& original) {
-    auto copy = std::make_unique<GameObject>(original.name);
-    std::map<const Object*, Object*> map;
-    std::vector<std::pair<const Component*, Component*>> components;
-    copyInto(original, *copy, map, components);
-    const RefRemap remap = [&](Object* o) -> Object* {
-        auto it = map.find(o);
-        return it == map.end() ? o : it->second;
+std::unique_ptr<GameObject> World::copyTree(const GameObject& original, std::vector<GameObject*>* objects) {
+    auto root = std::make_unique<GameObject>(original.name);
+    TreeCopy copy{{}, {}, objects};
+    copyInto(original, *root, copy);
+    auto& pairs = copy.pairs;
+    const auto byOriginal = [](const auto& pair, const Object* key) {
+        return std::less<>()(pair.first, key);
     };
-    for (auto& [from, to] : components) remapFields(to->type().fields, static_cast<Component*>(to), remap);
-    return copy;
+    std::sort(pairs.begin(), pairs.end(),
+              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+    const RefRemap remap = [&](Object* o) -> Object* {
+        const auto it = std::lower_bound(pairs.begin(), pairs.end(), o, byOriginal);
+        return it != pairs.end() && it->first == o ? it->second : o;
+    };
+    for (Component* to : copy.components) remapFields(to->type().fields, to, remap);
+    return root;
 }
 
 GameObject& World::instantiate(const GameObject& original, GameObject* parent) {

@@ -33,8 +33,11 @@ public:
     // Deep copy with all field values; references inside the tree point to the copies.
     GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
     GameObject* instantiate(const Prefab& prefab, GameObject* parent = nullptr);
-    // Copies a tree without bringing it live (for templates built from templates).
-    static std::unique_ptr<GameObject> copyTree(const GameObject& original);
+    // Copies a tree without bringing it live (for templates built from templates). With `objects`,
+    // also every object of the copy in preorder (the root first, then each child's subtree), so a
+    // caller that knows where an original sits in its tree finds its copy without a lookup.
+    static std::unique_ptr<GameObject> copyTree(const GameObject& original,
+                                                std::vector<GameObject*>* objects = nullptr);
 
     // Deferred to the end of the frame.
     void destroy(GameObject& object);
@@ -113,6 +116,8 @@ private:
     void enableComponent(Component& c);
     void disableComponent(Component& c);
     void componentAdded(Component& c);
+    struct TreeCopy;
+    static void copyInto(const GameObject& from, GameObject& to, TreeCopy& copy);
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
     void flushDestroys();

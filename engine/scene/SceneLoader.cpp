@@ -88,7 +88,9 @@ LoadedScene SceneLoader::loadScene(const std::string& name) {
     }
     Json doc;
     if (!readJsonFile(scenePath(name), display, doc, scene.errors)) return scene;
-    return loadSceneJson(doc, display);
+    scene = loadSceneJson(doc, display);
+    releaseJson(doc);
+    return scene;
 }
 
 LoadedScene SceneLoader::loadSceneText(const std::string& text, const std::string& file) {
@@ -98,10 +100,12 @@ LoadedScene SceneLoader::loadSceneText(const std::string& text, const std::strin
         scene.errors.push_back({file, std::move(problem->path), std::move(problem->rule)});
         return scene;
     }
-    return loadSceneJson(doc, file);
+    scene = loadSceneJson(doc, file);
+    releaseJson(doc);
+    return scene;
 }
 
-LoadedScene SceneLoader::loadSceneJson(const Json& doc, const std::string& file) {
+LoadedScene SceneLoader::loadSceneJson(Json& doc, const std::string& file) {
     LoadedScene scene;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         scene.errors.push_back({file, "$", "a scene file is an object with an \"objects\" array"});
@@ -110,13 +114,24 @@ LoadedScene SceneLoader::loadSceneJson(const Json& doc, const std::string& file)
     for (const auto& [key, value] : doc.items())
         if (key != "objects") scene.errors.push_back({file, "$." + key, "unknown member of a scene file"});
     SceneBuilder builder(*this, file, scene.errors);
-    const Json& objects = doc["objects"];
-    for (std::size_t i = 0; i < objects.size(); ++i)
+    Json& objects = doc["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i) {
         if (auto root = builder.buildNode(objects[i], "$.objects[" + std::to_string(i) + "]", ""))
             scene.roots.push_back(std::move(root));
+        // Built, a root's JSON is done with (what finish() binds it holds as text): freed now, its
+        // memory serves the roots after it, and a first load touches that much less new memory.
+        releaseJson(objects[i]);
+    }
     builder.finish();
     return scene;
 }
+
+namespace {
+void numberInPreorder(const GameObject& object, std::map<const GameObject*, std::size_t>& place) {
+    place.emplace(&object, place.size());
+    for (const auto& child : object.children()) numberInPreorder(*child, place);
+}
+}  // namespace
 
 Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
     if (auto it = prefabs_.find(name); it != prefabs_.end()) return it->second;
@@ -152,7 +167,9 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
                 BuiltTemplate& built = builtTemplates_[name];
                 built.root = p.root;
                 built.deepest = builder.deepest();
-                for (const auto& [key, object] : builder.ids()) built.ids.emplace(key, object);
+                std::map<const GameObject*, std::size_t> place;
+                numberInPreorder(*p.root, place);
+                for (const auto& [key, object] : builder.ids()) built.ids.emplace_back(key, place.at(object));
                 return p;
             }
         }

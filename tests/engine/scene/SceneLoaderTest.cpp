@@ -282,6 +282,41 @@ TEST(SceneLoader, InstancesCopiedFromTheBuiltTemplateAreTheirOwn) {
     }
 }
 
+// A copy finds each id's object by its place in the built tree: ids after and below other
+// subtrees, and the root's, each name their own instance's object.
+TEST(SceneLoader, EveryIdOfACopiedTemplateNamesItsObjectInThatCopy) {
+    ScratchContent content;
+    content.write("templates/Yard.json", R"({ "id": "yard", "name": "Yard", "children": [
+        { "name": "Sidings", "children": [ { "name": "S1", "children": [ { "id": "buffer", "name": "Buffer" } ] },
+                                          { "id": "s2", "name": "S2" } ] },
+        { "id": "shed", "name": "Shed", "children": [ { "name": "Door" }, { "id": "lamp", "name": "Lamp" } ] } ] })");
+    SceneLoader loader(content.root());
+    LoadedScene scene = loader.loadSceneText(R"({ "objects": [
+        { "template": "Yard", "id": "north" },
+        { "template": "Yard", "id": "south" },
+        { "name": "Plan", "components": [ { "type": "TestRoute", "legs": [
+            { "stop": "#north/yard" }, { "stop": "#north/buffer" }, { "stop": "#north/s2" },
+            { "stop": "#north/shed" }, { "stop": "#north/lamp" },
+            { "stop": "#south/yard" }, { "stop": "#south/buffer" }, { "stop": "#south/s2" },
+            { "stop": "#south/shed" }, { "stop": "#south/lamp" } ],
+          "names": [ "n", "nb", "ns", "nh", "nl", "s", "sb", "ss", "sh", "sl" ] } ] }
+    ] })",
+                                             "yards.json");
+    ASSERT_TRUE(scene.ok()) << allErrors(scene.errors);
+    const auto& legs = scene.roots[2]->getComponent<TestRoute>()->legs;
+    ASSERT_EQ(legs.size(), 10u);
+    for (std::size_t yard = 0; yard < 2; ++yard) {
+        GameObject& root = *scene.roots[yard];
+        const GameObject* expected[] = {&root, root.findChild("Sidings/S1/Buffer"),
+                                        root.findChild("Sidings/S2"), root.findChild("Shed"),
+                                        root.findChild("Shed/Lamp")};
+        for (std::size_t i = 0; i < 5; ++i) {
+            ASSERT_NE(expected[i], nullptr) << i;
+            EXPECT_EQ(legs[yard * 5 + i].stop.get(), expected[i]) << yard << " " << i;
+        }
+    }
+}
+
 // An instance's own children can go into the template's tree, e.g. a train's paint onto the body
 // that moves, while each instance chooses its own.
 TEST(SceneLoader, AChildUnderAPathGoesBelowThatDescendantOfItsParent) {
