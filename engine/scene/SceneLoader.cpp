@@ -1,30 +1,24 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/ComponentDescription.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
+#include "engine/scene/MappedFile.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace engine {
 
 bool readJsonFile(const std::filesystem::path& file, const std::string& display, Json& out,
                   LoadErrors& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const MappedFile in(file);
+    if (!in.opened()) {
         errors.push_back({display, "", "cannot open " + file.string()});
         return false;
     }
-    std::string text;
-    in.seekg(0, std::ios::end);
-    text.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-    in.seekg(0);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (auto problem = parseJson(text, out)) {
+    if (auto problem = parseJson(in.text(), out)) {
         errors.push_back({display, std::move(problem->path), std::move(problem->rule)});
         return false;
     }
