@@ -169,6 +169,7 @@ private:
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
     void skipSpace() {
+        if (at_<end_&& static_cast<unsigned char>(*at_)> ' ') return;  // often: no space at all
         for (;;) {
             if (end_ - at_ >= 8) {
                 // Indentation: eight bytes at a time, up to the first that is no space.

@@ -2,6 +2,7 @@
 #include "engine/core/Guarded.h"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 namespace engine {
@@ -80,12 +81,33 @@ void World::bringLive(GameObject& tree) {
 
 // What a tree copy gathers on its way down.
 struct World::TreeCopy {
-    // Each original object and component beside its copy: sorted by original once the tree is
-    // copied, it is what references into the tree are remapped by, with no allocation per entry.
+    // Each original object and component beside its copy, in the order copied (the order of a
+    // CopyPlan's places).
     std::vector<std::pair<const Object*, Object*>> pairs;
     std::vector<Component*> components;  // in the order copied
     std::vector<GameObject*>* objects;   // in preorder, when the caller asks for them
 };
+
+namespace {
+// A copy makes the object, then its components that can be copied, then each child's subtree.
+template <class Visit>
+void inCopyOrder(const GameObject& object, Visit&& visit) {
+    visit(static_cast<const Object&>(object));
+    for (const auto& c : object.components())
+        if (c->type().clone) visit(static_cast<const Object&>(*c));
+    for (const auto& child : object.children()) inCopyOrder(*child, visit);
+}
+
+void sortByOriginal(std::vector<std::pair<const Object*, std::size_t>>& places) {
+    std::sort(places.begin(), places.end(),
+              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+}
+}  // namespace
+
+World::CopyPlan::CopyPlan(const GameObject& original) {
+    inCopyOrder(original, [&](const Object& o) { places_.emplace_back(&o, places_.size()); });
+    sortByOriginal(places_);
+}
 
 void World::copyInto(const GameObject& from, GameObject& to, TreeCopy& copy) {
     to.tag = from.tag;
@@ -105,19 +127,26 @@ void World::copyInto(const GameObject& from, GameObject& to, TreeCopy& copy) {
     for (const auto& child : from.children_) copyInto(*child, to.addChild(child->name), copy);
 }
 
-std::unique_ptr<GameObject> World::copyTree(const GameObject& original, std::vector<GameObject*>* objects) {
+std::unique_ptr<GameObject> World::copyTree(const GameObject& original, std::vector<GameObject*>* objects,
+                                            const CopyPlan* plan) {
     auto root = std::make_unique<GameObject>(original.name);
     TreeCopy copy{{}, {}, objects};
+    if (plan) copy.pairs.reserve(plan->places_.size());
     copyInto(original, *root, copy);
-    auto& pairs = copy.pairs;
-    const auto byOriginal = [](const auto& pair, const Object* key) {
-        return std::less<>()(pair.first, key);
-    };
-    std::sort(pairs.begin(), pairs.end(),
-              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+    const auto& pairs = copy.pairs;
+    CopyPlan own;
+    if (!plan || plan->places_.size() != pairs.size()) {
+        assert(!plan && "a copy plan made from another tree");
+        for (std::size_t i = 0; i < pairs.size(); ++i) own.places_.emplace_back(pairs[i].first, i);
+        sortByOriginal(own.places_);
+        plan = &own;
+    }
+    const auto& places = plan->places_;
     const RefRemap remap = [&](Object* o) -> Object* {
-        const auto it = std::lower_bound(pairs.begin(), pairs.end(), o, byOriginal);
-        return it != pairs.end() && it->first == o ? it->second : o;
+        const auto it = std::lower_bound(
+            places.begin(), places.end(), o,
+            [](const auto& place, const Object* key) { return std::less<>()(place.first, key); });
+        return it != places.end() && it->first == o ? pairs[it->second].second : o;
     };
     for (Component* to : copy.components) remapFields(to->type().fields, to, remap);
     return root;

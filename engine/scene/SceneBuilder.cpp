@@ -156,7 +156,7 @@ std::unique_ptr<GameObject> SceneBuilder::copyBuiltTemplate(const std::string& n
     for (const auto& [key, place] : built->ids)
         if (ids_.count(innerScope + key)) return nullptr;  // built in place, the clash is reported there
     std::vector<GameObject*> objects;
-    auto copy = World::copyTree(*built->root, &objects);
+    auto copy = World::copyTree(*built->root, &objects, built->plan.get());
     for (const auto& [key, place] : built->ids) ids_.emplace(innerScope + key, objects[place]);
     return copy;
 }

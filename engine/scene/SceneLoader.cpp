@@ -121,9 +121,36 @@ LoadedScene SceneLoader::loadSceneJson(Json& doc, const std::string& file) {
 }
 
 namespace {
-void numberInPreorder(const GameObject& object, std::map<const GameObject*, std::size_t>& place) {
-    place.emplace(&object, place.size());
-    for (const auto& child : object.children()) numberInPreorder(*child, place);
+using Place = std::pair<const GameObject*, std::size_t>;
+
+void numberInPreorder(const GameObject& object, std::vector<Place>& places) {
+    places.emplace_back(&object, places.size());
+    for (const auto& child : object.children()) numberInPreorder(*child, places);
+}
+
+// Each object of the tree with its place in the tree's preorder, sorted by object for lookup.
+std::vector<Place> placesInPreorder(const GameObject& root) {
+    std::vector<Place> places;
+    numberInPreorder(root, places);
+    std::sort(places.begin(), places.end(),
+              [](const Place& a, const Place& b) { return std::less<>()(a.first, b.first); });
+    return places;
+}
+
+std::size_t placeOf(const std::vector<Place>& places, const GameObject* object) {
+    return std::lower_bound(places.begin(), places.end(), object,
+                            [](const Place& p, const GameObject* o) { return std::less<>()(p.first, o); })
+        ->second;
+}
+}  // namespace
+
+namespace {
+bool copiesWhole(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (!c->type().clone) return false;
+    for (const auto& child : object.children())
+        if (!copiesWhole(*child)) return false;
+    return true;
 }
 }  // namespace
 
@@ -158,12 +185,16 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
             if (root && found.empty()) {
                 Prefab p{name, std::shared_ptr<const GameObject>(std::move(root))};
                 prefabs_[name] = p;
+                // Instances copy the tree only when all of it can be copied; else each is built in place.
                 BuiltTemplate& built = builtTemplates_[name];
-                built.root = p.root;
-                built.deepest = builder.deepest();
-                std::map<const GameObject*, std::size_t> place;
-                numberInPreorder(*p.root, place);
-                for (const auto& [key, object] : builder.ids()) built.ids.emplace_back(key, place.at(object));
+                if (copiesWhole(*p.root)) {
+                    built.root = p.root;
+                    built.deepest = builder.deepest();
+                    const std::vector<Place> places = placesInPreorder(*p.root);
+                    for (const auto& [key, object] : builder.ids())
+                        built.ids.emplace_back(key, placeOf(places, object));
+                    built.plan = std::make_shared<const World::CopyPlan>(*p.root);
+                }
                 return p;
             }
         }
@@ -173,16 +204,6 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
     return {};
 }
 
-namespace {
-bool copiesWhole(const GameObject& object) {
-    for (const auto& c : object.components())
-        if (!c->type().clone) return false;
-    for (const auto& child : object.children())
-        if (!copiesWhole(*child)) return false;
-    return true;
-}
-}  // namespace
-
 const SceneLoader::BuiltTemplate* SceneLoader::builtTemplate(const std::string& name) {
     if (auto it = builtTemplates_.find(name); it != builtTemplates_.end())
         return it->second.root ? &it->second : nullptr;
@@ -190,8 +211,7 @@ const SceneLoader::BuiltTemplate* SceneLoader::builtTemplate(const std::string& 
     if (loadingPrefabs_.count(name)) return nullptr;
     LoadErrors alone;
     prefab(name, alone);
-    BuiltTemplate& built = builtTemplates_[name];
-    if (built.root && !copiesWhole(*built.root)) built.root.reset();
+    const BuiltTemplate& built = builtTemplates_[name];
     return built.root ? &built : nullptr;
 }
 

@@ -29,6 +29,7 @@
 #include "engine/core/FieldType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/World.h"
 #include "engine/scene/LoadError.h"
 
 namespace engine {
@@ -70,7 +71,8 @@ public:
         // Each id by its scoped key, as the builder registered them, with the place of its object
         // in the tree's preorder (World::copyTree lists a copy's objects in that order).
         std::vector<std::pair<std::string, std::size_t>> ids;
-        int deepest = 0;  // objects and instances nested, the root counted
+        int deepest = 0;                              // objects and instances nested, the root counted
+        std::shared_ptr<const World::CopyPlan> plan;  // made once, for every copy
     };
     const BuiltTemplate* builtTemplate(const std::string& name);
     // The source that builds the named template on first use, or null where it is built now: off,

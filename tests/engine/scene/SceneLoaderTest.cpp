@@ -10,6 +10,7 @@
 using namespace engine;
 using scenetest::Mood;
 using scenetest::ScratchContent;
+using scenetest::TestLatch;
 using scenetest::TestRoute;
 using scenetest::TestSignal;
 
@@ -279,6 +280,27 @@ TEST(SceneLoader, InstancesCopiedFromTheBuiltTemplateAreTheirOwn) {
         EXPECT_EQ(a.findChild("Wheel/Flag"), nullptr);
         EXPECT_EQ(scene.roots[3]->getComponent<TestRoute>()->target.get(), &depot);
         EXPECT_EQ(scene.roots[4]->getComponent<TestRoute>()->target.get(), scene.roots[4]->findChild("Pin"));
+    }
+}
+
+// However the template was first built (here for a template field, before it is placed), one
+// holding a component that cannot be copied is built again for each instance, whole.
+TEST(SceneLoader, ATemplateThatCannotBeCopiedIsBuiltWholeForEachInstance) {
+    ScratchContent content;
+    content.write("templates/Gate.json", R"({ "name": "Gate", "children": [
+        { "name": "Latch", "components": [ { "type": "TestLatch", "notches": 3 } ] } ] })");
+    SceneLoader loader(content.root());
+    LoadedScene scene = loader.loadSceneText(R"({ "objects": [
+        { "name": "Keeper", "components": [ { "type": "TestRoute", "level": "Gate" } ] },
+        { "template": "Gate", "id": "a" },
+        { "template": "Gate", "id": "b" }
+    ] })",
+                                             "gates.json");
+    ASSERT_TRUE(scene.ok()) << allErrors(scene.errors);
+    for (std::size_t i : {1u, 2u}) {
+        const auto* latch = scene.roots[i]->findChild("Latch")->getComponent<TestLatch>();
+        ASSERT_NE(latch, nullptr) << i;
+        EXPECT_EQ(latch->notches, 3) << i;
     }
 }
 
