@@ -153,11 +153,24 @@ std::unique_ptr<GameObject> SceneBuilder::copyBuiltTemplate(const std::string& n
     const SceneLoader::BuiltTemplate* built = loader_.builtTemplate(name);
     // Built here, it would nest this much deeper: the limit is judged as for a build in place.
     if (!built || depth_ + built->deepest >= kMaxJsonDepth) return nullptr;
-    for (const auto& [key, place] : built->ids)
-        if (ids_.count(innerScope + key)) return nullptr;  // built in place, the clash is reported there
+    // The ids are taken first, each key made once; on a clash they are given back and the instance
+    // is built in place, where the clash is reported.
+    std::vector<std::map<std::string, GameObject*>::iterator> taken;
+    taken.reserve(built->ids.size());
+    std::string key = innerScope;
+    for (const auto& [inner, place] : built->ids) {
+        key.resize(innerScope.size());
+        key += inner;
+        const auto [at, fresh] = ids_.try_emplace(key, nullptr);
+        if (!fresh) {
+            for (const auto& it : taken) ids_.erase(it);
+            return nullptr;
+        }
+        taken.push_back(at);
+    }
     std::vector<GameObject*> objects;
     auto copy = World::copyTree(*built->root, &objects, built->plan.get());
-    for (const auto& [key, place] : built->ids) ids_.emplace(innerScope + key, objects[place]);
+    for (std::size_t i = 0; i < taken.size(); ++i) taken[i]->second = objects[built->ids[i].second];
     return copy;
 }
 

@@ -283,6 +283,25 @@ TEST(SceneLoader, InstancesCopiedFromTheBuiltTemplateAreTheirOwn) {
     }
 }
 
+// Two instances under one id: the second is built in place and reports the ids that clash, and
+// only those (not the ones it took before it met a clash).
+TEST(SceneLoader, InstancesSharingAnIdReportEachClashOnce) {
+    ScratchContent content;
+    content.write("templates/Post.json",
+                  R"({ "name": "Post", "children": [ { "id": "lamp", "name": "Lamp" } ] })");
+    content.write("templates/Tower.json", R"({ "name": "Tower", "children": [
+        { "id": "bell", "name": "Bell" }, { "id": "lamp", "name": "Lamp" } ] })");
+    SceneLoader loader(content.root());
+    LoadedScene scene = loader.loadSceneText(R"({ "objects": [
+        { "template": "Post", "id": "a" },
+        { "template": "Tower", "id": "a" }
+    ] })",
+                                             "posts.json");
+    EXPECT_EQ(allErrors(scene.errors),
+              "templates/Tower.json: $.children[1].id: duplicate id \"lamp\"\n"
+              "posts.json: $.objects[1].id: duplicate id \"a\"\n");
+}
+
 // However the template was first built (here for a template field, before it is placed), one
 // holding a component that cannot be copied is built again for each instance, whole.
 TEST(SceneLoader, ATemplateThatCannotBeCopiedIsBuiltWholeForEachInstance) {
