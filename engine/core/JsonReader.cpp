@@ -169,6 +169,7 @@ private:
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
     void skipSpace() {
+        if (at_<end_&& static_cast<unsigned char>(*at_)> ' ') return;  // often: no space at all
         for (;;) {
             if (end_ - at_ >= 8) {
                 // Indentation: eight bytes at a time, up to the first that is no space.
@@ -226,7 +227,8 @@ private:
     bool object(Json& out, int depth) {
         if (depth >= kMaxJsonDepth) return false;
         ++at_;
-        out = Json::object();
+        out = Json(Json::value_t::object);
+        auto& members = out.get_ref<Json::object_t&>();
         skipSpace();
         if (take('}')) return true;
         for (;;) {
@@ -235,7 +237,10 @@ private:
             skipSpace();
             if (!take(':')) return false;
             skipSpace();
-            if (!value(out[std::move(key)], depth + 1)) return false;
+            // Hinted at the end, a key after all before it (as written, often) costs no search; an
+            // equal key finds the earlier member, which the value then replaces.
+            Json& member = members.emplace_hint(members.end(), std::move(key), nullptr)->second;
+            if (!value(member, depth + 1)) return false;
             skipSpace();
             if (take('}')) return true;
             if (!take(',')) return false;
@@ -379,10 +384,37 @@ private:
             return true;
         }
         double v = 0;
+        if (plainDecimal(start, at_, v)) {
+            out = v;
+            return true;
+        }
         const auto [end, problem] = std::from_chars(start, at_, v);
         if (problem != std::errc() || end != at_ || !(std::fabs(v) <= std::numeric_limits<float>::max()))
             return false;
         out = v;
+        return true;
+    }
+
+    // A decimal such as -12.375 whose digits fit a double exactly: the digits as an integer over a
+    // power of ten that is exact too, so the one division rounds as from_chars does.
+    static bool plainDecimal(const char* start, const char* end, double& v) {
+        constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const bool negative = *start == '-';
+        std::uint64_t digits = 0;
+        int count = 0, fraction = -1;
+        for (const char* c = start + (negative ? 1 : 0); c < end; ++c) {
+            if (*c == '.') {
+                fraction = 0;
+                continue;
+            }
+            if (!isDigit(*c) || ++count > 15) return false;  // an exponent, or digits beyond 2^53
+            digits = digits * 10 + std::uint64_t(*c - '0');
+            if (fraction >= 0) ++fraction;
+        }
+        if (fraction < 0) return false;
+        v = double(digits) / kPowers[fraction];
+        if (negative) v = -v;
         return true;
     }
 
@@ -405,6 +437,26 @@ std::optional<JsonProblem> parseExactly(std::string_view text, Json& out) {
 }
 
 }  // namespace
+
+namespace {
+void releaseBelow(Json& value, int depth) {
+    if (depth >= kMaxJsonDepth) return;
+    if (value.is_array()) {
+        auto& items = value.get_ref<Json::array_t&>();
+        for (Json& item : items) releaseBelow(item, depth + 1);
+        items.clear();
+    } else if (value.is_object()) {
+        auto& members = value.get_ref<Json::object_t&>();
+        for (auto& [key, member] : members) releaseBelow(member, depth + 1);
+        members.clear();
+    }
+}
+}  // namespace
+
+void releaseJson(Json& doc) {
+    releaseBelow(doc, 0);
+    doc = nullptr;
+}
 
 std::optional<JsonProblem> parseJson(std::string_view text, Json& out) {
     if (DirectReader(text).read(out)) return std::nullopt;

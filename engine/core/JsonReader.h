@@ -25,4 +25,10 @@ struct JsonProblem {
 // Fills `out` and returns nothing when the text is good content JSON.
 std::optional<JsonProblem> parseJson(std::string_view text, Json& out);
 
+// Empties a document from the leaves up, leaving null. The library's own destructor first moves
+// every value of a tree onto a heap stack, which made freeing a scene's document cost a third of
+// reading it; this walk recurses instead, up to kMaxJsonDepth (what parseJson reads), and leaves
+// anything deeper to that destructor.
+void releaseJson(Json& doc);
+
 }  // namespace engine

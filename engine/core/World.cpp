@@ -2,7 +2,7 @@
 #include "engine/core/Guarded.h"
 
 #include <algorithm>
-#include <map>
+#include <cassert>
 #include <stdexcept>
 
 namespace engine {
@@ -79,35 +79,77 @@ void World::bringLive(GameObject& tree) {
     for (auto& child : tree.children_) bringLive(*child);
 }
 
+// What a tree copy gathers on its way down.
+struct World::TreeCopy {
+    // Each original object and component beside its copy, in the order copied (the order of a
+    // CopyPlan's places).
+    std::vector<std::pair<const Object*, Object*>> pairs;
+    std::vector<Component*> components;  // in the order copied
+    std::vector<GameObject*>* objects;   // in preorder, when the caller asks for them
+};
+
 namespace {
-void copyInto(const GameObject& from, GameObject& to, std::map<const Object*, Object*>& map,
-              std::vector<std::pair<const Component*, Component*>>& components) {
-    to.tag = from.tag;
-    to.layer = from.layer;
-    to.transform = from.transform;
-    to.setActive(from.activeSelf());
-    map[&from] = &to;
-    for (const auto& c : from.components()) {
-        if (!c->type().clone) continue;
-        Component& copy = to.addComponent(c->type().clone(*c));
-        map[c.get()] = &copy;
-        components.emplace_back(c.get(), &copy);
-    }
-    for (const auto& child : from.children()) copyInto(*child, to.addChild(child->name), map, components);
+// A copy makes the object, then its components that can be copied, then each child's subtree.
+template <class Visit>
+void inCopyOrder(const GameObject& object, Visit&& visit) {
+    visit(static_cast<const Object&>(object));
+    for (const auto& c : object.components())
+        if (c->type().clone) visit(static_cast<const Object&>(*c));
+    for (const auto& child : object.children()) inCopyOrder(*child, visit);
+}
+
+void sortByOriginal(std::vector<std::pair<const Object*, std::size_t>>& places) {
+    std::sort(places.begin(), places.end(),
+              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
 }
 }  // namespace
 
-std::unique_ptr<GameObject> World::copyTree(const GameObject& original) {
-    auto copy = std::make_unique<GameObject>(original.name);
-    std::map<const Object*, Object*> map;
-    std::vector<std::pair<const Component*, Component*>> components;
-    copyInto(original, *copy, map, components);
+World::CopyPlan::CopyPlan(const GameObject& original) {
+    inCopyOrder(original, [&](const Object& o) { places_.emplace_back(&o, places_.size()); });
+    sortByOriginal(places_);
+}
+
+void World::copyInto(const GameObject& from, GameObject& to, TreeCopy& copy) {
+    to.tag = from.tag;
+    to.layer = from.layer;
+    to.transform = from.transform;
+    to.activeSelf_ = from.activeSelf_;
+    copy.pairs.emplace_back(&from, &to);
+    if (copy.objects) copy.objects->push_back(&to);
+    to.components_.reserve(from.components_.size());
+    for (const auto& c : from.components_) {
+        if (!c->type().clone) continue;
+        Component& component = to.addComponent(c->type().clone(*c));
+        copy.pairs.emplace_back(c.get(), &component);
+        copy.components.push_back(&component);
+    }
+    to.children_.reserve(from.children_.size());
+    for (const auto& child : from.children_) copyInto(*child, to.addChild(child->name), copy);
+}
+
+std::unique_ptr<GameObject> World::copyTree(const GameObject& original, std::vector<GameObject*>* objects,
+                                            const CopyPlan* plan) {
+    auto root = std::make_unique<GameObject>(original.name);
+    TreeCopy copy{{}, {}, objects};
+    if (plan) copy.pairs.reserve(plan->places_.size());
+    copyInto(original, *root, copy);
+    const auto& pairs = copy.pairs;
+    CopyPlan own;
+    if (!plan || plan->places_.size() != pairs.size()) {
+        assert(!plan && "a copy plan made from another tree");
+        for (std::size_t i = 0; i < pairs.size(); ++i) own.places_.emplace_back(pairs[i].first, i);
+        sortByOriginal(own.places_);
+        plan = &own;
+    }
+    const auto& places = plan->places_;
     const RefRemap remap = [&](Object* o) -> Object* {
-        auto it = map.find(o);
-        return it == map.end() ? o : it->second;
+        const auto it = std::lower_bound(
+            places.begin(), places.end(), o,
+            [](const auto& place, const Object* key) { return std::less<>()(place.first, key); });
+        return it != places.end() && it->first == o ? pairs[it->second].second : o;
     };
-    for (auto& [from, to] : components) remapFields(to->type().fields, static_cast<Component*>(to), remap);
-    return copy;
+    for (Component* to : copy.components) remapFields(to->type().fields, to, remap);
+    return root;
 }
 
 GameObject& World::instantiate(const GameObject& original, GameObject* parent) {

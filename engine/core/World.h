@@ -33,8 +33,24 @@ public:
     // Deep copy with all field values; references inside the tree point to the copies.
     GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
     GameObject* instantiate(const Prefab& prefab, GameObject* parent = nullptr);
-    // Copies a tree without bringing it live (for templates built from templates).
-    static std::unique_ptr<GameObject> copyTree(const GameObject& original);
+    // Where each object and component of a tree stands among those a copy makes, sorted by the
+    // original: what references into the tree are remapped by. Copies of one tree can share it.
+    class CopyPlan {
+    public:
+        explicit CopyPlan(const GameObject& original);
+
+    private:
+        friend class World;
+        CopyPlan() = default;
+        std::vector<std::pair<const Object*, std::size_t>> places_;
+    };
+    // Copies a tree without bringing it live (for templates built from templates). With `objects`,
+    // also every object of the copy in preorder (the root first, then each child's subtree), so a
+    // caller that knows where an original sits in its tree finds its copy without a lookup. With
+    // `plan` (made from this original), the copy need not work one out.
+    static std::unique_ptr<GameObject> copyTree(const GameObject& original,
+                                                std::vector<GameObject*>* objects = nullptr,
+                                                const CopyPlan* plan = nullptr);
 
     // Deferred to the end of the frame.
     void destroy(GameObject& object);
@@ -113,6 +129,8 @@ private:
     void enableComponent(Component& c);
     void disableComponent(Component& c);
     void componentAdded(Component& c);
+    struct TreeCopy;
+    static void copyInto(const GameObject& from, GameObject& to, TreeCopy& copy);
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
     void flushDestroys();

@@ -148,25 +148,29 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node
     return object;
 }
 
-namespace {
-void pairUp(const GameObject& original, GameObject& copy, std::map<const GameObject*, GameObject*>& pairs) {
-    pairs[&original] = &copy;
-    for (std::size_t i = 0; i < original.children().size(); ++i)
-        pairUp(*original.children()[i], *copy.children()[i], pairs);
-}
-}  // namespace
-
 std::unique_ptr<GameObject> SceneBuilder::copyBuiltTemplate(const std::string& name,
                                                             const std::string& innerScope) {
     const SceneLoader::BuiltTemplate* built = loader_.builtTemplate(name);
     // Built here, it would nest this much deeper: the limit is judged as for a build in place.
     if (!built || depth_ + built->deepest >= kMaxJsonDepth) return nullptr;
-    for (const auto& [key, original] : built->ids)
-        if (ids_.count(innerScope + key)) return nullptr;  // built in place, the clash is reported there
-    auto copy = World::copyTree(*built->root);
-    std::map<const GameObject*, GameObject*> pairs;
-    pairUp(*built->root, *copy, pairs);
-    for (const auto& [key, original] : built->ids) ids_.emplace(innerScope + key, pairs.at(original));
+    // The ids are taken first, each key made once; on a clash they are given back and the instance
+    // is built in place, where the clash is reported.
+    std::vector<std::map<std::string, GameObject*>::iterator> taken;
+    taken.reserve(built->ids.size());
+    std::string key = innerScope;
+    for (const auto& [inner, place] : built->ids) {
+        key.resize(innerScope.size());
+        key += inner;
+        const auto [at, fresh] = ids_.try_emplace(key, nullptr);
+        if (!fresh) {
+            for (const auto& it : taken) ids_.erase(it);
+            return nullptr;
+        }
+        taken.push_back(at);
+    }
+    std::vector<GameObject*> objects;
+    auto copy = World::copyTree(*built->root, &objects, built->plan.get());
+    for (std::size_t i = 0; i < taken.size(); ++i) taken[i]->second = objects[built->ids[i].second];
     return copy;
 }
 

@@ -1,30 +1,24 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/ComponentDescription.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
+#include "engine/scene/MappedFile.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace engine {
 
 bool readJsonFile(const std::filesystem::path& file, const std::string& display, Json& out,
                   LoadErrors& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const MappedFile in(file);
+    if (!in.opened()) {
         errors.push_back({display, "", "cannot open " + file.string()});
         return false;
     }
-    std::string text;
-    in.seekg(0, std::ios::end);
-    text.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-    in.seekg(0);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (auto problem = parseJson(text, out)) {
+    if (auto problem = parseJson(in.text(), out)) {
         errors.push_back({display, std::move(problem->path), std::move(problem->rule)});
         return false;
     }
@@ -88,7 +82,9 @@ LoadedScene SceneLoader::loadScene(const std::string& name) {
     }
     Json doc;
     if (!readJsonFile(scenePath(name), display, doc, scene.errors)) return scene;
-    return loadSceneJson(doc, display);
+    scene = loadSceneJson(doc, display);
+    releaseJson(doc);
+    return scene;
 }
 
 LoadedScene SceneLoader::loadSceneText(const std::string& text, const std::string& file) {
@@ -98,10 +94,12 @@ LoadedScene SceneLoader::loadSceneText(const std::string& text, const std::strin
         scene.errors.push_back({file, std::move(problem->path), std::move(problem->rule)});
         return scene;
     }
-    return loadSceneJson(doc, file);
+    scene = loadSceneJson(doc, file);
+    releaseJson(doc);
+    return scene;
 }
 
-LoadedScene SceneLoader::loadSceneJson(const Json& doc, const std::string& file) {
+LoadedScene SceneLoader::loadSceneJson(Json& doc, const std::string& file) {
     LoadedScene scene;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         scene.errors.push_back({file, "$", "a scene file is an object with an \"objects\" array"});
@@ -110,13 +108,51 @@ LoadedScene SceneLoader::loadSceneJson(const Json& doc, const std::string& file)
     for (const auto& [key, value] : doc.items())
         if (key != "objects") scene.errors.push_back({file, "$." + key, "unknown member of a scene file"});
     SceneBuilder builder(*this, file, scene.errors);
-    const Json& objects = doc["objects"];
-    for (std::size_t i = 0; i < objects.size(); ++i)
+    Json& objects = doc["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i) {
         if (auto root = builder.buildNode(objects[i], "$.objects[" + std::to_string(i) + "]", ""))
             scene.roots.push_back(std::move(root));
+        // Built, a root's JSON is done with (what finish() binds it holds as text): freed now, its
+        // memory serves the roots after it, and a first load touches that much less new memory.
+        releaseJson(objects[i]);
+    }
     builder.finish();
     return scene;
 }
+
+namespace {
+using Place = std::pair<const GameObject*, std::size_t>;
+
+void numberInPreorder(const GameObject& object, std::vector<Place>& places) {
+    places.emplace_back(&object, places.size());
+    for (const auto& child : object.children()) numberInPreorder(*child, places);
+}
+
+// Each object of the tree with its place in the tree's preorder, sorted by object for lookup.
+std::vector<Place> placesInPreorder(const GameObject& root) {
+    std::vector<Place> places;
+    numberInPreorder(root, places);
+    std::sort(places.begin(), places.end(),
+              [](const Place& a, const Place& b) { return std::less<>()(a.first, b.first); });
+    return places;
+}
+
+std::size_t placeOf(const std::vector<Place>& places, const GameObject* object) {
+    return std::lower_bound(places.begin(), places.end(), object,
+                            [](const Place& p, const GameObject* o) { return std::less<>()(p.first, o); })
+        ->second;
+}
+}  // namespace
+
+namespace {
+bool copiesWhole(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (!c->type().clone) return false;
+    for (const auto& child : object.children())
+        if (!copiesWhole(*child)) return false;
+    return true;
+}
+}  // namespace
 
 Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
     if (auto it = prefabs_.find(name); it != prefabs_.end()) return it->second;
@@ -149,10 +185,16 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
             if (root && found.empty()) {
                 Prefab p{name, std::shared_ptr<const GameObject>(std::move(root))};
                 prefabs_[name] = p;
+                // Instances copy the tree only when all of it can be copied; else each is built in place.
                 BuiltTemplate& built = builtTemplates_[name];
-                built.root = p.root;
-                built.deepest = builder.deepest();
-                for (const auto& [key, object] : builder.ids()) built.ids.emplace(key, object);
+                if (copiesWhole(*p.root)) {
+                    built.root = p.root;
+                    built.deepest = builder.deepest();
+                    const std::vector<Place> places = placesInPreorder(*p.root);
+                    for (const auto& [key, object] : builder.ids())
+                        built.ids.emplace_back(key, placeOf(places, object));
+                    built.plan = std::make_shared<const World::CopyPlan>(*p.root);
+                }
                 return p;
             }
         }
@@ -162,16 +204,6 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
     return {};
 }
 
-namespace {
-bool copiesWhole(const GameObject& object) {
-    for (const auto& c : object.components())
-        if (!c->type().clone) return false;
-    for (const auto& child : object.children())
-        if (!copiesWhole(*child)) return false;
-    return true;
-}
-}  // namespace
-
 const SceneLoader::BuiltTemplate* SceneLoader::builtTemplate(const std::string& name) {
     if (auto it = builtTemplates_.find(name); it != builtTemplates_.end())
         return it->second.root ? &it->second : nullptr;
@@ -179,8 +211,7 @@ const SceneLoader::BuiltTemplate* SceneLoader::builtTemplate(const std::string& 
     if (loadingPrefabs_.count(name)) return nullptr;
     LoadErrors alone;
     prefab(name, alone);
-    BuiltTemplate& built = builtTemplates_[name];
-    if (built.root && !copiesWhole(*built.root)) built.root.reset();
+    const BuiltTemplate& built = builtTemplates_[name];
     return built.root ? &built : nullptr;
 }
 

@@ -29,6 +29,7 @@
 #include "engine/core/FieldType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/World.h"
 #include "engine/scene/LoadError.h"
 
 namespace engine {
@@ -67,8 +68,11 @@ public:
     // an id of the scene), or holds a component that cannot be copied.
     struct BuiltTemplate {
         std::shared_ptr<const GameObject> root;
-        std::map<std::string, const GameObject*> ids;  // by scoped key, as the builder registered them
-        int deepest = 0;                               // objects and instances nested, the root counted
+        // Each id by its scoped key, as the builder registered them, with the place of its object
+        // in the tree's preorder (World::copyTree lists a copy's objects in that order).
+        std::vector<std::pair<std::string, std::size_t>> ids;
+        int deepest = 0;                              // objects and instances nested, the root counted
+        std::shared_ptr<const World::CopyPlan> plan;  // made once, for every copy
     };
     const BuiltTemplate* builtTemplate(const std::string& name);
     // The source that builds the named template on first use, or null where it is built now: off,
@@ -83,7 +87,8 @@ private:
     friend class SceneBuilder;
     // Names come from content and command lines: a relative path inside the content folder.
     static bool safeName(const std::string& name);
-    LoadedScene loadSceneJson(const Json& doc, const std::string& file);
+    // Frees each root's JSON once that root is built.
+    LoadedScene loadSceneJson(Json& doc, const std::string& file);
 
     std::filesystem::path root_;
     std::map<std::string, Prefab> prefabs_;

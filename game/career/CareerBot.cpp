@@ -64,13 +64,6 @@ bool shown(const engine::Ref<GameObject>& object) {
     return object && object->activeInHierarchy();
 }
 
-template <class T>
-std::vector<engine::Ref<T>> everything(engine::World& world) {
-    std::vector<engine::Ref<T>> out;
-    for (T* found : world.findObjectsOfType<T>(true)) out.emplace_back(found);
-    return out;
-}
-
 }  // namespace
 
 CareerBot& CareerBot::install(engine::World& world) {
@@ -108,14 +101,31 @@ void CareerBot::meet(GameManager& level) {
     held_ = Held::Nothing;
     turnedFor_ = nullptr;
     startTime_ = world_.time().time;
-    overlays_ = everything<HelpObject>(world_);
-    signals_ = everything<Signal>(world_);
-    speedZones_ = everything<SpeedZone>(world_);
-    hornZones_ = everything<HornZoneMainTrigger>(world_);
-    brakeButton_ = controlWired("Brake");
-    hornButton_ = controlWired("HornButton");
-    auto* slider = world_.findObjectOfType<TurnSlider>(true);
-    turnSlider_ = slider ? &slider->gameObject() : nullptr;
+    overlays_.clear();
+    signals_.clear();
+    speedZones_.clear();
+    hornZones_.clear();
+    brakeButton_ = hornButton_ = turnSlider_ = nullptr;
+    for (const auto& root : world_.roots()) survey(*root);
+}
+
+// One walk over the whole scene, inactive objects too, in the order findObjectsOfType lists them:
+// a walk for each kind was most of what meeting a level cost. Each control is the first found.
+void CareerBot::survey(const GameObject& object) {
+    for (const auto& owned : object.components()) {
+        engine::Component* c = owned.get();
+        if (auto* overlay = engine::componentAs<HelpObject>(c)) overlays_.emplace_back(overlay);
+        if (auto* signal = engine::componentAs<Signal>(c)) signals_.emplace_back(signal);
+        if (auto* zone = engine::componentAs<SpeedZone>(c)) speedZones_.emplace_back(zone);
+        if (auto* zone = engine::componentAs<HornZoneMainTrigger>(c)) hornZones_.emplace_back(zone);
+        if (!turnSlider_ && engine::componentAs<TurnSlider>(c)) turnSlider_ = &c->gameObject();
+        if (auto* control = engine::componentAs<engine::PointerActions>(c))
+            for (const auto& action : control->pointerDown) {
+                if (!brakeButton_ && action.operation == "Brake") brakeButton_ = &c->gameObject();
+                if (!hornButton_ && action.operation == "HornButton") hornButton_ = &c->gameObject();
+            }
+    }
+    for (const auto& child : object.children()) survey(*child);
 }
 
 void CareerBot::decide(GameManager& level) {
@@ -354,13 +364,6 @@ void CareerBot::tapObject(const GameObject* object) {
 std::optional<Vec2> CareerBot::screenPoint(const GameObject& object) const {
     const auto* locator = world_.service<engine::ScreenLocator>();
     return locator ? locator->screenPointOf(object) : std::nullopt;
-}
-
-GameObject* CareerBot::controlWired(const std::string& operation) const {
-    for (auto* control : world_.findObjectsOfType<engine::PointerActions>(true))
-        for (const auto& action : control->pointerDown)
-            if (action.operation == operation) return &control->gameObject();
-    return nullptr;
 }
 
 }  // namespace game

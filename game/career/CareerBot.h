@@ -68,6 +68,7 @@ private:
     // Meets the level now running, if it is new to the bot.
     void meetRunningLevel();
     void meet(GameManager& level);
+    void survey(const engine::GameObject& object);
     void decide(GameManager& level);
     bool recordOutcome(GameManager& level);
     void endWhenScriptDone();
@@ -89,7 +90,6 @@ private:
     void letGo();
     void tapObject(const engine::GameObject* object);
     std::optional<engine::Vec2> screenPoint(const engine::GameObject& object) const;
-    engine::GameObject* controlWired(const std::string& operation) const;
     static Ahead ahead(const TrackCart& cart, const engine::Vec3& point);
 
     engine::World& world_;

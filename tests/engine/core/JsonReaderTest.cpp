@@ -59,20 +59,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Values, JsonReaderReads,
-    testing::Values(Text{"every short escape", R"(["\b\f\n\r\t\/\\\" and on"])"},
-                    Text{"unicode escapes", R"(["caf\u00e9 \ud83d\ude82"])"},
-                    Text{"UTF-8 text", "[\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x9A\x82 \xED\x9F\xBF\"]"},
-                    Text{"equal keys: the last one counts", R"({ "a": 1, "b": 2, "a": [3] })"},
-                    Text{"integers of each kind and size",
-                         "[0, -0, 7, -7, 123456789012345678, -123456789012345678, 1234567890123456789, "
-                         "-1234567890123456789, 9223372036854775807, -9223372036854775808]"},
-                    Text{"fractions and exponents",
-                         "[0.5, -0.0, 1e2, 1E-2, 2.5e+3, 3.4e38, -3.4e38, 1e-300, 1e-400, 0.1]"},
-                    Text{"a byte-order mark first", "\xEF\xBB\xBF{ \"a\": 1 }"},
-                    Text{"arrays 64 deep", std::string(64, '[') + std::string(64, ']')},
-                    Text{"arrays among arrays",
-                         "[[1, [2, 3, [4, 5, 6, 7, 8, 9, 10]], []], {\"a\": [[11], 12]}, [13, 14]]"},
-                    Text{"empty containers", R"({ "a": {}, "b": [], "c": [{}, []], "": "" })"}));
+    testing::Values(
+        Text{"every short escape", R"(["\b\f\n\r\t\/\\\" and on"])"},
+        Text{"unicode escapes", R"(["caf\u00e9 \ud83d\ude82"])"},
+        Text{"UTF-8 text", "[\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x9A\x82 \xED\x9F\xBF\"]"},
+        Text{"equal keys: the last one counts", R"({ "a": 1, "b": 2, "a": [3] })"},
+        Text{"integers of each kind and size",
+             "[0, -0, 7, -7, 123456789012345678, -123456789012345678, 1234567890123456789, "
+             "-1234567890123456789, 9223372036854775807, -9223372036854775808]"},
+        Text{"fractions and exponents",
+             "[0.5, -0.0, 1e2, 1E-2, 2.5e+3, 3.4e38, -3.4e38, 1e-300, 1e-400, 0.1]"},
+        Text{"decimals of up to fifteen digits, and longer ones",
+             "[0.3, -12.375, 0.000000000000001, 99999999999999.9, 1.00000000000001, -0.0000, "
+             "0.30000000000000004, 123456789012345.67, 9007199254740993.0, 0.1000000000000000055511]"},
+        Text{"a byte-order mark first", "\xEF\xBB\xBF{ \"a\": 1 }"},
+        Text{"arrays 64 deep", std::string(64, '[') + std::string(64, ']')},
+        Text{"arrays among arrays",
+             "[[1, [2, 3, [4, 5, 6, 7, 8, 9, 10]], []], {\"a\": [[11], 12]}, [13, 14]]"},
+        Text{"empty containers", R"({ "a": {}, "b": [], "c": [{}, []], "": "" })"}));
 
 // Spacing that separates two words is part of the text: taking it away would make "1 2" read as
 // 12. These must stay errors, and errors name the line and column of the file as written.
@@ -137,6 +141,20 @@ TEST(JsonReader, ValuesBeyondTheEngineNumbersNameTheirPath) {
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->path, "$.a[1]");
     EXPECT_EQ(problem->rule, "number out of range: 1e39");
+}
+
+// Freeing walks the document itself: whatever its depth (one the library parsed may be deeper than
+// content may be), it ends as null and the rest is freed as the library would.
+TEST(JsonReader, ReleasingADocumentLeavesNullAtAnyDepth) {
+    for (int depth : {1, kMaxJsonDepth, 3 * kMaxJsonDepth}) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += i % 2 ? "[1, \"two\", " : "{\"a\": 0.5, \"b\": ";
+        text += "null";
+        for (int i = depth - 1; i >= 0; --i) text += i % 2 ? "]" : "}";
+        Json doc = Json::parse(text);
+        releaseJson(doc);
+        EXPECT_TRUE(doc.is_null()) << depth;
+    }
 }
 
 }  // namespace

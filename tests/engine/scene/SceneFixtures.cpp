@@ -10,6 +10,10 @@ TRACKSIDE_COMPONENT(TestSignal) {
     t.op("Toggle", &TestSignal::Toggle);
 }
 
+TRACKSIDE_COMPONENT(TestLatch) {
+    t.field("notches", &TestLatch::notches);
+}
+
 TRACKSIDE_COMPONENT(TestRoute) {
     t.field("count", &TestRoute::count);
     t.field("speed", &TestRoute::speed);

@@ -32,6 +32,14 @@ public:
     void Toggle() { red = !red; }
 };
 
+// Holds what cannot be copied, so a template that carries one is built in place for each instance.
+class TestLatch : public engine::Component {
+public:
+    TestLatch() = default;
+    TestLatch(const TestLatch&) = delete;
+    int notches = 0;
+};
+
 class TestRoute : public engine::Component {
 public:
     int count = 1;

@@ -10,6 +10,7 @@
 using namespace engine;
 using scenetest::Mood;
 using scenetest::ScratchContent;
+using scenetest::TestLatch;
 using scenetest::TestRoute;
 using scenetest::TestSignal;
 
@@ -279,6 +280,81 @@ TEST(SceneLoader, InstancesCopiedFromTheBuiltTemplateAreTheirOwn) {
         EXPECT_EQ(a.findChild("Wheel/Flag"), nullptr);
         EXPECT_EQ(scene.roots[3]->getComponent<TestRoute>()->target.get(), &depot);
         EXPECT_EQ(scene.roots[4]->getComponent<TestRoute>()->target.get(), scene.roots[4]->findChild("Pin"));
+    }
+}
+
+// Two instances under one id: the second is built in place and reports the ids that clash, and
+// only those (not the ones it took before it met a clash).
+TEST(SceneLoader, InstancesSharingAnIdReportEachClashOnce) {
+    ScratchContent content;
+    content.write("templates/Post.json",
+                  R"({ "name": "Post", "children": [ { "id": "lamp", "name": "Lamp" } ] })");
+    content.write("templates/Tower.json", R"({ "name": "Tower", "children": [
+        { "id": "bell", "name": "Bell" }, { "id": "lamp", "name": "Lamp" } ] })");
+    SceneLoader loader(content.root());
+    LoadedScene scene = loader.loadSceneText(R"({ "objects": [
+        { "template": "Post", "id": "a" },
+        { "template": "Tower", "id": "a" }
+    ] })",
+                                             "posts.json");
+    EXPECT_EQ(allErrors(scene.errors),
+              "templates/Tower.json: $.children[1].id: duplicate id \"lamp\"\n"
+              "posts.json: $.objects[1].id: duplicate id \"a\"\n");
+}
+
+// However the template was first built (here for a template field, before it is placed), one
+// holding a component that cannot be copied is built again for each instance, whole.
+TEST(SceneLoader, ATemplateThatCannotBeCopiedIsBuiltWholeForEachInstance) {
+    ScratchContent content;
+    content.write("templates/Gate.json", R"({ "name": "Gate", "children": [
+        { "name": "Latch", "components": [ { "type": "TestLatch", "notches": 3 } ] } ] })");
+    SceneLoader loader(content.root());
+    LoadedScene scene = loader.loadSceneText(R"({ "objects": [
+        { "name": "Keeper", "components": [ { "type": "TestRoute", "level": "Gate" } ] },
+        { "template": "Gate", "id": "a" },
+        { "template": "Gate", "id": "b" }
+    ] })",
+                                             "gates.json");
+    ASSERT_TRUE(scene.ok()) << allErrors(scene.errors);
+    for (std::size_t i : {1u, 2u}) {
+        const auto* latch = scene.roots[i]->findChild("Latch")->getComponent<TestLatch>();
+        ASSERT_NE(latch, nullptr) << i;
+        EXPECT_EQ(latch->notches, 3) << i;
+    }
+}
+
+// A copy finds each id's object by its place in the built tree: ids after and below other
+// subtrees, and the root's, each name their own instance's object.
+TEST(SceneLoader, EveryIdOfACopiedTemplateNamesItsObjectInThatCopy) {
+    ScratchContent content;
+    content.write("templates/Yard.json", R"({ "id": "yard", "name": "Yard", "children": [
+        { "name": "Sidings", "children": [ { "name": "S1", "children": [ { "id": "buffer", "name": "Buffer" } ] },
+                                          { "id": "s2", "name": "S2" } ] },
+        { "id": "shed", "name": "Shed", "children": [ { "name": "Door" }, { "id": "lamp", "name": "Lamp" } ] } ] })");
+    SceneLoader loader(content.root());
+    LoadedScene scene = loader.loadSceneText(R"({ "objects": [
+        { "template": "Yard", "id": "north" },
+        { "template": "Yard", "id": "south" },
+        { "name": "Plan", "components": [ { "type": "TestRoute", "legs": [
+            { "stop": "#north/yard" }, { "stop": "#north/buffer" }, { "stop": "#north/s2" },
+            { "stop": "#north/shed" }, { "stop": "#north/lamp" },
+            { "stop": "#south/yard" }, { "stop": "#south/buffer" }, { "stop": "#south/s2" },
+            { "stop": "#south/shed" }, { "stop": "#south/lamp" } ],
+          "names": [ "n", "nb", "ns", "nh", "nl", "s", "sb", "ss", "sh", "sl" ] } ] }
+    ] })",
+                                             "yards.json");
+    ASSERT_TRUE(scene.ok()) << allErrors(scene.errors);
+    const auto& legs = scene.roots[2]->getComponent<TestRoute>()->legs;
+    ASSERT_EQ(legs.size(), 10u);
+    for (std::size_t yard = 0; yard < 2; ++yard) {
+        GameObject& root = *scene.roots[yard];
+        const GameObject* expected[] = {&root, root.findChild("Sidings/S1/Buffer"),
+                                        root.findChild("Sidings/S2"), root.findChild("Shed"),
+                                        root.findChild("Shed/Lamp")};
+        for (std::size_t i = 0; i < 5; ++i) {
+            ASSERT_NE(expected[i], nullptr) << i;
+            EXPECT_EQ(legs[yard * 5 + i].stop.get(), expected[i]) << yard << " " << i;
+        }
     }
 }
 
