@@ -142,9 +142,7 @@ std::size_t placeOf(const std::vector<Place>& places, const GameObject* object) 
                             [](const Place& p, const GameObject* o) { return std::less<>()(p.first, o); })
         ->second;
 }
-}  // namespace
 
-namespace {
 bool copiesWhole(const GameObject& object) {
     for (const auto& c : object.components())
         if (!c->type().clone) return false;
