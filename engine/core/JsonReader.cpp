@@ -169,7 +169,7 @@ private:
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
     void skipSpace() {
-        if (at_<end_&& static_cast<unsigned char>(*at_)> ' ') return;  // often: no space at all
+        if (at_ != end_ && static_cast<unsigned char>(*at_) > ' ') return;  // often: no space at all
         for (;;) {
             if (end_ - at_ >= 8) {
                 // Indentation: eight bytes at a time, up to the first that is no space.
@@ -436,9 +436,6 @@ std::optional<JsonProblem> parseExactly(std::string_view text, Json& out) {
     return JsonProblem{"", "not valid JSON"};
 }
 
-}  // namespace
-
-namespace {
 void releaseBelow(Json& value, int depth) {
     if (depth >= kMaxJsonDepth) return;
     if (value.is_array()) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -97,16 +98,12 @@ void inCopyOrder(const GameObject& object, Visit&& visit) {
         if (c->type().clone) visit(static_cast<const Object&>(*c));
     for (const auto& child : object.children()) inCopyOrder(*child, visit);
 }
-
-void sortByOriginal(std::vector<std::pair<const Object*, std::size_t>>& places) {
-    std::sort(places.begin(), places.end(),
-              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
-}
 }  // namespace
 
 World::CopyPlan::CopyPlan(const GameObject& original) {
     inCopyOrder(original, [&](const Object& o) { places_.emplace_back(&o, places_.size()); });
-    sortByOriginal(places_);
+    std::sort(places_.begin(), places_.end(),
+              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
 }
 
 void World::copyInto(const GameObject& from, GameObject& to, TreeCopy& copy) {
@@ -134,12 +131,10 @@ std::unique_ptr<GameObject> World::copyTree(const GameObject& original, std::vec
     if (plan) copy.pairs.reserve(plan->places_.size());
     copyInto(original, *root, copy);
     const auto& pairs = copy.pairs;
-    CopyPlan own;
+    std::optional<CopyPlan> own;
     if (!plan || plan->places_.size() != pairs.size()) {
         assert(!plan && "a copy plan made from another tree");
-        for (std::size_t i = 0; i < pairs.size(); ++i) own.places_.emplace_back(pairs[i].first, i);
-        sortByOriginal(own.places_);
-        plan = &own;
+        plan = &own.emplace(original);
     }
     const auto& places = plan->places_;
     const RefRemap remap = [&](Object* o) -> Object* {

@@ -41,7 +41,6 @@ public:
 
     private:
         friend class World;
-        CopyPlan() = default;
         std::vector<std::pair<const Object*, std::size_t>> places_;
     };
     // Copies a tree without bringing it live (for templates built from templates). With `objects`,
