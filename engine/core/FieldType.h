@@ -4,16 +4,14 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Object.h"
 
 namespace engine {
-
-using Json = nlohmann::json;
 
 class GameObject;
 class Component;
