@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../PageFaults.h"
 #include "../ThreadClock.h"
 #include "AllocationCount.h"
 #include "engine/core/World.h"
@@ -33,15 +34,18 @@ struct CareerRun {
     game::CareerBot* bot = nullptr;
     long long frames = 0;
     double loadSeconds = 0;  // the scene load alone
+    long loadPageFaults = 0;
 
     explicit CareerRun(int level) {
         store.setInt(game::keys::SelectedLevel, level);
         store.setInt(game::keys::SelectedTrain, 1);
         auto& scenes = testsupport::installShippedServices(world, store);
         bot = &game::CareerBot::install(world);
+        const long faultsBefore = bench::threadPageFaults();
         const double begin = bench::threadSeconds();
         scenes.loadNow("GamePlay");
         loadSeconds = bench::threadSeconds() - begin;
+        loadPageFaults = bench::threadPageFaults() - faultsBefore;
     }
 
     void step() {
@@ -71,17 +75,20 @@ void CareerLevelFrame(benchmark::State& state) {
 BENCHMARK(CareerLevelFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
 // Every frame of a whole bot-played level, timed one by one in CPU time: "mean_us", "p99_us" and
-// "worst_us" over the level's frames, "load_ms" for the scene load before them, and "allocs_per_frame", the
+// "worst_us" over the level's frames, "load_ms" for the scene load before them (and "load_faults", the
+// page faults it took), and "allocs_per_frame", the
 // heap allocations of an average frame once play has settled (after the first second).
 void WholeLevelFrames(benchmark::State& state) {
     constexpr long long settled = 60;
     std::vector<double> frameUs;
     double loadMs = 0;
+    double loadFaults = 0;
     std::uint64_t steadyAllocations = 0;
     long long steadyFrames = 0;
     for (auto _ : state) {
         CareerRun run(static_cast<int>(state.range(0)));
         loadMs += run.loadSeconds * 1e3;
+        loadFaults += double(run.loadPageFaults);
         frameUs.reserve(frameUs.size() + kFrameLimit);
         while (!run.bot->finished() && run.frames < kFrameLimit) {
             const std::uint64_t allocationsBefore = bench::allocationCount();
@@ -105,6 +112,7 @@ void WholeLevelFrames(benchmark::State& state) {
     state.counters["p99_us"] = frameUs[std::min(frameUs.size() - 1, frameUs.size() * 99 / 100)];
     state.counters["worst_us"] = frameUs.back();
     state.counters["load_ms"] = loadMs / double(state.iterations());
+    state.counters["load_faults"] = loadFaults / double(state.iterations());
     state.counters["allocs_per_frame"] =
         steadyFrames ? double(steadyAllocations) / double(steadyFrames) : 0.0;
 }

@@ -159,7 +159,8 @@ Json writeFields(const std::vector<FieldInfo>& list, const void* owner) {
 }
 
 void remapFields(const std::vector<FieldInfo>& list, void* owner, const RefRemap& map) {
-    for (const auto& f : list) f.type->remap(f.address(owner), map);
+    for (const auto& f : list)
+        if (f.type->holdsReferences()) f.type->remap(f.address(owner), map);
 }
 
 }  // namespace engine

@@ -4,16 +4,14 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Object.h"
 
 namespace engine {
-
-using Json = nlohmann::json;
 
 class GameObject;
 class Component;
@@ -48,6 +46,12 @@ public:
     virtual void read(const Json& in, void* field, ReadContext& ctx, const std::string& path) const = 0;
     virtual Json write(const void* field) const = 0;
     virtual void remap(void* /*field*/, const RefRemap& /*map*/) const {}
+    // Whether a value of this type can hold a reference for remap to change: a template copy
+    // passes over every other field.
+    bool holdsReferences() const { return holdsReferences_; }
+
+protected:
+    bool holdsReferences_ = false;
 };
 
 // One field of a component or record: its name, its type and where it sits in its owner.

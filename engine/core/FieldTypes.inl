@@ -3,6 +3,7 @@
 // stay clear of the JSON library.
 #pragma once
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <typeinfo>
 
@@ -133,6 +134,7 @@ public:
 template <class T>
 class Reference final : public FieldType {
 public:
+    Reference() { holdsReferences_ = true; }
     std::string name() const override { return "reference to " + target(); }
     void read(const Json& in, void* field, ReadContext& ctx, const std::string& path) const override {
         auto& out = *static_cast<Ref<T>*>(field);
@@ -179,6 +181,7 @@ private:
 template <class E>
 class Array final : public FieldType {
 public:
+    Array() { holdsReferences_ = fieldType<E>().holdsReferences(); }
     std::string name() const override { return "array of " + fieldType<E>().name(); }
     void read(const Json& in, void* field, ReadContext& ctx, const std::string& path) const override {
         auto& out = *static_cast<std::vector<E>*>(field);
@@ -203,7 +206,11 @@ public:
 template <class R>
 class RecordType final : public FieldType {
 public:
-    RecordType() { R::describe(fields_); }
+    RecordType() {
+        R::describe(fields_);
+        holdsReferences_ = std::any_of(fields_.list.begin(), fields_.list.end(),
+                                       [](const FieldInfo& f) { return f.type->holdsReferences(); });
+    }
     std::string name() const override { return readableTypeName(typeid(R)); }
     void read(const Json& in, void* field, ReadContext& ctx, const std::string& path) const override {
         if (!in.is_object())
@@ -226,6 +233,7 @@ public:
 
 class ActionType final : public FieldType {
 public:
+    ActionType() { holdsReferences_ = true; }
     std::string name() const override { return "click action"; }
     void read(const Json& in, void* field, ReadContext& ctx, const std::string& path) const override;
     Json write(const void* field) const override;

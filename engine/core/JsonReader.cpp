@@ -9,6 +9,10 @@
 #include <limits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -107,6 +111,28 @@ CharClass classOf(char c) {
     return kCharClasses[static_cast<unsigned char>(c)];
 }
 
+#if defined(__SSE2__)
+// One bit for each of sixteen bytes that is a space, tab, line feed or carriage return.
+unsigned spaceMask(const char* at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i spaces =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+    const __m128i others =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(spaces, others)));
+}
+
+// One bit for each of sixteen bytes inside a string that is not plainly itself: a quote, a
+// backslash, a control character or a byte of a multi-byte character (negative as signed).
+unsigned specialInString(const char* at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i ends =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(ends, _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)))));
+}
+#endif
+
 // The text without the whitespace between tokens: content files are mostly indentation, and the
 // parser's lexer is slow on it, one character at a time. A space stays where two words would
 // otherwise join ("1 2" must not become "12"), and whitespace before the first token stays as it
@@ -170,21 +196,22 @@ private:
 
     void skipSpace() {
         if (at_ != end_ && static_cast<unsigned char>(*at_) > ' ') return;  // often: no space at all
-        for (;;) {
-            if (end_ - at_ >= 8) {
-                // Indentation: eight bytes at a time, up to the first that is no space.
-                std::uint64_t eight;
-                std::memcpy(&eight, at_, 8);
-                const std::uint64_t other = eight ^ kEightSpaces;
-                if (other == 0) {
-                    at_ += 8;
-                    continue;
-                }
-                if constexpr (std::endian::native == std::endian::little) at_ += std::countr_zero(other) / 8;
+#if defined(__SSE2__)
+        // A line break and its indentation, sixteen bytes at a time, up to the first that is no space.
+        while (end_ - at_ >= 16) {
+            const unsigned other = ~spaceMask(at_) & 0xFFFFu;
+            if (other != 0) {
+                at_ += std::countr_zero(other);
+                return;
             }
-            if (at_ == end_ || classOf(*at_) != Space) return;
-            ++at_;
+            at_ += 16;
         }
+#else
+        // Indentation: eight bytes at a time, up to the first that is no space.
+        for (std::uint64_t eight; end_ - at_ >= 8 && (std::memcpy(&eight, at_, 8), eight == kEightSpaces);)
+            at_ += 8;
+#endif
+        while (at_ != end_ && classOf(*at_) == Space) ++at_;
     }
     bool take(char c) {
         if (at_ == end_ || *at_ != c) return false;
@@ -297,6 +324,18 @@ private:
         ++at_;
         const char* run = at_;
         while (at_ < end_) {
+#if defined(__SSE2__)
+            // Plain characters sixteen at a time, up to the first quote, backslash, control or
+            // non-ASCII byte, which the byte steps below judge.
+            if (end_ - at_ >= 16) {
+                const unsigned special = specialInString(at_);
+                if (special == 0) {
+                    at_ += 16;
+                    continue;
+                }
+                at_ += std::countr_zero(special);
+            }
+#endif
             const auto c = static_cast<unsigned char>(*at_);
             if (c == '"') {
                 out.append(run, at_);

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/core/Json.h"
 
-using Json = nlohmann::json;
+namespace engine {
 
 inline constexpr int kMaxJsonDepth = 64;
 

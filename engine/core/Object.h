@@ -15,16 +15,23 @@ struct Life {
 
 class Object {
 public:
-    Object() : life_(std::make_shared<Life>()) {}
+    Object() = default;
     // A copy is a new object with a life of its own.
-    Object(const Object&) : life_(std::make_shared<Life>()) {}
+    Object(const Object&) {}
     Object& operator=(const Object&) { return *this; }
-    virtual ~Object() { life_->alive = false; }
+    virtual ~Object() {
+        if (life_) life_->alive = false;
+    }
 
-    const std::shared_ptr<Life>& life() const { return life_; }
+    // Made when first asked for: most objects of a scene are never referenced by a handle, and a
+    // scene load makes thousands of them.
+    const std::shared_ptr<Life>& life() const {
+        if (!life_) life_ = std::make_shared<Life>();
+        return life_;
+    }
 
 private:
-    std::shared_ptr<Life> life_;
+    mutable std::shared_ptr<Life> life_;
 };
 
 // A reference that reads as empty once its target is destroyed, so scene data

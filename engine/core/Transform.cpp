@@ -24,23 +24,25 @@ const Transform::WorldCache& Transform::worldCache() const {
     const Transform* p = parent();
     const WorldCache* above = p ? &p->worldCache() : nullptr;
     const std::uint64_t aboveVersion = above ? above->version : 0;
-    if (world_.version != 0 && world_.parent == p && world_.parentVersion == aboveVersion &&
-        sameBits(world_.position, localPosition) && sameBits(world_.rotation, localRotation) &&
-        sameBits(world_.scale, localScale))
-        return world_;
+    if (!world_) world_ = std::make_unique<WorldCache>();
+    WorldCache& cache = *world_;
+    if (cache.version != 0 && cache.parent == p && cache.parentVersion == aboveVersion &&
+        sameBits(cache.position, localPosition) && sameBits(cache.rotation, localRotation) &&
+        sameBits(cache.scale, localScale))
+        return cache;
     // Versions are unique across all transforms, so a new parent at an old one's address never
     // passes for it.
     static std::uint64_t lastVersion = 0;
     const Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) *
                        glm::scale(Mat4(1), localScale);
-    world_.matrix = above ? above->matrix * local : local;
-    world_.position = localPosition;
-    world_.rotation = localRotation;
-    world_.scale = localScale;
-    world_.parent = p;
-    world_.parentVersion = aboveVersion;
-    world_.version = ++lastVersion;
-    return world_;
+    cache.matrix = above ? above->matrix * local : local;
+    cache.position = localPosition;
+    cache.rotation = localRotation;
+    cache.scale = localScale;
+    cache.parent = p;
+    cache.parentVersion = aboveVersion;
+    cache.version = ++lastVersion;
+    return cache;
 }
 
 Vec3 Transform::position() const {

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a GameObject, local to its parent; world values are derived.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Math.h"
 
@@ -70,7 +71,9 @@ private:
     const WorldCache& worldCache() const;
 
     GameObject* owner_;
-    mutable WorldCache world_;
+    // Made when first worked out: an object that is never placed in the world (most inactive ones
+    // of a scene) needs none.
+    mutable std::unique_ptr<WorldCache> world_;
 };
 
 }  // namespace engine

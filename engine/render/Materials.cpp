@@ -1,5 +1,7 @@
 #include "engine/render/Materials.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/World.h"
 
 namespace engine {
@@ -22,7 +24,7 @@ Material* Materials::find(const std::string& name) const {
 
 namespace {
 
-bool readColor(const nlohmann::json& in, Color& out) {
+bool readColor(const Json& in, Color& out) {
     if (!in.is_array() || in.size() < 3 || in.size() > 4) return false;
     for (const auto& v : in)
         if (!v.is_number()) return false;
@@ -33,7 +35,7 @@ bool readColor(const nlohmann::json& in, Color& out) {
 
 }  // namespace
 
-std::vector<std::string> Materials::read(const nlohmann::json& doc, const std::string& file) {
+std::vector<std::string> Materials::read(const Json& doc, const std::string& file) {
     std::vector<std::string> errors;
     auto fail = [&](const std::string& path, const std::string& rule) {
         errors.push_back(file + ": " + path + ": " + rule);

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/Json.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -29,7 +28,7 @@ public:
     // Reads definitions { "Name": { "color": [r,g,b(,a)], "mainTexture": "t", "floats": { "_P": 0.5 },
     // "textures": { "_BumpMap": "t" } }, ... }. Returns one "file: path: rule" line per problem;
     // well-formed entries are kept even when others are wrong.
-    std::vector<std::string> read(const nlohmann::json& doc, const std::string& file);
+    std::vector<std::string> read(const Json& doc, const std::string& file);
 
 private:
     std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;

@@ -10,15 +10,24 @@
 namespace engine {
 
 namespace {
-const std::vector<std::string> kNodeKeys = {"id",    "name",      "tag",        "layer",   "active",
-                                            "under", "transform", "components", "children"};
-const std::vector<std::string> kInstanceKeys = {"template", "id",    "name",      "tag",        "layer",
-                                                "active",   "under", "transform", "components", "children"};
 const std::vector<std::string> kComponentReserved = {"type", "enabled"};
 
-bool isOneOf(const std::string& key, const std::vector<std::string>& keys) {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
+// Where each member a node may have sits in SceneBuilder::NodeMembers.
+struct NodeKey {
+    std::string_view name;
+    const Json* SceneBuilder::NodeMembers::*slot;
+};
+using M = SceneBuilder::NodeMembers;
+constexpr NodeKey kNodeKeys[] = {{"template", &M::templateName},
+                                 {"id", &M::id},
+                                 {"name", &M::name},
+                                 {"tag", &M::tag},
+                                 {"layer", &M::layer},
+                                 {"active", &M::active},
+                                 {"under", &M::under},
+                                 {"transform", &M::transform},
+                                 {"components", &M::components},
+                                 {"children", &M::children}};
 
 // The member of an object node, or null: one lookup where contains() and [] were two. Nodes and
 // component entries hold a few members, so a scan by length first beats the tree's string
@@ -36,6 +45,19 @@ const Json* member(const Json& node, std::string_view key) {
     return nullptr;
 }
 }  // namespace
+
+SceneBuilder::NodeMembers SceneBuilder::membersOf(const Json& node) {
+    NodeMembers found;
+    for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
+        const NodeKey* known = std::find_if(std::begin(kNodeKeys), std::end(kNodeKeys),
+                                            [&](const NodeKey& k) { return k.name == key; });
+        if (known == std::end(kNodeKeys))
+            found.unknown.push_back(&key);
+        else
+            found.*(known->slot) = &value;
+    }
+    return found;
+}
 
 SceneBuilder::SceneBuilder(SceneLoader& loader, std::string file, LoadErrors& errors)
     : loader_(loader), file_(std::move(file)), errors_(errors) {}
@@ -92,26 +114,26 @@ std::unique_ptr<GameObject> SceneBuilder::build(const Json& node, const std::str
     ++depth_;
     deepest_ = std::max(deepest_, depth_);
     std::unique_ptr<GameObject> object;
-    if (member(node, "template")) {
-        object = buildTemplateInstance(node, scope);
+    const NodeMembers members = membersOf(node);
+    if (members.templateName) {
+        object = buildTemplateInstance(members, scope);
     } else {
-        for (const auto& [key, value] : node.items())
-            if (!isOneOf(key, kNodeKeys)) fail("." + key, "unknown member of an object node");
+        for (const std::string* key : members.unknown) fail("." + *key, "unknown member of an object node");
         object = std::make_unique<GameObject>("GameObject");
-        readNode(node, *object, scope, false);
+        readNode(members, *object, scope, false);
     }
     --depth_;
     return object;
 }
 
-std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node, const std::string& scope) {
-    for (const auto& [key, value] : node.items())
-        if (!isOneOf(key, kInstanceKeys)) fail("." + key, "unknown member of a template instance");
-    if (!node["template"].is_string()) {
+std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const NodeMembers& node,
+                                                                const std::string& scope) {
+    for (const std::string* key : node.unknown) fail("." + *key, "unknown member of a template instance");
+    if (!node.templateName->is_string()) {
         fail(".template", "expected a template name");
         return nullptr;
     }
-    const std::string name = node["template"].get<std::string>();
+    const std::string& name = node.templateName->get_ref<const std::string&>();
     // As for template fields: only names of files under templates/ (no absolute paths, no "..").
     if (!SceneLoader::safeName(name)) {
         fail(".template", "\"" + name + "\" is not a template name (a path under templates/ without \"..\")");
@@ -129,9 +151,8 @@ std::unique_ptr<GameObject> SceneBuilder::buildTemplateInstance(const Json& node
         return nullptr;
     }
     // The template's own ids live in a scope named after this instance.
-    std::string instanceId = node.contains("id") && node["id"].is_string()
-                                 ? node["id"].get<std::string>()
-                                 : "~" + std::to_string(++anonymousInstances_);
+    std::string instanceId = node.id && node.id->is_string() ? node.id->get<std::string>()
+                                                             : "~" + std::to_string(++anonymousInstances_);
     const std::string innerScope = scope + instanceId + "/";
 
     auto object = copyBuiltTemplate(name, innerScope);
@@ -174,17 +195,18 @@ std::unique_ptr<GameObject> SceneBuilder::copyBuiltTemplate(const std::string& n
     return copy;
 }
 
-void SceneBuilder::readNode(const Json& node, GameObject& object, const std::string& scope, bool instance) {
+void SceneBuilder::readNode(const NodeMembers& node, GameObject& object, const std::string& scope,
+                            bool instance) {
     registerId(node, object, scope);
     readObjectProperties(node, object, instance);
     const std::string outerScope = std::exchange(currentScope_, scope);
-    if (const Json* components = member(node, "components")) readComponents(*components, object, instance);
+    if (node.components) readComponents(*node.components, object, instance);
     currentScope_ = outerScope;
-    if (const Json* children = member(node, "children")) readChildren(*children, object, scope);
+    if (node.children) readChildren(*node.children, object, scope);
 }
 
-void SceneBuilder::registerId(const Json& node, GameObject& object, const std::string& scope) {
-    const Json* value = member(node, "id");
+void SceneBuilder::registerId(const NodeMembers& node, GameObject& object, const std::string& scope) {
+    const Json* value = node.id;
     if (!value) return;
     if (!value->is_string() || value->get_ref<const std::string&>().empty())
         return fail(".id", "expected a non-empty string");
@@ -194,28 +216,27 @@ void SceneBuilder::registerId(const Json& node, GameObject& object, const std::s
     if (!ids_.emplace(scope + id, &object).second) fail(".id", "duplicate id \"" + id + "\"");
 }
 
-void SceneBuilder::readObjectProperties(const Json& node, GameObject& object, bool instance) {
+void SceneBuilder::readObjectProperties(const NodeMembers& node, GameObject& object, bool instance) {
     auto expect = [&](const char* key, bool ok, const char* what) {
         if (!ok) fail(std::string(".") + key, std::string("expected ") + what);
         return ok;
     };
-    const Json* name = member(node, "name");
+    const Json* name = node.name;
     if (name && expect("name", name->is_string(), "a string"))
         object.name = name->get<std::string>();
     else if (!instance && !name)
         fail("", "an object node needs a name");
-    if (const Json* tag = member(node, "tag"); tag && expect("tag", tag->is_string(), "a string"))
+    if (const Json* tag = node.tag; tag && expect("tag", tag->is_string(), "a string"))
         object.tag = tag->get<std::string>();
-    if (const Json* layer = member(node, "layer");
+    if (const Json* layer = node.layer;
         layer && expect("layer", layer->is_number_integer(), "an integer layer 0..31")) {
         const auto number = layer->get<long long>();
         if (expect("layer", number >= 0 && number <= 31, "an integer layer 0..31"))
             object.layer = static_cast<int>(number);
     }
-    if (const Json* active = member(node, "active");
-        active && expect("active", active->is_boolean(), "true or false"))
+    if (const Json* active = node.active; active && expect("active", active->is_boolean(), "true or false"))
         object.setActive(active->get<bool>());
-    if (const Json* transform = member(node, "transform")) {
+    if (const Json* transform = node.transform) {
         PathPart at(path_, ".transform");
         readTransform(*transform, object);
     }

@@ -29,6 +29,14 @@ public:
     const std::map<std::string, GameObject*>& ids() const { return ids_; }
     int deepest() const { return deepest_; }
 
+    // The members of an object node or template instance, found in one walk over it.
+    struct NodeMembers {
+        const Json *templateName = nullptr, *id = nullptr, *name = nullptr, *tag = nullptr, *layer = nullptr,
+                   *active = nullptr, *under = nullptr, *transform = nullptr, *components = nullptr,
+                   *children = nullptr;
+        std::vector<const std::string*> unknown;  // keys of no member a node may have
+    };
+
     void error(const std::string& path, const std::string& rule) override;
     void deferReference(const std::string& path, const std::string& ref, RefRequest request) override;
     Prefab prefab(const std::string& path, const std::string& name) override;
@@ -61,21 +69,22 @@ private:
     // An error at the current path, or at one of its members.
     void fail(std::string_view member, const std::string& rule);
     std::unique_ptr<GameObject> build(const Json& node, const std::string& scope);
-    std::unique_ptr<GameObject> buildTemplateInstance(const Json& node, const std::string& scope);
+    static NodeMembers membersOf(const Json& node);
+    std::unique_ptr<GameObject> buildTemplateInstance(const NodeMembers& node, const std::string& scope);
     // A copy of the template as the loader built it alone, its ids registered in `innerScope`; null
     // where it must be built from its JSON here (see SceneLoader::builtTemplate).
     std::unique_ptr<GameObject> copyBuiltTemplate(const std::string& name, const std::string& innerScope);
     // What an object node and a template instance both hold; an instance's entries override the
     // template root's.
-    void readNode(const Json& node, GameObject& object, const std::string& scope, bool instance);
-    void readObjectProperties(const Json& node, GameObject& object, bool instance);
+    void readNode(const NodeMembers& node, GameObject& object, const std::string& scope, bool instance);
+    void readObjectProperties(const NodeMembers& node, GameObject& object, bool instance);
     void readTransform(const Json& in, GameObject& object);
     void readComponents(const Json& list, GameObject& object, bool overrideExisting);
     void readChildren(const Json& list, GameObject& object, const std::string& scope);
     // Where a child node goes: the object, or the object's descendant its "under" path names
     // (null, with the error reported, when there is none).
     GameObject* childParent(const Json& node, GameObject& object);
-    void registerId(const Json& node, GameObject& object, const std::string& scope);
+    void registerId(const NodeMembers& node, GameObject& object, const std::string& scope);
     void resolve(Pending& p);
 
     SceneLoader& loader_;

@@ -143,6 +143,33 @@ TEST_F(ObjectLifetime, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_THAT(tail, ElementsAre("wagon.onDisable", "load.onDisable", "wagon.onDestroy", "load.onDestroy"));
 }
 
+// An object's life is made when a handle first asks for it: a copy's is its own whether the
+// original was referenced before the copy was made or only after.
+TEST_F(ObjectLifetime, ACopyLivesAndDiesApartFromItsOriginal) {
+    GameObject& wagon = world.create("Wagon");
+    wagon.addComponent<HookRecorder>(journal, "wagon");
+    const Ref<GameObject> wagonRef(&wagon);
+    GameObject& copy = world.instantiate(wagon);
+    GameObject& second = world.instantiate(wagon);
+    const Ref<GameObject> copyRef(&copy);
+    const Ref<HookRecorder> copyPart(copy.getComponent<HookRecorder>());
+    const Ref<HookRecorder> wagonPart(wagon.getComponent<HookRecorder>());
+
+    world.destroy(wagon);
+    world.step(Time::fixedDeltaTime);
+    EXPECT_FALSE(wagonRef);
+    EXPECT_FALSE(wagonPart);
+    EXPECT_EQ(copyRef.get(), &copy);
+    EXPECT_TRUE(copyPart);
+
+    const Ref<GameObject> secondRef(&second);
+    world.destroy(copy);
+    world.step(Time::fixedDeltaTime);
+    EXPECT_FALSE(copyRef);
+    EXPECT_FALSE(copyPart);
+    EXPECT_EQ(secondRef.get(), &second);
+}
+
 TEST_F(ObjectLifetime, DestroyingTwiceOrWithItsParentDestroysOnce) {
     GameObject& train = world.create("Train");
     GameObject& cart = train.addChild("Cart");

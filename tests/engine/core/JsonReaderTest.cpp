@@ -55,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         Text{"numbers and literals between spaces", R"([ -1.5e3 , true , false , null , 0 ])"},
         Text{"a lone value with space around", "  \n 42 \n "},
         Text{"long indentation",
-             std::string(40, ' ') + "[" + std::string(33, ' ') + "\"x\"" + std::string(17, ' ') + "]"}));
+             std::string(40, ' ') + "[" + std::string(33, ' ') + "\"x\"" + std::string(17, ' ') + "]"},
+        // Spacing is skipped sixteen bytes at a time: every kind of space, before and across that width.
+        Text{"long mixed spacing", "[1," + std::string(15, ' ') + "\t\r\n" + std::string(14, ' ') + "\n\t 2" +
+                                       std::string(31, '\n') + "]" + std::string(20, ' ')}));
 
 INSTANTIATE_TEST_SUITE_P(
     Values, JsonReaderReads,
@@ -63,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         Text{"every short escape", R"(["\b\f\n\r\t\/\\\" and on"])"},
         Text{"unicode escapes", R"(["caf\u00e9 \ud83d\ude82"])"},
         Text{"UTF-8 text", "[\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x9A\x82 \xED\x9F\xBF\"]"},
+        // Strings are scanned sixteen bytes at a time: what ends the plain run at each place in it.
+        Text{"long strings with escapes and UTF-8 at and past sixteen bytes",
+             "[\"0123456789abcdefghij\\\"klmnop\\\\qrstuvwxyz0123456789\", "
+             "\"abcdefghijklmno\xC3\xA9xyz abcdefghijklmnopqrs\xE2\x82\xACtu\", "
+             "\"0123456789abcdef\", \"0123456789abcde\\n0123456789\"]"},
         Text{"equal keys: the last one counts", R"({ "a": 1, "b": 2, "a": [3] })"},
         Text{"integers of each kind and size",
              "[0, -0, 7, -7, 123456789012345678, -123456789012345678, 1234567890123456789, "
@@ -111,7 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Text{"a short unicode escape", R"(["\u12"])"}, Text{"a cut UTF-8 sequence", "[\"\xC3\"]"},
                     Text{"an encoded surrogate", "[\"\xED\xA0\x80\"]"},
                     Text{"an overlong encoding", "[\"\xC0\xAF\"]"}, Text{"two documents", "{} {}"},
-                    Text{"an unclosed array", "[1, 2"}, Text{"an unclosed object", R"({ "a": 1)"}));
+                    Text{"an unclosed array", "[1, 2"}, Text{"an unclosed object", R"({ "a": 1)"},
+                    Text{"a control character deep in a long string",
+                         "[\"" + std::string(30, 'a') + "\x01" + std::string(20, 'b') + "\"]"},
+                    Text{"a cut UTF-8 sequence deep in a long string",
+                         "[\"" + std::string(17, 'a') + "\xE2\x82\" " + std::string(20, 'b') + "\"]"},
+                    Text{"a form feed in long spacing",
+                         "[1," + std::string(20, ' ') + "\f 2]" + std::string(20, ' ')}));
 
 TEST(JsonReader, EveryShippedContentFileReadsAsTheLibraryReadsIt) {
     int files = 0;

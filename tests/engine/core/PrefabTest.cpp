@@ -44,6 +44,31 @@ TRACKSIDE_COMPONENT(TestCoupling) {
     t.field("depot", &TestCoupling::depot);
 }
 
+// References held deeper than a plain field: in records, arrays of them, and click actions. A copy
+// remaps only the fields whose type can hold one, so these must count as such.
+struct TestStop {
+    Ref<GameObject> platform;
+    float wait = 0;
+    static void describe(Fields<TestStop>& f) {
+        f.field("platform", &TestStop::platform).field("wait", &TestStop::wait);
+    }
+};
+
+class TestTimetable : public Component {
+public:
+    std::vector<TestStop> stops;
+    std::vector<Ref<GameObject>> signals;
+    std::vector<std::vector<int>> loads;
+    ClickAction depart;
+};
+
+TRACKSIDE_COMPONENT(TestTimetable) {
+    t.field("stops", &TestTimetable::stops);
+    t.field("signals", &TestTimetable::signals);
+    t.field("loads", &TestTimetable::loads);
+    t.field("depart", &TestTimetable::depart);
+}
+
 // Train / Loco (front) -> Wagon (rear), the front also pointing at a Depot outside the train.
 class Instantiate : public testing::Test {
 protected:
@@ -106,6 +131,27 @@ TEST_F(Instantiate, ReferencesInsideTheTreePointToTheCopiesAndOutsideOnesStay) {
     }
     // The template itself is untouched.
     EXPECT_EQ(front->partner.get(), rear);
+}
+
+TEST_F(Instantiate, ReferencesInRecordsArraysAndActionsPointToTheCopies) {
+    GameObject& wagon = *train.root->findChild("Wagon");
+    auto& timetable = train.root->findChild("Loco")->addComponent<TestTimetable>();
+    timetable.stops = {{&wagon, 2.5f}, {&depot, 0}};
+    timetable.signals = {&wagon, &depot};
+    timetable.loads = {{1, 2}, {3}};
+    timetable.depart = {Ref<Object>(front), "Depart", {}};
+
+    GameObject& copy = *world.instantiate(train);
+    const auto& copied = *copy.findChild("Loco")->getComponent<TestTimetable>();
+    GameObject* copiedWagon = copy.findChild("Wagon");
+    ASSERT_EQ(copied.stops.size(), 2u);
+    EXPECT_EQ(copied.stops[0].platform.get(), copiedWagon);
+    EXPECT_EQ(copied.stops[0].wait, 2.5f);
+    EXPECT_EQ(copied.stops[1].platform.get(), &depot);
+    EXPECT_THAT(copied.signals, ElementsAre(Ref<GameObject>(copiedWagon), Ref<GameObject>(&depot)));
+    EXPECT_EQ(copied.loads, timetable.loads);
+    EXPECT_EQ(copied.depart.target.get(), &couplingAt(copy, "Loco"));
+    EXPECT_EQ(copied.depart.operation, "Depart");
 }
 
 TEST_F(Instantiate, CopyIsAwakeAndEnabledBeforeInstantiateReturnsWhileTheTemplateRunsNoHooks) {
