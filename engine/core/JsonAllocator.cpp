@@ -1,5 +1,6 @@
 #include "engine/core/JsonAllocator.h"
 
+#include <sanitizer/asan_interface.h>
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
@@ -42,7 +43,10 @@ struct Pool {
         return std::all_of(slabs.begin(), slabs.end(), [](const Slab* s) { return s->live == 0; });
     }
     ~Pool() {
-        for (Slab* s : slabs) std::free(s);
+        for (Slab* s : slabs) {
+            ASAN_UNPOISON_MEMORY_REGION(s, kSlabBytes);
+            std::free(s);
+        }
     }
 };
 
@@ -117,6 +121,9 @@ Slab& newSlab(Pool& p, std::size_t c) {
                                 false};
     p.slabs.insert(std::upper_bound(p.slabs.begin(), p.slabs.end(), s, std::less<>()), s);
     list(p, *s, c);
+    // The address sanitizer sees a block as in use only while it is handed out, as it would a
+    // block of the heap (nothing without it).
+    ASAN_POISON_MEMORY_REGION(s->unused, kSlabBytes - kHeaderBytes);
     return *s;
 }
 
@@ -124,6 +131,7 @@ void freeSlab(Pool& p, Slab& s, std::size_t c) {
     unlist(p, s, c);
     if (p.lastGiven[c] == &s) p.lastGiven[c] = nullptr;
     p.slabs.erase(std::lower_bound(p.slabs.begin(), p.slabs.end(), &s, std::less<>()));
+    ASAN_UNPOISON_MEMORY_REGION(&s, kSlabBytes);
     std::free(&s);
 }
 
@@ -137,11 +145,13 @@ void* take(std::size_t bytes) {
     void* block;
     if (s.given) {
         block = s.given;
+        ASAN_UNPOISON_MEMORY_REGION(block, sizeof(void*));
         s.given = *static_cast<void**>(block);
     } else {
         block = s.unused;
         s.unused += s.blockBytes;
     }
+    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
     ++s.live;
     if (full(s)) unlist(p, s, c);
     return block;
@@ -153,7 +163,9 @@ void give(void* block, std::size_t bytes) noexcept {
     if (c >= kClasses) return ::operator delete(block);
     Pool& p = pool();
     Slab& s = *slabOf(p, block, c);
+    ASAN_UNPOISON_MEMORY_REGION(block, sizeof(void*));
     *static_cast<void**>(block) = s.given;
+    ASAN_POISON_MEMORY_REGION(block, s.blockBytes);
     s.given = block;
     --s.live;
     if (!s.listed) {

@@ -77,4 +77,22 @@ TEST(JsonAllocator, DocumentsOfAnotherThreadKeepApart) {
     EXPECT_EQ(*mine.doc, Json::parse(mine.text));
 }
 
+// Under the address sanitizer a block given back reads as freed memory, as a heap block would,
+// and past the bytes asked for as out of bounds.
+TEST(JsonAllocatorDeathTest, TheSanitizerSeesBlocksGivenBackAndOverruns) {
+#if defined(__SANITIZE_ADDRESS__)
+    JsonAllocator<char> blocks;
+    char* kept = blocks.allocate(24);  // a 32-byte block
+    char* freed = blocks.allocate(24);
+    freed[0] = 'x';
+    blocks.deallocate(freed, 24);
+    EXPECT_DEATH(static_cast<void>(*static_cast<volatile char*>(freed)), "use-after-poison");
+    EXPECT_DEATH(static_cast<void>(*static_cast<volatile char*>(kept + 24)), "use-after-poison");
+    kept[23] = 'y';  // the last byte asked for is in bounds
+    blocks.deallocate(kept, 24);
+#else
+    GTEST_SKIP() << "built without the address sanitizer";
+#endif
+}
+
 }  // namespace
