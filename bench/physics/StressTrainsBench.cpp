@@ -1,7 +1,8 @@
 // Many trains at once: each of three kinematic carts with a box collider, driven round its own loop
 // (so every cart turns every step) and through a trigger volume on that loop, as career trains
 // run through their zones. "us_per_train" is the cost of one fixed step over the number of trains;
-// it should stay flat as the count grows. Timed in CPU time (see ThreadClock.h).
+// it should stay flat as the count grows. 20,000 shows the growth once the scene is far past the
+// processor's cache, as 10,000 already is. Timed in CPU time (see ThreadClock.h).
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +92,6 @@ void StressTrains(benchmark::State& state) {
     state.counters["us_per_train"] = seconds * 1e6 / double(state.iterations()) / double(state.range(0));
     state.SetLabel("per fixed step");
 }
-BENCHMARK(StressTrains)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StressTrains)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
