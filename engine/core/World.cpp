@@ -82,11 +82,8 @@ void World::bringLive(GameObject& tree) {
 
 // What a tree copy gathers on its way down.
 struct World::TreeCopy {
-    // Each original object and component beside its copy, in the order copied (the order of a
-    // CopyPlan's places).
-    std::vector<std::pair<const Object*, Object*>> pairs;
+    std::vector<Object*> made;           // each object and component made, in copy order
     std::vector<Component*> components;  // in the order copied
-    std::vector<GameObject*>* objects;   // in preorder, when the caller asks for them
 };
 
 namespace {
@@ -106,44 +103,48 @@ World::CopyPlan::CopyPlan(const GameObject& original) {
               [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
 }
 
+std::optional<std::size_t> World::CopyPlan::placeOf(const Object* original) const {
+    const auto it = std::lower_bound(
+        places_.begin(), places_.end(), original,
+        [](const auto& place, const Object* key) { return std::less<>()(place.first, key); });
+    if (it == places_.end() || it->first != original) return std::nullopt;
+    return it->second;
+}
+
 void World::copyInto(const GameObject& from, GameObject& to, TreeCopy& copy) {
     to.tag = from.tag;
     to.layer = from.layer;
     to.transform = from.transform;
     to.activeSelf_ = from.activeSelf_;
-    copy.pairs.emplace_back(&from, &to);
-    if (copy.objects) copy.objects->push_back(&to);
+    copy.made.push_back(&to);
     to.components_.reserve(from.components_.size());
     for (const auto& c : from.components_) {
         if (!c->type().clone) continue;
         Component& component = to.addComponent(c->type().clone(*c));
-        copy.pairs.emplace_back(c.get(), &component);
+        copy.made.push_back(&component);
         copy.components.push_back(&component);
     }
     to.children_.reserve(from.children_.size());
     for (const auto& child : from.children_) copyInto(*child, to.addChild(child->name), copy);
 }
 
-std::unique_ptr<GameObject> World::copyTree(const GameObject& original, std::vector<GameObject*>* objects,
+std::unique_ptr<GameObject> World::copyTree(const GameObject& original, std::vector<Object*>* made,
                                             const CopyPlan* plan) {
     auto root = std::make_unique<GameObject>(original.name);
-    TreeCopy copy{{}, {}, objects};
-    if (plan) copy.pairs.reserve(plan->places_.size());
+    TreeCopy copy;
+    if (plan) copy.made.reserve(plan->places_.size());
     copyInto(original, *root, copy);
-    const auto& pairs = copy.pairs;
     std::optional<CopyPlan> own;
-    if (!plan || plan->places_.size() != pairs.size()) {
+    if (!plan || plan->places_.size() != copy.made.size()) {
         assert(!plan && "a copy plan made from another tree");
         plan = &own.emplace(original);
     }
-    const auto& places = plan->places_;
     const RefRemap remap = [&](Object* o) -> Object* {
-        const auto it = std::lower_bound(
-            places.begin(), places.end(), o,
-            [](const auto& place, const Object* key) { return std::less<>()(place.first, key); });
-        return it != places.end() && it->first == o ? pairs[it->second].second : o;
+        const auto place = plan->placeOf(o);
+        return place ? copy.made[*place] : o;
     };
     for (Component* to : copy.components) remapFields(to->type().fields, to, remap);
+    if (made) *made = std::move(copy.made);
     return root;
 }
 

@@ -3,6 +3,7 @@
 // coroutines, and the engine modules' services. World::step runs one frame.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,17 +39,20 @@ public:
     class CopyPlan {
     public:
         explicit CopyPlan(const GameObject& original);
+        // Where an object or component of the original stands among those a copy makes (the order
+        // copyTree lists them in); none for what the tree does not hold or a copy leaves out.
+        std::optional<std::size_t> placeOf(const Object* original) const;
 
     private:
         friend class World;
         std::vector<std::pair<const Object*, std::size_t>> places_;
     };
-    // Copies a tree without bringing it live (for templates built from templates). With `objects`,
-    // also every object of the copy in preorder (the root first, then each child's subtree), so a
-    // caller that knows where an original sits in its tree finds its copy without a lookup. With
-    // `plan` (made from this original), the copy need not work one out.
+    // Copies a tree without bringing it live (for templates built from templates). With `made`,
+    // also every object and component the copy made, in the order a CopyPlan places them, so a
+    // caller holding a plan finds the copy of an original without a lookup. With `plan` (made from
+    // this original), the copy need not work one out.
     static std::unique_ptr<GameObject> copyTree(const GameObject& original,
-                                                std::vector<GameObject*>* objects = nullptr,
+                                                std::vector<Object*>* made = nullptr,
                                                 const CopyPlan* plan = nullptr);
 
     // Deferred to the end of the frame.

@@ -189,9 +189,10 @@ std::unique_ptr<GameObject> SceneBuilder::copyBuiltTemplate(const std::string& n
         }
         taken.push_back(at);
     }
-    std::vector<GameObject*> objects;
-    auto copy = World::copyTree(*built->root, &objects, built->plan.get());
-    for (std::size_t i = 0; i < taken.size(); ++i) taken[i]->second = objects[built->ids[i].second];
+    std::vector<Object*> made;
+    auto copy = World::copyTree(*built->root, &made, built->plan.get());
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        taken[i]->second = static_cast<GameObject*>(made[built->ids[i].second]);
     return copy;
 }
 

@@ -121,28 +121,6 @@ LoadedScene SceneLoader::loadSceneJson(Json& doc, const std::string& file) {
 }
 
 namespace {
-using Place = std::pair<const GameObject*, std::size_t>;
-
-void numberInPreorder(const GameObject& object, std::vector<Place>& places) {
-    places.emplace_back(&object, places.size());
-    for (const auto& child : object.children()) numberInPreorder(*child, places);
-}
-
-// Each object of the tree with its place in the tree's preorder, sorted by object for lookup.
-std::vector<Place> placesInPreorder(const GameObject& root) {
-    std::vector<Place> places;
-    numberInPreorder(root, places);
-    std::sort(places.begin(), places.end(),
-              [](const Place& a, const Place& b) { return std::less<>()(a.first, b.first); });
-    return places;
-}
-
-std::size_t placeOf(const std::vector<Place>& places, const GameObject* object) {
-    return std::lower_bound(places.begin(), places.end(), object,
-                            [](const Place& p, const GameObject* o) { return std::less<>()(p.first, o); })
-        ->second;
-}
-
 bool copiesWhole(const GameObject& object) {
     for (const auto& c : object.components())
         if (!c->type().clone) return false;
@@ -188,10 +166,9 @@ Prefab SceneLoader::prefab(const std::string& name, LoadErrors& errors) {
                 if (copiesWhole(*p.root)) {
                     built.root = p.root;
                     built.deepest = builder.deepest();
-                    const std::vector<Place> places = placesInPreorder(*p.root);
-                    for (const auto& [key, object] : builder.ids())
-                        built.ids.emplace_back(key, placeOf(places, object));
                     built.plan = std::make_shared<const World::CopyPlan>(*p.root);
+                    for (const auto& [key, object] : builder.ids())
+                        built.ids.emplace_back(key, *built.plan->placeOf(object));
                 }
                 return p;
             }

@@ -68,8 +68,8 @@ public:
     // an id of the scene), or holds a component that cannot be copied.
     struct BuiltTemplate {
         std::shared_ptr<const GameObject> root;
-        // Each id by its scoped key, as the builder registered them, with the place of its object
-        // in the tree's preorder (World::copyTree lists a copy's objects in that order).
+        // Each id by its scoped key, as the builder registered them, with the place `plan` gives
+        // its object (World::copyTree lists what a copy made in that order).
         std::vector<std::pair<std::string, std::size_t>> ids;
         int deepest = 0;                              // objects and instances nested, the root counted
         std::shared_ptr<const World::CopyPlan> plan;  // made once, for every copy
