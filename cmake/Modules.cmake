@@ -105,6 +105,23 @@ function(trackside_link target)
   endforeach()
 endfunction()
 
+# The allocator of an executable: mimalloc, except under the sanitizers, which bring their own.
+# mimalloc keeps the objects of one size class together in memory, so a walk over the colliders,
+# bodies and transforms of many carts reads memory in order; glibc's malloc interleaves each of
+# them with everything made beside it, and such walks wait on memory once a scene outgrows the
+# processor's cache.
+# engine/allocator holds its settings.
+function(trackside_allocator target)
+  if(NOT TRACKSIDE_SANITIZE)
+    if(NOT TARGET engine_allocator)
+      add_library(engine_allocator OBJECT ${CMAKE_SOURCE_DIR}/engine/allocator/LargePages.cpp)
+      target_link_libraries(engine_allocator PUBLIC mimalloc)
+      trackside_warnings(engine_allocator)
+    endif()
+    target_link_libraries(${target} PRIVATE engine_allocator)
+  endif()
+endfunction()
+
 # Records a binary built from the sources under dirs and linked with the given modules (and what
 # they use): its includes may name only those.
 function(trackside_binary_uses target dirs)
