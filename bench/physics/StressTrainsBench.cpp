@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -22,6 +23,7 @@ using namespace engine;
 namespace {
 
 constexpr float kLoopRadius = 20;
+constexpr float kLoopLength = 2 * std::numbers::pi_v<float> * kLoopRadius;
 constexpr float kLoopSpacing = 50;  // loops never touch each other
 constexpr float kCartGap = 6;       // along the loop, as coupled carts
 constexpr float kSpeed = 15;        // m/s
@@ -39,7 +41,12 @@ struct Railway {
         for (int i = 0; i < count; ++i) {
             Train train;
             train.centre = {float(i % perRow) * kLoopSpacing, float(i / perRow) * kLoopSpacing};
-            train.along = float(i % 7) * 9;  // not all in step
+            // Spread evenly round the loop (steps of the golden ratio), so that every step has the
+            // same mix of carts turning, crossing each other's bounds and in their zones, and a
+            // step costs the same whichever steps are timed. In seven phases over less than half
+            // the loop, a hundred timed steps of 10,000 trains and thousands of 1,000 saw
+            // different parts of it, and windows of 100 steps of one run differed by up to 2x.
+            train.along = kLoopLength * float(std::fmod(double(i) * 0.6180339887, 1.0));
             GameObject& zone = world.create("Zone");
             zone.transform.setPosition({train.centre.x + kLoopRadius, 0, train.centre.y});
             auto& volume = zone.addComponent<BoxCollider>();
