@@ -95,6 +95,14 @@ bool sameShape(const ColliderShape& a, const ColliderShape& b) {
            nearSize(a.halfExtents.y, b.halfExtents.y) && nearSize(a.halfExtents.z, b.halfExtents.z);
 }
 
+// A manifold's own fields (its two objects, how many points it holds, its thresholds) follow its
+// four contact points, at its end; they are all a walk reads of a manifold without contacts.
+[[gnu::always_inline]] inline void prefetchManifold(const btPersistentManifold* m) {
+    const char* end = reinterpret_cast<const char*>(m) + sizeof(btPersistentManifold);
+    __builtin_prefetch(end - 40);
+    __builtin_prefetch(end - 1);
+}
+
 // Bullet damps by (1 - d)^dt; we want what 1 / (1 + drag dt) does in one step.
 float damping(float drag, float dt) {
     if (drag <= 0 || dt <= 0) return 0;
@@ -134,8 +142,8 @@ public:
     }
 
 private:
-    [[gnu::always_inline]] static void fetchAhead(const btBroadphasePairArray& pairs, int i) {
-        constexpr int first = 8, second = 4;
+    [[gnu::always_inline]] void fetchAhead(const btBroadphasePairArray& pairs, int i) {
+        constexpr int first = 8, second = 4, third = 2;
         const int n = pairs.size();
         if (i + first < n) {
             prefetch(pairs[i + first].m_pProxy0, 64);
@@ -147,7 +155,21 @@ private:
             prefetch(static_cast<const btCollisionObject*>(p.m_pProxy1->m_clientObject));
             if (p.m_algorithm) prefetch(p.m_algorithm, 64);
         }
+        // The objects' shapes and the pair's manifold, reached through what the stage before fetched.
+        if (i + third < n) {
+            const btBroadphasePair& p = pairs[i + third];
+            prefetch(static_cast<const btCollisionObject*>(p.m_pProxy0->m_clientObject)->getCollisionShape(),
+                     64);
+            prefetch(static_cast<const btCollisionObject*>(p.m_pProxy1->m_clientObject)->getCollisionShape(),
+                     64);
+            if (p.m_algorithm) {
+                manifolds_.resize(0);
+                p.m_algorithm->getAllContactManifolds(manifolds_);
+                for (int m = 0; m < manifolds_.size(); ++m) prefetchManifold(manifolds_[m]);
+            }
+        }
     }
+    btManifoldArray manifolds_;  // of the pair looked ahead at; kept, so it allocates once
 
     const BulletScene& scene_;
 };
@@ -790,6 +812,8 @@ void BulletScene::visitTouches(TouchVisitor visit, void* context) const {
     btDispatcher& dispatcher = *world_->getDispatcher();
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
+        constexpr int ahead = 8;
+        if (i + ahead < count) prefetchManifold(dispatcher.getManifoldByIndexInternal(i + ahead));
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject& a = *m->getBody0();
         const btCollisionObject& b = *m->getBody1();
