@@ -91,9 +91,17 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
+    hooks_ |= ref.type().hooks;
     hierarchyChanged();
     if (world_ && live_) world_->componentAdded(ref);
     return ref;
+}
+
+void GameObject::removeComponent(const Component& c) {
+    std::erase_if(components_, [&c](const auto& p) { return p.get() == &c; });
+    hooks_ = 0;
+    for (const auto& left : components_) hooks_ |= left->type().hooks;
+    hierarchyChanged();
 }
 
 Component* GameObject::getComponent(std::string_view typeName) const {

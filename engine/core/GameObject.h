@@ -26,6 +26,14 @@ public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;  // 0..31
+
+private:
+    // In the room the transform's alignment leaves: one more field would take the object into
+    // the allocator's next size, and apart from the colliders it now lies among (with 10,000
+    // trains a physics step cost a tenth more).
+    HookMask hooks_ = 0;
+
+public:
     Transform transform{*this};
 
     // ---- Activation ----
@@ -57,6 +65,9 @@ public:
     T& addComponent(Args&&... args);
     Component& addComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Every hook that a component of this object overrides, so an event nobody here hooks is
+    // passed over without visiting the components.
+    HookMask hooks() const { return hooks_; }
     Component* getComponent(std::string_view typeName) const;
     template <class T>
     T* getComponent() const;
@@ -86,6 +97,7 @@ private:
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
     static void hierarchyChanged() { ++hierarchyVersion_; }
+    void removeComponent(const Component& c);
     static inline std::uint64_t hierarchyVersion_ = 1;
 
     World* world_ = nullptr;

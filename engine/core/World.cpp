@@ -238,9 +238,7 @@ void World::flushDestroys() {
         std::erase_if(lateUpdateList_, [c](Component* x) { return x == c; });
         std::erase_if(fixedUpdateList_, [c](Component* x) { return x == c; });
         std::erase_if(pendingStarts_, [c](Component* x) { return x == c; });
-        auto& list = c->gameObject_->components_;
-        std::erase_if(list, [c](const auto& p) { return p.get() == c; });
-        GameObject::hierarchyChanged();
+        c->gameObject_->removeComponent(*c);
     }
     auto objects = std::move(destroyObjects_);
     destroyObjects_.clear();

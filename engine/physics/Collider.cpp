@@ -13,8 +13,7 @@ namespace engine {
 Rigidbody* Collider::attachedRigidbody() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent())
         for (const auto& c : o->components())
-            if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && body->isActiveAndEnabled())
-                return body;
+            if (auto* body = componentAs<Rigidbody>(c.get()); body && body->isActiveAndEnabled()) return body;
     return nullptr;
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent())
         for (const auto& c : o->components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->isActiveAndEnabled())
+            if (auto* body = componentAs<Rigidbody2D>(c.get()); body && body->isActiveAndEnabled())
                 return body;
     return nullptr;
 }

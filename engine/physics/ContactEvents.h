@@ -138,6 +138,7 @@ private:
     }
 
     void collect(const GameObject& object, Hook bit) {
+        if (!(object.hooks() & bit)) return;
         for (const auto& c : object.components())
             if (c->type().hooks & bit) receivers_.emplace_back(c.get());
     }

@@ -88,3 +88,23 @@ TEST(Hooks, EachPerFrameHookRunsOncePerFrameOrFixedStep) {
     EXPECT_EQ(lateFixed.lateUpdate, 3);
     EXPECT_EQ(lateFixed.fixedUpdate, 6);
 }
+
+TEST(Hooks, AnObjectSumsUpTheHooksOfTheComponentsItHoldsNow) {
+    World world;
+    Counts counts;
+    GameObject& cart = world.create("Cart");
+    EXPECT_EQ(cart.hooks(), 0u);
+    cart.addComponent<PointerPress>();
+    Component& lateFixed = cart.addComponent<LateAndFixed>(counts);
+    Component& update = cart.addComponent<UpdateOnly>(counts);
+    EXPECT_EQ(cart.hooks(), HookPointerDown | HookLateUpdate | HookFixedUpdate | HookUpdate);
+
+    // Gone at the end of the frame it is destroyed in, as the component is.
+    world.destroy(lateFixed);
+    EXPECT_EQ(cart.hooks(), HookPointerDown | HookLateUpdate | HookFixedUpdate | HookUpdate);
+    testsupport::stepFrames(world, 1);
+    EXPECT_EQ(cart.hooks(), HookPointerDown | HookUpdate);
+    world.destroy(update);
+    testsupport::stepFrames(world, 1);
+    EXPECT_EQ(cart.hooks(), HookPointerDown);
+}
