@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <span>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -143,7 +144,7 @@ public:
 
 private:
     [[gnu::always_inline]] void fetchAhead(const btBroadphasePairArray& pairs, int i) {
-        constexpr int first = 8, second = 4, third = 2;
+        constexpr int first = 12, second = 8, third = 4, fourth = 2;
         const int n = pairs.size();
         if (i + first < n) {
             prefetch(pairs[i + first].m_pProxy0, 64);
@@ -162,12 +163,20 @@ private:
                      64);
             prefetch(static_cast<const btCollisionObject*>(p.m_pProxy1->m_clientObject)->getCollisionShape(),
                      64);
-            if (p.m_algorithm) {
-                manifolds_.resize(0);
-                p.m_algorithm->getAllContactManifolds(manifolds_);
-                for (int m = 0; m < manifolds_.size(); ++m) prefetchManifold(manifolds_[m]);
-            }
+            for (const btPersistentManifold* m : manifoldsOf(pairs[i + third])) prefetchManifold(m);
         }
+        // And the contact points a manifold holds, which it compares each new point with.
+        if (i + fourth < n)
+            for (const btPersistentManifold* m : manifoldsOf(pairs[i + fourth]))
+                if (m->getNumContacts() > 0)
+                    prefetch(&m->getContactPoint(0),
+                             std::size_t(m->getNumContacts()) * sizeof(btManifoldPoint));
+    }
+    // The manifolds of a pair's algorithm; none before the pair's first step.
+    std::span<btPersistentManifold* const> manifoldsOf(const btBroadphasePair& p) {
+        manifolds_.resize(0);
+        if (p.m_algorithm) p.m_algorithm->getAllContactManifolds(manifolds_);
+        return {manifolds_.size() ? &manifolds_[0] : nullptr, std::size_t(manifolds_.size())};
     }
     btManifoldArray manifolds_;  // of the pair looked ahead at; kept, so it allocates once
 
