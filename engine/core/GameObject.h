@@ -28,9 +28,8 @@ public:
     int layer = 0;  // 0..31
 
 private:
-    // In the room the transform's alignment leaves: one more field would take the object into
-    // the allocator's next size, and apart from the colliders it now lies among (with 10,000
-    // trains a physics step cost a tenth more).
+    // In the room the transform's alignment leaves: one more field takes the object into the
+    // allocator's next size class, where with 10,000 trains a physics step cost a tenth more.
     HookMask hooks_ = 0;
 
 public:
