@@ -109,8 +109,7 @@ endfunction()
 # mimalloc keeps the objects of one size class together in memory, so a walk over the colliders,
 # bodies and transforms of many carts reads memory in order; glibc's malloc interleaves each of
 # them with everything made beside it, and such walks wait on memory once a scene outgrows the
-# processor's cache.
-# engine/allocator holds its settings.
+# processor's cache. Its settings are in engine/allocator.
 function(trackside_allocator target)
   if(NOT TRACKSIDE_SANITIZE)
     if(NOT TARGET engine_allocator)

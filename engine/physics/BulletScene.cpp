@@ -130,8 +130,8 @@ public:
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         return scene_.mayMeet(side(a->getBroadphaseHandle()), side(b->getBroadphaseHandle()));
     }
-    // Bullet's walk over the pairs, asking for each pair's objects a few pairs ahead (see
-    // Prefetch.h): in a large scene the pairs' objects lie all over the heap.
+    // Bullet's walk over the pairs, asking for each pair's objects, shapes and manifold a few
+    // pairs ahead (see Prefetch.h): in a large scene they lie all over the heap.
     void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info,
                                    btDispatcher*) override {
         btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
