@@ -27,7 +27,13 @@ MappedFile::MappedFile(const std::filesystem::path& file) {
     }
     if (!mapped_) {
         char chunk[16 * 1024];
-        for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;) read_.append(chunk, std::size_t(got));
+        ssize_t got;
+        while ((got = ::read(fd, chunk, sizeof chunk)) > 0) read_.append(chunk, std::size_t(got));
+        // A read that fails (a folder, a device error) is a file not opened, not a short one.
+        if (got < 0) {
+            opened_ = false;
+            read_.clear();
+        }
     }
     ::close(fd);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A file's bytes. A large one is mapped read-only into memory instead of copied onto the heap: a
-// scene file is most of a megabyte, and a heap block that size cost the heap a sweep of its free
-// lists and the process fresh pages for every file read.
+// scene file is most of a megabyte, and under glibc's malloc a heap block that size cost the heap
+// a sweep of its free lists and the process fresh pages for every file read.
 
 #include <cstddef>
 #include <filesystem>
@@ -12,8 +12,8 @@ namespace engine {
 
 class MappedFile {
 public:
-    // Not opened when the file cannot be read. A small file, or one that cannot be mapped (not a
-    // regular file), is read into memory instead.
+    // Not opened when the file cannot be opened or read. A small file, or one that cannot be
+    // mapped (not a regular file), is read into memory instead.
     explicit MappedFile(const std::filesystem::path& file);
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;

@@ -25,7 +25,7 @@ TEST(MappedFile, HoldsEveryByteOfAFileOfAnySize) {
     }
 }
 
-TEST(MappedFile, AMissingFileIsNotOpenedAndAnEmptyOrOddOneHoldsNothing) {
+TEST(MappedFile, AMissingOrUnreadableFileIsNotOpenedAndAnEmptyOneHoldsNothing) {
     ScratchContent content;
     EXPECT_FALSE(MappedFile(content.root() / "missing.json").opened());
 
@@ -35,6 +35,7 @@ TEST(MappedFile, AMissingFileIsNotOpenedAndAnEmptyOrOddOneHoldsNothing) {
     EXPECT_TRUE(empty.text().empty());
 
     const MappedFile folder(content.root());
+    EXPECT_FALSE(folder.opened());
     EXPECT_TRUE(folder.text().empty());
 }
 
