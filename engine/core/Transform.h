@@ -27,6 +27,9 @@ public:
     // the same, bit for bit; anything else works it out again.
     Mat4 localToWorld() const { return worldCache().matrix; }
     Mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+    // Changes whenever localToWorld is worked out again, which it is whenever it may have changed:
+    // something placed from the matrix can keep this instead of a copy of it.
+    std::uint64_t worldVersion() const { return worldCache().version; }
 
     Vec3 position() const;
     void setPosition(const Vec3& world);

@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefetch.h"
+#include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/GridBroadphase.h"
 #include "engine/physics/Layers.h"
@@ -189,8 +190,8 @@ BulletScene::BulletScene()
       broadphase_(std::make_unique<GridBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<Filter>(*this)),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(
+          std::make_unique<BulletWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
     masks_.fill(AllLayers);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     // Only what moved gets new bounds (sync does it), not every object every step.
@@ -257,8 +258,8 @@ Collider* BulletScene::colliderOf(const btCollisionObject& object, int childInde
     if (object.getUserIndex() != OwnerBody) return nullptr;
     const auto& children = static_cast<const BodyState*>(object.getUserPointer())->children;
     if (children.empty()) return nullptr;
-    if (children.size() == 1) return children.front()->collider;
-    return childIndex >= 0 && std::size_t(childIndex) < children.size() ? children[childIndex]->collider
+    if (children.size() == 1) return children.front().proxy->collider;
+    return childIndex >= 0 && std::size_t(childIndex) < children.size() ? children[childIndex].proxy->collider
                                                                         : nullptr;
 }
 
@@ -325,8 +326,8 @@ void BulletScene::remove(Collider& collider) {
 void BulletScene::attach(ColliderProxy& proxy) {
     if (proxy.attached) return;
     Collider& c = *proxy.collider;
-    const Mat4 m = c.transform().localToWorld();
-    const WorldPose pose = WorldPose::of(m);
+    proxy.placed = c.transform().worldVersion();
+    const WorldPose pose = WorldPose::of(c.transform().localToWorld());
     Rigidbody* owner = c.attachedRigidbody();
     proxy.body = owner ? owner->state_.get() : nullptr;
     if (proxy.body) build(*proxy.body);
@@ -334,13 +335,12 @@ void BulletScene::attach(ColliderProxy& proxy) {
     proxy.layer = c.gameObject().layer;
     proxy.form = c.shape(pose.scale);
     proxy.shape = makeShape(proxy.form);
-    proxy.placed = m;
     proxy.scale = pose.scale;
     proxy.attached = true;
     if (proxy.body && proxy.body->dynamic && !proxy.trigger) {
         BodyState& body = *proxy.body;
-        proxy.local = mat(bt(body.position, body.rotation).inverse() * shapePose(c, pose));
-        body.children.push_back(&proxy);
+        body.children.push_back(
+            {&proxy, mat(bt(body.position, body.rotation).inverse() * shapePose(c, pose))});
         rebuildCompound(body);
         return;
     }
@@ -363,7 +363,8 @@ void BulletScene::detach(ColliderProxy& proxy) {
         world_->removeCollisionObject(proxy.object.get());
         proxy.object.reset();
     } else if (proxy.body) {
-        std::erase(proxy.body->children, &proxy);
+        std::erase_if(proxy.body->children,
+                      [&](const CompoundChild& child) { return child.proxy == &proxy; });
         rebuildCompound(*proxy.body);
     }
     proxy.shape.reset();
@@ -387,7 +388,8 @@ void BulletScene::rebuildCompound(BodyState& body) {
     const bool hadChildren = compound.getNumChildShapes() > 0;
     while (compound.getNumChildShapes() > 0)
         compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-    for (ColliderProxy* child : body.children) compound.addChildShape(bt(child->local), child->shape.get());
+    for (const CompoundChild& child : body.children)
+        compound.addChildShape(bt(child.local), child.proxy->shape.get());
     // Child numbers in old contacts no longer hold.
     if (hadChildren) forgetPairs(*body.rigid);
     updateMass(body);
@@ -649,10 +651,11 @@ void BulletScene::syncBody(BodyState& body, float dt) {
 void BulletScene::syncProxy(ColliderProxy& proxy) {
     if (!proxy.attached) return;
     Collider& c = *proxy.collider;
-    const Mat4 m = c.transform().localToWorld();
-    // Most colliders rest: their pose is only taken apart when the matrix changed.
-    const bool moved = m != proxy.placed;
-    const WorldPose pose = moved ? WorldPose::of(m) : WorldPose{};
+    const Transform& t = c.transform();
+    const std::uint64_t version = t.worldVersion();
+    // Most colliders rest: their pose is only taken apart when their matrix was worked out anew.
+    const bool moved = version != proxy.placed;
+    const WorldPose pose = moved ? WorldPose::of(t.localToWorld()) : WorldPose{};
     if (moved) proxy.scale = pose.scale;
     if (c.isTrigger != proxy.trigger || !sameShape(c.shape(proxy.scale), proxy.form)) {
         reattach(proxy);
@@ -666,7 +669,7 @@ void BulletScene::syncProxy(ColliderProxy& proxy) {
             refilter(*proxy.body->rigid);
     }
     if (!moved) return;
-    proxy.placed = m;
+    proxy.placed = version;
     if (!proxy.object) return;
     proxy.object->setWorldTransform(shapePose(c, pose));
     world_->updateSingleAabb(proxy.object.get());
@@ -826,13 +829,13 @@ void BulletScene::visitTouches(TouchVisitor visit, void* context) const {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject& a = *m->getBody0();
         const btCollisionObject& b = *m->getBody1();
+        // Only a trigger's own object goes without contact response (see attach).
+        const bool trigger = !a.hasContactResponse() || !b.hasContactResponse();
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             Collider* ca = colliderOf(a, p.m_index0);
             Collider* cb = colliderOf(b, p.m_index1);
             if (!ca || !cb) continue;
-            const bool trigger =
-                side(a.getBroadphaseHandle()).trigger || side(b.getBroadphaseHandle()).trigger;
             if (p.getDistance() <= (trigger ? 0.0f : solidSlop))
                 visit(context, *ca, *cb, trigger, static_cast<const void*>(m));
         }

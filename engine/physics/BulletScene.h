@@ -31,45 +31,52 @@ class btRigidBody;
 class btSphereShape;
 class btDefaultCollisionConfiguration;
 class btSequentialImpulseConstraintSolver;
-class btDiscreteDynamicsWorld;
 
 namespace engine {
 
 class Collider;
+class BulletWorld;
 class GridBroadphase;
 class Rigidbody;
 struct BodyState;
 
+// What a step reads of a collider comes first: a sync walks every one of them.
 struct ColliderProxy {
     Collider* collider = nullptr;
-    ColliderShape form;
-    std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // null for a child of a dynamic body's compound
     BodyState* body = nullptr;                  // the body it belongs to, if any
-    Mat4 local{1.0f};                           // compound children: pose in the body's frame
-    Mat4 placed{0.0f};                          // the world matrix it was last placed from
-    Vec3 scale{1, 1, 1};                        // and the world scale in it
+    std::uint64_t placed = 0;                   // the world matrix it was last placed from, by version
+    ColliderShape form;
+    Vec3 scale{1, 1, 1};  // the world scale in that matrix
     int layer = 0;
     bool trigger = false;
     bool attached = false;  // false until the next sync places it
+    std::unique_ptr<btCollisionShape> shape;
 };
 
+// A solid collider of a dynamic body, as a child of the body's compound shape.
+struct CompoundChild {
+    ColliderProxy* proxy;
+    Mat4 local;  // its pose in the body's frame
+};
+
+// Again what a step reads of a kinematic body first.
 struct BodyState {
     Rigidbody* body = nullptr;
     bool built = false;  // false until the next sync (or a push) makes it
     bool dynamic = false;
-    std::unique_ptr<btCompoundShape> compound;  // dynamic only
-    std::unique_ptr<btRigidBody> rigid;         // dynamic only
-    std::vector<ColliderProxy*> children;       // compound children, in child index order
-    Vec3 position{0, 0, 0};                     // pose at the last sync or write-back
-    Quat rotation{1, 0, 0, 0};
+    Vec3 position{0, 0, 0};              // pose at the last sync or write-back
     Vec3 measuredVelocity{0, 0, 0};      // kinematic: over the last step
-    Vec3 impactVelocity{0, 0, 0};        // dynamic: before the last step resolved its contacts
     std::optional<Vec3> targetPosition;  // kinematic: movePosition for the next step
     std::optional<Quat> targetRotation;
-    float mass = 0;            // what the inertia was worked out for
-    int layer = 0;             // dynamic: its object's layer when its pairs were last judged
-    std::uint64_t joined = 0;  // when it joined the scene: the order bodies are stepped in
+    Quat rotation{1, 0, 0, 0};
+    Vec3 impactVelocity{0, 0, 0};               // dynamic: before the last step resolved its contacts
+    std::unique_ptr<btCompoundShape> compound;  // dynamic only
+    std::unique_ptr<btRigidBody> rigid;         // dynamic only
+    std::vector<CompoundChild> children;        // in child index order
+    float mass = 0;                             // what the inertia was worked out for
+    int layer = 0;                              // dynamic: its object's layer when its pairs were last judged
+    std::uint64_t joined = 0;                   // when it joined the scene: the order bodies are stepped in
     // Tells bodies apart in the pair filter: never 0, and repeated only after 2^32 - 1 bodies.
     std::uint32_t number() const { return static_cast<std::uint32_t>(joined % 0xFFFFFFFFu) + 1; }
 };
@@ -186,7 +193,7 @@ private:
     // Joined since the last sync; fields set just after adding a component are in when they are made.
     std::vector<ColliderProxy*> unplaced_;
     std::vector<BodyState*> unbuilt_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<BulletWorld> world_;
 
     std::array<std::uint32_t, 32> masks_;  // per layer: the layers it meets
     std::unique_ptr<btSphereShape> probeShape_;

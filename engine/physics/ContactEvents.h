@@ -125,6 +125,9 @@ private:
     // The hooks on the collider's object, then on its body's object when that is another one.
     template <class F>
     void notify(C& self, Hook bit, const char* name, F&& call) {
+        // Both objects are the collider's or above it; when none there hooks the event, finding
+        // the body is not worth its walk over their components.
+        if (!hookedAtOrAbove(self.gameObject(), bit)) return;
         receivers_.clear();
         collect(self.gameObject(), bit);
         if (auto* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
@@ -135,6 +138,12 @@ private:
             runGuarded([name] { return std::string(name) + " failed"; }, [&] { call(*c); },
                        [&](const std::string& what) { world_.reportError(c, what); });
         }
+    }
+
+    static bool hookedAtOrAbove(const GameObject& object, Hook bit) {
+        for (const GameObject* o = &object; o; o = o->parent())
+            if (o->hooks() & bit) return true;
+        return false;
     }
 
     void collect(const GameObject& object, Hook bit) {

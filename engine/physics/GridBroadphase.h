@@ -57,17 +57,18 @@ private:
     struct Cell;
     // A box in at most this many cells keeps them at hand, so a move looks nothing up.
     static constexpr int KeptCells = 8;
+    // A move and a pair test read the box and the fields up to kept, in the first two cache lines.
     struct Proxy final : btBroadphaseProxy {
         // The box before its first move since the last pair pass; fresh: it has none yet.
         btVector3 wasMin, wasMax;
         bool fresh = true;
-        CellBox cells;
-        std::array<Cell*, KeptCells> kept{};  // its cells, when they are no more than KeptCells
-        int keptCount = 0;
-        bool large = false;      // covers too many cells to be filed: kept in large_ instead
-        bool moved = false;      // on moved_ until the next pair pass
-        std::uint32_t seen = 0;  // the last query that visited it
+        bool moved = false;  // on moved_ until the next pair pass
+        bool large = false;  // covers too many cells to be filed: kept in large_ instead
         bool live = false;
+        CellBox cells;
+        int keptCount = 0;
+        std::uint32_t seen = 0;               // the last query that visited it
+        std::array<Cell*, KeptCells> kept{};  // its cells, when they are no more than KeptCells
     };
     struct Cell {
         std::vector<Proxy*> boxes;

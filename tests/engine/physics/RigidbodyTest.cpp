@@ -167,6 +167,20 @@ TEST_F(Bodies, KinematicSwitchedOffAtRunTimeStartsFalling) {
     EXPECT_EQ(cart.transform.position().y, held);
 }
 
+// Until the cart is freed nothing in the world is simulated, and Bullet's own walks are skipped;
+// the freed cart must still land on the floor and rest on it.
+TEST_F(Bodies, ABodyFreedAmongRestingCollidersLandsAndRestsOnOne) {
+    GameObject& floor = box("Floor", {0, -0.5f, 0});
+    floor.transform.localScale = {20, 1, 20};
+    GameObject& cart = kinematicBox("Cart", {0, 2, 0});
+    auto& body = *cart.getComponent<Rigidbody>();
+    steps(10);
+    body.isKinematic = false;
+    steps(150);
+    EXPECT_NEAR(cart.transform.position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(body.velocity().y, 0, 0.05f);
+}
+
 TEST_F(Bodies, BodyFreedThisFrameTakesAPushAtOnce) {
     GameObject& cart = kinematicBox("Cart", {0, 10, 0});
     auto& body = *cart.getComponent<Rigidbody>();
