@@ -827,6 +827,8 @@ void BulletScene::visitTouches(TouchVisitor visit, void* context) const {
         constexpr int ahead = 8;
         if (i + ahead < count) prefetchManifold(dispatcher.getManifoldByIndexInternal(i + ahead));
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        // No points: two shapes whose bounds overlap while they do not touch.
+        if (m->getNumContacts() == 0) continue;
         const btCollisionObject& a = *m->getBody0();
         const btCollisionObject& b = *m->getBody1();
         // Only a trigger's own object goes without contact response (see attach).
