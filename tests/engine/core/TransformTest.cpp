@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -49,6 +52,48 @@ TEST(Transform, WorldPoseFirstAskedLateIsTheOneWorkedOutAllAlong) {
     EXPECT_TRUE(sameBits(late.transform.localToWorld(), watched.transform.localToWorld()));
     EXPECT_EQ(late.transform.position(), watched.transform.position());
     EXPECT_EQ(late.transform.lossyScale(), Vec3(2, 2, 2));
+}
+
+// A cache of something placed from the world matrix keeps its version: it must change with
+// every change of the matrix, from the transform itself or from anything above it, and stay
+// while nothing changes.
+TEST(Transform, WorldVersionChangesWithTheMatrixAndOnlyThen) {
+    World world;
+    GameObject& line = world.create("Line");
+    GameObject& depot = world.create("Depot");
+    GameObject& cart = line.addChild("Cart");
+    GameObject& lamp = cart.addChild("Lamp");
+    std::uint64_t seen = lamp.transform.worldVersion();
+    const auto changed = [&] {
+        const std::uint64_t now = lamp.transform.worldVersion();
+        return std::exchange(seen, now) != now;
+    };
+    EXPECT_FALSE(changed()) << "asked again with nothing moved";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"its own position", [&] { lamp.transform.localPosition.x += 1; }},
+        {"its own rotation",
+         [&] {
+             lamp.transform.localRotation = quatFromEuler({0, 10, 0});
+         }},
+        {"its own scale",
+         [&] {
+             lamp.transform.localScale = {2, 1, 1};
+         }},
+        {"its parent's position", [&] { cart.transform.localPosition.z -= 3; }},
+        {"its grandparent's rotation",
+         [&] {
+             line.transform.localRotation = quatFromEuler({0, 0, 5});
+         }},
+        {"a new parent", [&] { cart.setParent(&depot, false); }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_TRUE(changed()) << c.what;
+        EXPECT_FALSE(changed()) << c.what << ", asked again";
+    }
 }
 
 }  // namespace
