@@ -60,7 +60,7 @@ struct CompoundChild {
     Mat4 local;  // its pose in the body's frame
 };
 
-// Again what a step reads of a kinematic body first.
+// What the sync of a kinematic body reads comes first, as in the proxy.
 struct BodyState {
     Rigidbody* body = nullptr;
     bool built = false;  // false until the next sync (or a push) makes it

@@ -2,10 +2,10 @@
 // The Bullet world the scene steps. Bullet walks every collision object several times a step (to
 // save kinematic bodies' motion, refresh bounds and build simulation islands), but only bodies it
 // simulates take part in any of it: colliders rest, and the scene moves them and their bounds
-// itself. While it simulates nothing, those walks are skipped; with 10,000 carts they read a
+// itself. While it simulates nothing, those walks are skipped; with 10,000 trains they read a
 // cache line or two of every object each step.
 //
-// Part of the Bullet adapter: only BulletScene.cpp and its tests include it.
+// Part of the Bullet adapter: only BulletScene.cpp includes it.
 
 #include <btBulletDynamicsCommon.h>
 
