@@ -27,9 +27,17 @@ public:
     // the same, bit for bit; anything else works it out again.
     Mat4 localToWorld() const { return worldCache().matrix; }
     Mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
-    // Changes whenever localToWorld is worked out again, which it is whenever it may have changed:
-    // something placed from the matrix can keep this instead of a copy of it.
-    std::uint64_t worldVersion() const { return worldCache().version; }
+    // The same matrix with its version, which changes whenever the matrix is worked out again (it
+    // is whenever it may have changed): something placed from the matrix can keep the version
+    // instead of a copy of it. The matrix holds until this transform or one above it changes.
+    struct WorldMatrix {
+        const Mat4& matrix;
+        std::uint64_t version;
+    };
+    WorldMatrix worldMatrix() const {
+        const WorldCache& cache = worldCache();
+        return {cache.matrix, cache.version};
+    }
 
     Vec3 position() const;
     void setPosition(const Vec3& world);

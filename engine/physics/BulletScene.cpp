@@ -326,8 +326,9 @@ void BulletScene::remove(Collider& collider) {
 void BulletScene::attach(ColliderProxy& proxy) {
     if (proxy.attached) return;
     Collider& c = *proxy.collider;
-    proxy.placed = c.transform().worldVersion();
-    const WorldPose pose = WorldPose::of(c.transform().localToWorld());
+    const Transform::WorldMatrix world = c.transform().worldMatrix();
+    proxy.placed = world.version;
+    const WorldPose pose = WorldPose::of(world.matrix);
     Rigidbody* owner = c.attachedRigidbody();
     proxy.body = owner ? owner->state_.get() : nullptr;
     if (proxy.body) build(*proxy.body);
@@ -651,11 +652,10 @@ void BulletScene::syncBody(BodyState& body, float dt) {
 void BulletScene::syncProxy(ColliderProxy& proxy) {
     if (!proxy.attached) return;
     Collider& c = *proxy.collider;
-    const Transform& t = c.transform();
-    const std::uint64_t version = t.worldVersion();
+    const Transform::WorldMatrix world = c.transform().worldMatrix();
     // Most colliders rest: their pose is only taken apart when their matrix was worked out anew.
-    const bool moved = version != proxy.placed;
-    const WorldPose pose = moved ? WorldPose::of(t.localToWorld()) : WorldPose{};
+    const bool moved = world.version != proxy.placed;
+    const WorldPose pose = moved ? WorldPose::of(world.matrix) : WorldPose{};
     if (moved) proxy.scale = pose.scale;
     if (c.isTrigger != proxy.trigger || !sameShape(c.shape(proxy.scale), proxy.form)) {
         reattach(proxy);
@@ -669,7 +669,7 @@ void BulletScene::syncProxy(ColliderProxy& proxy) {
             refilter(*proxy.body->rigid);
     }
     if (!moved) return;
-    proxy.placed = version;
+    proxy.placed = world.version;
     if (!proxy.object) return;
     proxy.object->setWorldTransform(shapePose(c, pose));
     world_->updateSingleAabb(proxy.object.get());

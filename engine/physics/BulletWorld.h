@@ -15,15 +15,16 @@ class BulletWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
-    // No body Bullet moves and no joint: nothing its own walks would change.
-    bool simulatesNothing() const { return m_nonStaticRigidBodies.size() == 0 && m_constraints.size() == 0; }
-
     void updateAabbs() override;
 
 protected:
     void saveKinematicState(btScalar timeStep) override;
     void calculateSimulationIslands() override;
     void solveConstraints(btContactSolverInfo& solverInfo) override;
+
+private:
+    // No body Bullet moves and no joint: nothing its own walks would change.
+    bool simulatesNothing() const { return m_nonStaticRigidBodies.size() == 0 && m_constraints.size() == 0; }
 };
 
 }  // namespace engine

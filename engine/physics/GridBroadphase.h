@@ -57,7 +57,7 @@ private:
     struct Cell;
     // A box in at most this many cells keeps them at hand, so a move looks nothing up.
     static constexpr int KeptCells = 8;
-    // A move and a pair test read the box and the fields up to kept, in the first two cache lines.
+    // A move and a pair test read the box and the fields before kept: its first 120 bytes.
     struct Proxy final : btBroadphaseProxy {
         // The box before its first move since the last pair pass; fresh: it has none yet.
         btVector3 wasMin, wasMax;

@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 const std::vector<std::string> kComponentReserved = {"type", "enabled"};
 
-// Where each member a node may have sits in SceneBuilder::NodeMembers.
+// Where each member a node may have sits in SceneBuilder::NodeMembers; "under" has no place there,
+// as childParent reads it before the node is built.
 struct NodeKey {
     std::string_view name;
     const Json* SceneBuilder::NodeMembers::*slot;
@@ -24,7 +25,7 @@ constexpr NodeKey kNodeKeys[] = {{"template", &M::templateName},
                                  {"tag", &M::tag},
                                  {"layer", &M::layer},
                                  {"active", &M::active},
-                                 {"under", &M::under},
+                                 {"under", nullptr},
                                  {"transform", &M::transform},
                                  {"components", &M::components},
                                  {"children", &M::children}};
@@ -53,7 +54,7 @@ SceneBuilder::NodeMembers SceneBuilder::membersOf(const Json& node) {
                                             [&](const NodeKey& k) { return k.name == key; });
         if (known == std::end(kNodeKeys))
             found.unknown.push_back(&key);
-        else
+        else if (known->slot)
             found.*(known->slot) = &value;
     }
     return found;

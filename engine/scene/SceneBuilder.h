@@ -32,8 +32,7 @@ public:
     // The members of an object node or template instance, found in one walk over it.
     struct NodeMembers {
         const Json *templateName = nullptr, *id = nullptr, *name = nullptr, *tag = nullptr, *layer = nullptr,
-                   *active = nullptr, *under = nullptr, *transform = nullptr, *components = nullptr,
-                   *children = nullptr;
+                   *active = nullptr, *transform = nullptr, *components = nullptr, *children = nullptr;
         std::vector<const std::string*> unknown;  // keys of no member a node may have
     };
 

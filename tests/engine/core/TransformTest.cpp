@@ -63,9 +63,9 @@ TEST(Transform, WorldVersionChangesWithTheMatrixAndOnlyThen) {
     GameObject& depot = world.create("Depot");
     GameObject& cart = line.addChild("Cart");
     GameObject& lamp = cart.addChild("Lamp");
-    std::uint64_t seen = lamp.transform.worldVersion();
+    std::uint64_t seen = lamp.transform.worldMatrix().version;
     const auto changed = [&] {
-        const std::uint64_t now = lamp.transform.worldVersion();
+        const std::uint64_t now = lamp.transform.worldMatrix().version;
         return std::exchange(seen, now) != now;
     };
     EXPECT_FALSE(changed()) << "asked again with nothing moved";
