@@ -3,10 +3,16 @@
 // run through their zones. "us_per_train" is the cost of one fixed step over the number of trains;
 // it should stay flat as the count grows. 20,000 shows the growth once the scene is far past the
 // processor's cache, as 10,000 already is. Timed in CPU time (see ThreadClock.h).
+//
+// StressTrainsColdCache tells what memory costs from what the step does: ten railways of N trains
+// are stepped in turn, so each step finds the cache filled by the other nine, as a large scene's
+// step finds it filled by the step's own earlier walks. The same work as StressTrains/N, read
+// from memory instead of cache.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -87,18 +93,40 @@ struct Railway {
     std::vector<Train> trains;
 };
 
+// One fixed step as the game drives it; its CPU time in seconds.
+double timedStep(Railway& railway) {
+    const double begin = bench::threadSeconds();
+    railway.drive(Time::fixedDeltaTime);
+    railway.world.step(Time::fixedDeltaTime);  // exactly one fixed step
+    return bench::threadSeconds() - begin;
+}
+
+void report(benchmark::State& state, double seconds, const char* label) {
+    state.counters["us_per_train"] = seconds * 1e6 / double(state.iterations()) / double(state.range(0));
+    state.SetLabel(label);
+}
+
 void StressTrains(benchmark::State& state) {
     Railway railway(int(state.range(0)));
     double seconds = 0;
-    for (auto _ : state) {
-        const double begin = bench::threadSeconds();
-        railway.drive(Time::fixedDeltaTime);
-        railway.world.step(Time::fixedDeltaTime);  // exactly one fixed step
-        seconds += bench::threadSeconds() - begin;
-    }
-    state.counters["us_per_train"] = seconds * 1e6 / double(state.iterations()) / double(state.range(0));
-    state.SetLabel("per fixed step");
+    for (auto _ : state) seconds += timedStep(railway);
+    report(state, seconds, "per fixed step");
 }
 BENCHMARK(StressTrains)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void StressTrainsColdCache(benchmark::State& state) {
+    constexpr std::size_t railwayCount = 10;  // 10 x 1,000 trains: several times the cache
+    std::vector<std::unique_ptr<Railway>> railways;
+    for (std::size_t i = 0; i < railwayCount; ++i)
+        railways.push_back(std::make_unique<Railway>(int(state.range(0))));
+    double seconds = 0;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        seconds += timedStep(*railways[next]);
+        next = (next + 1) % railwayCount;
+    }
+    report(state, seconds, "per fixed step, cache cold");
+}
+BENCHMARK(StressTrainsColdCache)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
