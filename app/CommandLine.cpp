@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/Modules.h"
+
 namespace app {
 
 std::string usage() {
@@ -27,7 +29,8 @@ line: the scene, the frames run, and the outcome (the bot's result, the awaited 
   --record FILE         write this session's input to FILE
   --replay FILE         replay input recorded with --record
   --autoplay            let a bot play: from start-up through the menu into a career level
-                        and that level (bots for Boot, Splash, MainMenu, Loading, GamePlay)
+                        and that level (bots for )" +
+           botScenes() + R"()
   --screenshot FILE     run without a window and write the last frame (see --frames, default 1)
                         to FILE as a PNG, drawn offscreen; needs no display
   --size WxH            the screenshot's size in pixels (default 1280x720, 720x1280 for portrait scenes)

@@ -14,6 +14,7 @@ int runContentCheck(const std::filesystem::path& content) {
     engine::Materials materials;
     for (auto& p : loadMaterials(materials, content)) problems.push_back(std::move(p));
     for (auto& p : checkAppConfig(content)) problems.push_back(std::move(p));
+    for (auto& p : checkSceneNames(content)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (!problems.empty()) {
         std::fprintf(stderr, "content check: %zu problem%s in %s\n", problems.size(),

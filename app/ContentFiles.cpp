@@ -1,8 +1,12 @@
 #include "app/ContentFiles.h"
 
+#include <algorithm>
+
 #include "engine/platform/AppConfig.h"
 #include "engine/render/Materials.h"
+#include "engine/scene/ContentCheck.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/shell/SceneNames.h"
 
 namespace app {
 
@@ -23,6 +27,18 @@ std::vector<std::string> checkAppConfig(const std::filesystem::path& content) {
     const auto loaded = engine::AppConfig::load(content / "config" / "app.json", "config/app.json");
     if (loaded.error.empty()) return {};
     return {loaded.error};
+}
+
+std::vector<std::string> checkSceneNames(const std::filesystem::path& content) {
+    std::vector<std::string> order;
+    engine::LoadErrors errors;
+    if (!engine::readBuildOrder(content, order, errors)) return {};
+    std::vector<std::string> problems;
+    for (const char* scene : game::scenes::all)
+        if (std::find(order.begin(), order.end(), scene) == order.end())
+            problems.push_back(std::string("build.json: the game loads the scene \"") + scene +
+                               "\" by name, which the build order does not list");
+    return problems;
 }
 
 }  // namespace app

@@ -16,5 +16,8 @@ namespace app {
 std::vector<std::string> loadMaterials(engine::Materials& materials, const std::filesystem::path& content);
 // Checks content/config/app.json. One line per problem.
 std::vector<std::string> checkAppConfig(const std::filesystem::path& content);
+// Checks that the build order lists every scene the game loads by name. One line per scene missing;
+// a build order that cannot be read is the scene check's to report.
+std::vector<std::string> checkSceneNames(const std::filesystem::path& content);
 
 }  // namespace app

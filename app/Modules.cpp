@@ -16,8 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiInput.h"
 #include "game/ads/Analytics.h"
-#include "game/career/CareerBot.h"
-#include "game/shell/ShellBot.h"
+#include "game/level/BotRegistry.h"
 
 namespace app {
 
@@ -60,11 +59,8 @@ std::vector<std::string> installModules(engine::World& world, const Options& opt
     engine::Audio::install(world,
                            options.headless ? engine::AudioBackend::Silent : engine::AudioBackend::Mixer,
                            content / "audio");
-    if (options.autoplay) {
-        // The shell bot plays the way into a level, where the career bot takes over.
-        game::ShellBot::install(world);
-        game::CareerBot::install(world);
-    }
+    if (options.autoplay)
+        for (const game::Bot& bot : game::BotRegistry::bots()) bot.install(world);
     if (!options.script.empty()) installScript(world, options.script, problems);
     if (!options.replay.empty()) installScript(world, options.replay, problems);
     if (!options.record.empty()) {
@@ -88,24 +84,23 @@ std::vector<std::string> checkFirstScene(engine::World& world, const std::string
     return problems;
 }
 
-// The scenes a bot can play from: the shell bot goes from start-up through the menu into the
-// career level GamePlay holds, which the career bot drives.
-const char* const botScenes[] = {"Boot", "Splash", "MainMenu", "Loading", "GamePlay"};
+std::string botScenes() {
+    std::string known;
+    for (const game::Bot& bot : game::BotRegistry::bots())
+        for (const std::string& scene : bot.scenes) known += (known.empty() ? "" : ", ") + scene;
+    return known;
+}
 
 std::string autoplayProblem(const Options& options, const std::string& firstScene) {
-    if (!options.autoplay) return {};
-    std::string known;
-    for (const char* scene : botScenes) {
-        if (firstScene == scene) return {};
-        known += std::string(known.empty() ? "" : ", ") + scene;
-    }
-    return "--autoplay: there is no bot for scene \"" + firstScene + "\"; a bot plays " + known;
+    if (!options.autoplay || game::BotRegistry::playing(firstScene)) return {};
+    return "--autoplay: there is no bot for scene \"" + firstScene + "\"; a bot plays " + botScenes();
 }
 
 std::string botOutcome(const engine::World& world) {
-    const auto* bot = world.service<game::CareerBot>();
-    if (!bot || !bot->exitCode()) return {};
-    return *bot->exitCode() == 0 ? "completed" : "failed";
+    for (const game::Bot& bot : game::BotRegistry::bots())
+        if (const auto code = bot.exitCode ? bot.exitCode(world) : std::nullopt)
+            return *code == 0 ? "completed" : "failed";
+    return {};
 }
 
 bool quitRequested(const engine::World& world) {

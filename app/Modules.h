@@ -24,6 +24,8 @@ std::vector<std::string> installModules(engine::World& world, const Options& opt
 std::vector<std::string> checkFirstScene(engine::World& world, const std::string& scene);
 // True once the game asked to quit.
 bool quitRequested(const engine::World& world);
+// The scenes the registered bots play, as "Boot, Splash, ...".
+std::string botScenes();
 // Why --autoplay cannot play from this scene, or "" when it can (or was not asked for).
 std::string autoplayProblem(const Options& options, const std::string& firstScene);
 // What the --autoplay bot made of its level: "completed", "failed", or "" while it has no outcome.

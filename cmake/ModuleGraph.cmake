@@ -1,6 +1,8 @@
 # Checks every `#include "engine/<folder>/..."` and `#include "game/<folder>/..."` against the
 # declared module graph (written by trackside_check_module_graph): a module includes its own folders
-# and exactly the modules it declares; a test binary includes only modules it links.
+# and exactly the modules it declares; a test binary includes only modules it links. The modes are
+# peers: a mode neither declares nor includes another mode, and neither do the tests of a mode (the
+# binary of tests/game/<folder> when a mode owns game/<folder>); whole-game tests may.
 # Runs at configure time and as the test module_graph: cmake -DGRAPH=<build>/ModuleGraph.txt -P <this>
 
 cmake_policy(VERSION 3.25)
@@ -35,10 +37,22 @@ function(trackside_check_includes graph)
   endforeach()
 
   foreach(unit ${GRAPH_MODULES} ${GRAPH_BINARIES})
+    # The mode the unit is or tests, if any.
+    set(mode "")
     if(unit IN_LIST GRAPH_MODULES)
       set(allowed ${unit} ${GRAPH_DEPS_${unit}})
+      if(unit IN_LIST GRAPH_MODES)
+        set(mode ${unit})
+      endif()
     else()
       set(allowed ${GRAPH_LINKS_${unit}})
+      foreach(dir ${GRAPH_DIRS_${unit}})
+        string(REGEX REPLACE "^tests/" "" tested "${dir}")
+        string(REPLACE "/" "_" key "${tested}")
+        if(owner_${key} AND owner_${key} IN_LIST GRAPH_MODES)
+          set(mode ${owner_${key}})
+        endif()
+      endforeach()
     endif()
     set(used "")
     trackside_included_folders(pairs ${GRAPH_SOURCE_DIR} ${GRAPH_DIRS_${unit}})
@@ -51,16 +65,20 @@ function(trackside_check_includes graph)
       set(module "${owner_${key}}")
       if(NOT module)
         list(APPEND errors "${file} includes from ${folder}/, which belongs to no module")
+      elseif(mode AND module IN_LIST GRAPH_MODES AND NOT module STREQUAL mode)
+        list(APPEND errors "${file} includes from ${folder}/ (${module}): the mode ${mode} and its tests include no other mode")
       elseif(NOT module IN_LIST allowed)
         list(APPEND errors "${file} includes from ${folder}/ (${module}), which ${unit} does not declare")
       else()
         list(APPEND used ${module})
       endif()
     endforeach()
-    # A module's declared dependencies are what it includes, no more.
+    # A module's declared dependencies are what it includes, no more, and a mode's are no mode.
     if(unit IN_LIST GRAPH_MODULES)
       foreach(dep ${GRAPH_DEPS_${unit}})
-        if(NOT dep IN_LIST used)
+        if(mode AND dep IN_LIST GRAPH_MODES)
+          list(APPEND errors "${unit} declares the mode ${dep}: modes are peers and use only shared modules")
+        elseif(NOT dep IN_LIST used)
           list(APPEND errors "${unit} declares ${dep} but includes nothing of it")
         endif()
       endforeach()

@@ -3,7 +3,8 @@
 #
 # The module graph is declared once, here and in the top CMakeLists.txt, and checked: a module uses
 # only modules declared before it (so the graph has no circle), every folder it names has sources,
-# and its includes name exactly the modules it declares (cmake/ModuleGraph.cmake, also a test).
+# its includes name exactly the modules it declares, and a mode (a way to play: career, junction,
+# traffic, puzzle) includes no other mode (cmake/ModuleGraph.cmake, also a test).
 
 # Our own code builds with warnings as errors; third-party headers come in as system includes.
 function(trackside_warnings target)
@@ -16,15 +17,17 @@ endfunction()
 
 set(TRACKSIDE_MODULES "" CACHE INTERNAL "")
 set_property(GLOBAL PROPERTY TRACKSIDE_DECLARED "")
+set_property(GLOBAL PROPERTY TRACKSIDE_MODES "")
 set_property(GLOBAL PROPERTY TRACKSIDE_BINARIES "")
 # For working on one module while another is mid-change: -DTRACKSIDE_SKIP_MODULES="engine_ui;engine_audio".
 set(TRACKSIDE_SKIP_MODULES "" CACHE STRING "Modules left out of this build directory")
 
-# trackside_module(name [DIRS folders...] [DEPS modules...] [LIBS libraries...])
+# trackside_module(name [MODE] [DIRS folders...] [DEPS modules...] [LIBS libraries...])
 # The folder defaults to the name with the first '_' as '/': engine_physics -> engine/physics.
-# DEPS are the modules whose headers this one includes, each declared before it.
+# DEPS are the modules whose headers this one includes, each declared before it. MODE marks one of
+# the game's modes, which stand side by side on the shared modules and never include one another.
 function(trackside_module name)
-  cmake_parse_arguments(M "" "" "DIRS;DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(M "MODE" "" "DIRS;DEPS;LIBS" ${ARGN})
   if(NOT M_DIRS)
     string(REPLACE "_" "/" dir ${name})
     set(M_DIRS ${dir})
@@ -54,6 +57,9 @@ function(trackside_module name)
   set_property(GLOBAL PROPERTY TRACKSIDE_DEPS_${name} ${M_DEPS})
   set_property(GLOBAL PROPERTY TRACKSIDE_DIRS_${name} ${M_DIRS})
   set_property(GLOBAL APPEND PROPERTY TRACKSIDE_DECLARED ${name})
+  if(M_MODE)
+    set_property(GLOBAL APPEND PROPERTY TRACKSIDE_MODES ${name})
+  endif()
   if(name IN_LIST TRACKSIDE_SKIP_MODULES)
     return()
   endif()
@@ -134,8 +140,10 @@ endfunction()
 function(trackside_check_module_graph)
   set(graph ${CMAKE_BINARY_DIR}/ModuleGraph.txt)
   get_property(modules GLOBAL PROPERTY TRACKSIDE_DECLARED)
+  get_property(modes GLOBAL PROPERTY TRACKSIDE_MODES)
   get_property(binaries GLOBAL PROPERTY TRACKSIDE_BINARIES)
-  set(text "set(GRAPH_SOURCE_DIR \"${CMAKE_SOURCE_DIR}\")\nset(GRAPH_MODULES ${modules})\nset(GRAPH_BINARIES ${binaries})\n")
+  set(text "set(GRAPH_SOURCE_DIR \"${CMAKE_SOURCE_DIR}\")\nset(GRAPH_MODULES ${modules})\nset(GRAPH_MODES ${modes})\n")
+  string(APPEND text "set(GRAPH_BINARIES ${binaries})\n")
   foreach(m ${modules})
     get_property(dirs GLOBAL PROPERTY TRACKSIDE_DIRS_${m})
     get_property(deps GLOBAL PROPERTY TRACKSIDE_DEPS_${m})

@@ -11,9 +11,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/career/Track.h"
-#include "game/career/TrackCart.h"
 #include "game/career/TrainController.h"
+#include "game/rail/Track.h"
+#include "game/rail/TrackCart.h"
 
 namespace {
 

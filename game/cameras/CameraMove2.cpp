@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/cameras/ShownTrainEntry.h"
-#include "game/economy/Train_Selection.h"
+#include "game/shell/ShownTrain.h"
 
 namespace game {
 
@@ -61,9 +61,9 @@ TRACKSIDE_COMPONENT(CameraMove2) {
     t.field("cameraRotateSpeed", &CameraMove2::cameraRotateSpeed);
     t.field("vehicleRoot", &CameraMove2::vehicleRoot);
     t.rule([](const CameraMove2& c, engine::RuleReport& r) {
-        if (c.vehicleRoot.size() != std::size_t(Train_Selection::TrainCount))
+        if (c.vehicleRoot.size() != std::size_t(ShownTrain::TrainCount))
             r.fail("vehicleRoot", "must hold one vehicle per train of the shop (" +
-                                      std::to_string(Train_Selection::TrainCount) + ")");
+                                      std::to_string(ShownTrain::TrainCount) + ")");
         for (std::size_t i = 0; i < c.vehicleRoot.size(); ++i)
             if (!c.vehicleRoot[i]) r.fail("vehicleRoot[" + std::to_string(i) + "]", "must name a vehicle");
     });

@@ -18,7 +18,7 @@ namespace game {
 class CameraMove2 : public engine::Component {
 public:
     float cameraRotateSpeed = 5;
-    // One per train of the shop, indexed by Train_Selection::g_no: what the camera circles.
+    // One per train of the shop, indexed by ShownTrain::number: what the camera circles.
     std::vector<engine::Ref<engine::GameObject>> vehicleRoot;
 
     void start() override;

@@ -6,7 +6,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "game/cameras/ShownTrainEntry.h"
-#include "game/economy/Train_Selection.h"
+#include "game/shell/ShownTrain.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void Cammovement::lateUpdate() {
 }
 
 void Cammovement::CamButton() {
-    if (Train_Selection::g_no == 0 && !camTarget.empty() && camTarget[0])
+    if (ShownTrain::number == 0 && !camTarget.empty() && camTarget[0])
         transform().lookAt(camTarget[0]->transform.position());
     rotate = true;
 }
@@ -49,9 +49,9 @@ TRACKSIDE_COMPONENT(Cammovement) {
     t.op("CamButton", &Cammovement::CamButton);
     t.op("cameraAngleChange", &Cammovement::cameraAngleChange);
     t.rule([](const Cammovement& c, engine::RuleReport& r) {
-        if (c.camTarget.size() != std::size_t(Train_Selection::TrainCount))
+        if (c.camTarget.size() != std::size_t(ShownTrain::TrainCount))
             r.fail("camTarget", "must hold one pose per train of the shop (" +
-                                    std::to_string(Train_Selection::TrainCount) + ")");
+                                    std::to_string(ShownTrain::TrainCount) + ")");
         for (std::size_t i = 0; i < c.camTarget.size(); ++i)
             if (!c.camTarget[i]) r.fail("camTarget[" + std::to_string(i) + "]", "must name a pose object");
         if (c.SmoothSpeed < 0) r.fail("SmoothSpeed", "must not be below 0");

@@ -17,7 +17,7 @@ namespace game {
 
 class Cammovement : public engine::Component {
 public:
-    // One pose per train of the shop, indexed by Train_Selection::g_no.
+    // One pose per train of the shop, indexed by ShownTrain::number.
     std::vector<engine::Ref<engine::GameObject>> camTarget;
     // Share of the remaining way covered per second of frame time.
     float SmoothSpeed = 0.0002f;

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/economy/Train_Selection.h"
+#include "game/shell/ShownTrain.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ engine::GameObject* shownTrainEntry(const engine::Component& owner,
                                     const std::vector<engine::Ref<engine::GameObject>>& entries,
                                     const std::string& field, const std::string& entriesName,
                                     const std::string& consequence, bool& reported) {
-    const int shown = Train_Selection::g_no;
+    const int shown = ShownTrain::number;
     if (shown >= 0 && shown < int(entries.size()) && entries[shown]) return entries[shown].get();
     if (!reported) {
         reported = true;

@@ -1,6 +1,6 @@
 #pragma once
 // The shop cameras keep one entry per train (a pose, a vehicle) indexed by the train on show,
-// Train_Selection::g_no. A missing entry is logged once per camera and the camera holds still.
+// ShownTrain::number. A missing entry is logged once per camera and the camera holds still.
 
 #include <string>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
-#include "game/career/ComputerTrain.h"
 #include "game/career/GameManager.h"
+#include "game/rail/AITrainController.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void BodyCollisions::onCollisionEnter(engine::Collision& collision) {
         // Only a train with its own controller is taken off the line at the respawn; a lone
         // collider would leave nothing sensible to switch off.
         engine::GameObject* train = other.parent();
-        if (train && train->getComponent<ComputerTrain>()) level->AITrainCollided = train;
+        if (train && train->getComponent<AITrainController>()) level->AITrainCollided = train;
     } else if (other.tag == "Failed") {
         if (level->levelFailed) level->levelFailed->setActive(true);
     }

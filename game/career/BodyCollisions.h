@@ -2,11 +2,11 @@
 // On the player's train bodies: a computer train hit starts the crash sequence, an object tagged
 // "Failed" ends the level at once.
 
-#include "engine/core/Component.h"
+#include "game/rail/TrainBody.h"
 
 namespace game {
 
-class BodyCollisions : public engine::Component {
+class BodyCollisions : public TrainBody {
 public:
     // The accident sound plays at the first computer-train hit after the game started, never again.
     static inline bool onceCall = false;

@@ -20,12 +20,14 @@
 #include "game/career/GameManager.h"
 #include "game/career/HelpObject.h"
 #include "game/career/HornZoneMainTrigger.h"
-#include "game/career/Signal.h"
 #include "game/career/SpeedZone.h"
-#include "game/career/Track.h"
-#include "game/career/TrackCart.h"
 #include "game/career/TrainController.h"
 #include "game/career/TurnSlider.h"
+#include "game/level/BotRegistry.h"
+#include "game/rail/Signal.h"
+#include "game/rail/Track.h"
+#include "game/rail/TrackCart.h"
+#include "game/shell/SceneNames.h"
 
 namespace game {
 
@@ -63,6 +65,15 @@ constexpr float pastTheEnd = 0.05f;
 bool shown(const engine::Ref<GameObject>& object) {
     return object && object->activeInHierarchy();
 }
+
+const BotRegistration registration{{"CareerBot",
+                                    BotStage::Mode,
+                                    {scenes::GamePlay},
+                                    [](engine::World& world) { CareerBot::install(world); },
+                                    [](const engine::World& world) {
+                                        const auto* bot = world.service<CareerBot>();
+                                        return bot ? bot->exitCode() : std::nullopt;
+                                    }}};
 
 }  // namespace
 

@@ -26,13 +26,14 @@
 #include "game/cameras/OrbitCamera.h"
 #include "game/career/LevelController.h"
 #include "game/career/ObjectiveDisplay.h"
-#include "game/career/TrackCart.h"
-#include "game/career/TrackManager.h"
 #include "game/career/TrainController.h"
 #include "game/economy/LevelSelection.h"
 #include "game/economy/Train_Selection.h"
+#include "game/rail/TrackCart.h"
+#include "game/rail/TrackManager.h"
 #include "game/shell/FadeEffect.h"
 #include "game/shell/MainMenuHandler.h"
+#include "game/shell/SceneNames.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
@@ -60,6 +61,8 @@ std::string range(int first, int last) {
 void GameManager::awake() {
     instance = this;
     FilmedLevel::instance = this;
+    PlayedLevel::instance = this;
+    DrivingLevel::instance = this;
     if (auto* screen = world().service<engine::Screen>())
         screen->sleepTimeout = engine::SleepTimeout::NeverSleep;
     if (isTestMode) {
@@ -561,7 +564,7 @@ void GameManager::ResetTrainPos() {
 void GameManager::Home() {
     setTimeScale(1);
     MainMenuHandler::GoToModeSelection = true;
-    require<engine::SceneManager>().loadScene("MainMenu");
+    require<engine::SceneManager>().loadScene(scenes::MainMenu);
 }
 
 void GameManager::Next() {
@@ -573,7 +576,7 @@ void GameManager::Next() {
     const int unlocked = addInt(settings, keys::LevelsUnlocked, 1);
     addInt(settings, keys::Coins, 100);
     if (unlocked > lastLevel) settings.setInt(keys::LevelsUnlocked, lastLevel);
-    require<engine::SceneManager>().loadScene("GamePlay");
+    require<engine::SceneManager>().loadScene(scenes::GamePlay);
 }
 
 void GameManager::RateUs() {
@@ -612,6 +615,28 @@ GameObject* GameManager::playerTrain() const {
 
 LevelController* GameManager::levelController() const {
     return LevelObj ? LevelObj->getComponent<LevelController>() : nullptr;
+}
+
+bool GameManager::paused() const {
+    return PausePanel && PausePanel->activeSelf();
+}
+
+// A reset rather than a hard stop, whose drag would stay until a brake release and leave the train
+// crawling once the player drives on.
+void GameManager::holdTrain() {
+    setAccelerator(0);
+    if (trainController) trainController->ResetTrain();
+}
+
+void GameManager::showAccelHelp() {
+    if (!AccelHelp) return;
+    AccelHelp->setActive(true);
+    if (GameObject* hand = AccelHelp->child(0)) hand->setActive(true);
+}
+
+void GameManager::showBrakeHelp() {
+    if (BrakeHelpEnd) BrakeHelpEnd->setActive(true);
+    setTimeScale(0);
 }
 
 void GameManager::setTimeScale(float scale) {

@@ -16,6 +16,8 @@
 #include "game/career/CutScene.h"
 #include "game/career/EnvironmentType.h"
 #include "game/career/PassengerType.h"
+#include "game/level/DrivingLevel.h"
+#include "game/level/PlayedLevel.h"
 
 namespace engine {
 class GameObject;
@@ -32,7 +34,7 @@ class TrainController;
 class ObjectiveDisplay;
 class LevelController;
 
-class GameManager : public engine::Component, public FilmedLevel {
+class GameManager : public engine::Component, public FilmedLevel, public PlayedLevel, public DrivingLevel {
 public:
     static inline engine::InstanceSlot<GameManager> instance;
 
@@ -149,10 +151,10 @@ public:
     void OpenDoorAtStation();
     void ChangeCamera();
     void PauseGame(bool pause);
-    void Resume();
-    void Restart();
-    void Home();
-    void Next();
+    void Resume() override;
+    void Restart() override;
+    void Home() override;
+    void Next() override;
     void RateUs();
     void TrafficMode();
     void RespawnTrain();
@@ -165,14 +167,14 @@ public:
     void HideIndicators();
     void ShowLifePanel(bool show);
     void WashTrainCity();
-    void LevelComplete();
-    void LevelFail();
+    void LevelComplete() override;
+    void LevelFail() override;
     void ResetTrainPos();
     void TrainCrash();
 
     // ---- For the level's other components ----
-    float accelerator() const;
-    void setAccelerator(float value);
+    float accelerator() const override;
+    void setAccelerator(float value) override;
     // The player's train object, PlayerTrains[SelTrain - 1].
     engine::GameObject* playerTrain() const;
     LevelController* levelController() const;
@@ -187,6 +189,19 @@ public:
     bool crashed() const override { return Crashed; }
     bool mouseOverUI() const override;
     const engine::Transform* filmedTrain() const override;
+
+    // ---- What pieces of other modes see of the level ----
+    bool paused() const override;
+    void Pause() override { PauseGame(true); }
+    // Crossing trains in a driving level run faster than junction traffic.
+    float computerTrainDrive() const override { return 2.0f; }
+    int selectedTrain() const override { return SelTrain; }
+    bool braking() const override { return Braking; }
+    bool underPower() const override { return SpeedIndi; }
+    void showTrainSpeed(int speed) override { TrainSpeed = speed; }
+    void holdTrain() override;
+    void showAccelHelp() override;
+    void showBrakeHelp() override;
 
 private:
     engine::SettingsStore& store() const;

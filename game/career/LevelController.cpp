@@ -3,7 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "game/career/GameManager.h"
-#include "game/career/TrackManager.h"
+#include "game/rail/TrackManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/career/SignalXPTrigger.h"
 
 #include "engine/core/ComponentType.h"
-#include "game/career/Signal.h"
+#include "game/rail/Signal.h"
 
 namespace game {
 

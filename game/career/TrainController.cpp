@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "game/career/GameManager.h"
 #include "game/career/HeliChasingControl.h"
-#include "game/career/TrackCart.h"
+#include "game/rail/TrackCart.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/rail/DrivenTrain.h"
 
 namespace engine {
 class GameObject;
@@ -15,7 +15,7 @@ namespace game {
 class HeliChasingControl;
 class TrackCart;
 
-class TrainController : public engine::Component {
+class TrainController : public DrivenTrain {
 public:
     // Set when the turn slider is pressed; the look-around camera ignores input while it is set.
     static inline bool mouseOverUI = false;
@@ -32,6 +32,9 @@ public:
     void awake() override;
     void onEnable() override;
     void update() override;
+
+    const std::vector<engine::Ref<TrackCart>>& carts() const override { return AllCarts; }
+    float drive() const override { return Accel; }
 
     void Brake(bool down);
     void StopTrain();

@@ -12,15 +12,15 @@
 #include "engine/ui/Text.h"
 #include "game/cameras/TrainCameras.h"
 #include "game/career/CharEnabler.h"
-#include "game/career/ComputerTrainTrigger.h"
 #include "game/career/GameManager.h"
-#include "game/career/Signal.h"
 #include "game/career/SignalXPTrigger.h"
 #include "game/career/SpeedZone.h"
-#include "game/career/Track.h"
-#include "game/career/TrackCart.h"
 #include "game/career/TrainController.h"
 #include "game/career/TurnTrigger.h"
+#include "game/rail/AITrigger.h"
+#include "game/rail/Signal.h"
+#include "game/rail/Track.h"
+#include "game/rail/TrackCart.h"
 
 namespace game {
 
@@ -157,8 +157,9 @@ bool TrainEngine::resetVolume(const GameObject& volume, GameManager& level) {
 }
 
 bool TrainEngine::carriedVolume(GameObject& volume, GameManager& level) {
-    if (auto* starter = volume.getComponent<ComputerTrainTrigger>()) {
-        if (!starter->startsTrain()) return true;
+    if (auto* starter = volume.getComponent<AITrigger>()) {
+        // Start volumes are the driver's; the computer trains' own kinds serve them only.
+        if (starter->TriggerType != TriggerType::StartTrigger) return true;
         starter->StartAITrain();
         volume.setActive(false);
         if (level.SelLevel != levelWithoutSignalNote) level.ShowtextPop("SIGNAL APPROACING", true);

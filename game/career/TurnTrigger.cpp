@@ -3,7 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/MeshCollider.h"
-#include "game/career/Track.h"
+#include "game/rail/Track.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/shell/MenuManager.h"
+#include "game/shell/SceneNames.h"
 #include "game/shell/ShowOnly.h"
 #include "game/shell/StoredKeys.h"
 
@@ -80,7 +81,7 @@ void ItemShop::buy() {
 
 void ItemShop::play() {
     storeOf(*this).setInt(selectedKey(), CurIndex);
-    require<engine::SceneManager>().loadScene("Loading");
+    require<engine::SceneManager>().loadScene(scenes::Loading);
 }
 
 void ItemShop::unlockFirstFive() {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/economy/TrainMaterial.h"
+#include "game/shell/ShownTrain.h"
 
 namespace engine {
 class GameObject;
@@ -17,11 +18,10 @@ namespace game {
 
 class Train_Selection : public engine::Component {
 public:
-    // Trains the shop shows, numbered 1..TrainCount in "SelectedTrain".
-    static constexpr int TrainCount = 5;
+    static constexpr int TrainCount = ShownTrain::TrainCount;
 
     // The train on show, from 0; the shop's camera glides to its pose.
-    static inline int g_no = 0;
+    static inline int& g_no = ShownTrain::number;
 
     engine::Ref<engine::GameObject> trainCanvas;
     engine::Ref<engine::GameObject> trainLiveScene;

@@ -3,9 +3,9 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "game/career/GameManager.h"
-#include "game/career/Signal.h"
-#include "game/junction/AITrigger.h"
+#include "game/level/DrivingLevel.h"
+#include "game/rail/AITrigger.h"
+#include "game/rail/Signal.h"
 
 namespace game {
 
@@ -13,10 +13,9 @@ void AITrainEndBoggie::onTriggerEnter(engine::Collider& other) {
     auto* trigger = other.gameObject().getComponent<AITrigger>();
     if (!trigger || trigger->TriggerType != TriggerType::CrosedTrigger) return;
     if (trigger->SignalObj) trigger->SignalObj->GreeenSignal();
-    GameManager* level = GameManager::instance;
-    if (!level || level->accelerator() > waitingThrottle || !level->AccelHelp) return;
-    level->AccelHelp->setActive(true);
-    if (engine::GameObject* first = level->AccelHelp->child(0)) first->setActive(true);
+    DrivingLevel* level = DrivingLevel::instance;
+    if (!level || level->accelerator() > waitingThrottle) return;
+    level->showAccelHelp();
 }
 
 TRACKSIDE_COMPONENT(AITrainEndBoggie) {}

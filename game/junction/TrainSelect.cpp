@@ -4,18 +4,19 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
-#include "game/career/GameManager.h"
-#include "game/economy/Train_Selection.h"
-#include "game/junction/AITrigger.h"
+#include "game/level/DrivingLevel.h"
+#include "game/rail/AITrigger.h"
+#include "game/shell/ShownTrain.h"
 
 namespace game {
 
 void TrainSelect::onEnable() {
-    const GameManager* level = GameManager::instance;
+    const DrivingLevel* level = DrivingLevel::instance;
     if (!level) return;
-    const int index = level->SelTrain - 1;
+    const int train = level->selectedTrain();
+    const int index = train - 1;
     if (index < 0 || index >= int(Trains.size()) || !Trains[index]) {
-        log().error(gameObject().path() + ": no computer train for train " + std::to_string(level->SelTrain) +
+        log().error(gameObject().path() + ": no computer train for train " + std::to_string(train) +
                     " (Trains holds " + std::to_string(Trains.size()) + "); none is chosen");
         return;
     }
@@ -27,9 +28,9 @@ TRACKSIDE_COMPONENT(TrainSelect) {
     t.field("Trains", &TrainSelect::Trains);
     t.field("TrainTrigger", &TrainSelect::TrainTrigger);
     t.rule([](const TrainSelect& s, engine::RuleReport& r) {
-        if (s.Trains.size() != std::size_t(Train_Selection::TrainCount))
+        if (s.Trains.size() != std::size_t(ShownTrain::TrainCount))
             r.fail("Trains", "must hold a computer train per purchasable train (" +
-                                 std::to_string(Train_Selection::TrainCount) + " trains, " +
+                                 std::to_string(ShownTrain::TrainCount) + " trains, " +
                                  std::to_string(s.Trains.size()) + " entries)");
         for (std::size_t i = 0; i < s.Trains.size(); ++i)
             if (!s.Trains[i]) r.fail("Trains", "entry " + std::to_string(i) + " names no train");

@@ -1,12 +1,12 @@
-#include "game/junction/AIEngine.h"
+#include "game/rail/AIEngine.h"
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "game/career/Signal.h"
-#include "game/junction/AITrainController.h"
-#include "game/junction/AITrigger.h"
+#include "game/rail/AITrainController.h"
+#include "game/rail/AITrigger.h"
+#include "game/rail/Signal.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/junction/AITrainController.h"
+#include "game/rail/AITrainController.h"
 
 #include <string>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/career/GameManager.h"
-#include "game/career/TrackCart.h"
+#include "game/level/PlayedLevel.h"
+#include "game/rail/TrackCart.h"
 
 namespace game {
 
@@ -29,8 +29,8 @@ void AITrainController::start() {
 
 void AITrainController::StartTrain() {
     Active = true;
-    // Crossing trains in a driving level run faster than junction traffic.
-    Accel = GameManager::instance ? 2.0f : 1.0f;
+    // The level says how hard its computer trains set off; without one, as junction traffic does.
+    Accel = PlayedLevel::instance ? PlayedLevel::instance->computerTrainDrive() : 1.0f;
     for (auto& cart : AllCarts) {
         if (!cart || !cart->gameObject().activeInHierarchy()) continue;
         cart->Stabilize();

@@ -3,25 +3,21 @@
 
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/career/ComputerTrain.h"
 
 namespace game {
 
 class Track;
 class TrackCart;
 
-class AITrainController : public ComputerTrain {
+class AITrainController : public engine::Component {
 public:
     bool Active = false;
     float Accel = 0;
     std::vector<engine::Ref<TrackCart>> AllCarts;
 
     void start() override;
-
-    const std::vector<engine::Ref<TrackCart>>& carts() const override { return AllCarts; }
-    float drive() const override { return Accel; }
-    bool running() const override { return Active; }
 
     void StartTrain();
     void StopTrain();

@@ -1,9 +1,9 @@
-#include "game/junction/AITrigger.h"
+#include "game/rail/AITrigger.h"
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
-#include "game/career/Signal.h"
-#include "game/junction/AITrainController.h"
+#include "game/rail/AITrainController.h"
+#include "game/rail/Signal.h"
 
 namespace game {
 

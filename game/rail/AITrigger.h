@@ -1,9 +1,9 @@
 #pragma once
 // A trackside volume that starts or stops a computer train and switches the signal it guards.
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/career/ComputerTrainTrigger.h"
-#include "game/junction/TriggerType.h"
+#include "game/rail/TriggerType.h"
 
 namespace engine {
 class GameObject;
@@ -13,15 +13,14 @@ namespace game {
 
 class Signal;
 
-class AITrigger : public ComputerTrainTrigger {
+class AITrigger : public engine::Component {
 public:
     engine::Ref<engine::GameObject> AITrain;
     game::TriggerType TriggerType = game::TriggerType::StartTrigger;
     engine::Ref<Signal> SignalObj;
     bool NoSignal = false;
 
-    bool startsTrain() const override { return TriggerType == game::TriggerType::StartTrigger; }
-    void StartAITrain() override;
+    void StartAITrain();
     void StopTrain();
     void EnableSignal(bool show);
 };

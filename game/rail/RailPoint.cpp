@@ -1,6 +1,6 @@
-#include "game/career/RailPoint.h"
+#include "game/rail/RailPoint.h"
 
-#include "game/career/Track.h"
+#include "game/rail/Track.h"
 
 namespace game {
 

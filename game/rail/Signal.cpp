@@ -1,4 +1,4 @@
-#include "game/career/Signal.h"
+#include "game/rail/Signal.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentType.h"

@@ -1,4 +1,4 @@
-#include "game/career/Track.h"
+#include "game/rail/Track.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
-#include "game/career/TrackManager.h"
+#include "game/rail/TrackManager.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/RailCurve.h"
-#include "game/career/TrackDrive.h"
+#include "game/rail/TrackDrive.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/career/TrackCart.h"
+#include "game/rail/TrackCart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,12 +9,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/career/ComputerTrain.h"
-#include "game/career/GameManager.h"
-#include "game/career/RailPoint.h"
-#include "game/career/Track.h"
-#include "game/career/TrackManager.h"
-#include "game/career/TrainController.h"
+#include "game/level/DrivingLevel.h"
+#include "game/rail/AITrainController.h"
+#include "game/rail/DrivenTrain.h"
+#include "game/rail/RailPoint.h"
+#include "game/rail/Track.h"
+#include "game/rail/TrackManager.h"
 
 namespace game {
 
@@ -51,8 +51,8 @@ void TrackCart::putOn(Track& track) {
 }
 
 const std::vector<engine::Ref<TrackCart>>* TrackCart::trainCarts() const {
-    if (isAITrain) return AITrainCont ? &AITrainCont->carts() : nullptr;
-    return TrainCont ? &TrainCont->AllCarts : nullptr;
+    if (isAITrain) return AITrainCont ? &AITrainCont->AllCarts : nullptr;
+    return TrainCont ? &TrainCont->carts() : nullptr;
 }
 
 TrackCart* TrackCart::leader() const {
@@ -70,15 +70,15 @@ bool TrackCart::sameTrain(const TrackCart& other) const {
 }
 
 float TrackCart::driveFactor() const {
-    if (isAITrain) return AITrainCont->drive() * (cartReversed ? -1.0f : 1.0f);
-    return TrainCont ? TrainCont->Accel : 0.0f;
+    if (isAITrain) return AITrainCont->Accel * (cartReversed ? -1.0f : 1.0f);
+    return TrainCont ? TrainCont->drive() : 0.0f;
 }
 
 void TrackCart::fixedUpdate() {
-    if (isAITrain && (!AITrainCont || !AITrainCont->running())) return;
+    if (isAITrain && (!AITrainCont || !AITrainCont->Active)) return;
     if (leader() != this) return;
-    GameManager* level = GameManager::instance;
-    if (level && !isAITrain && TrainCont) level->TrainSpeed = shownSpeed(Speed);
+    DrivingLevel* level = DrivingLevel::instance;
+    if (level && !isAITrain && TrainCont) level->showTrainSpeed(shownSpeed(Speed));
     if (!CurrentTrack) return;
     if (!placed_.get()) snapToRail();
     const auto* carts = trainCarts();
@@ -93,7 +93,7 @@ void TrackCart::fixedUpdate() {
 void TrackCart::updateSpeed(float dt) {
     const TrackDrive& drive = CurrentTrack->acceleration;
     const float factor = driveFactor();
-    const bool braking = !isAITrain && GameManager::instance && GameManager::instance->Braking;
+    const bool braking = !isAITrain && DrivingLevel::instance && DrivingLevel::instance->braking();
     if (braking) {
         // The drive turned against the motion slows the cart to a stand but never sets it
         // rolling the other way.
@@ -234,7 +234,7 @@ void TrackCart::MoveNow() {
 }
 
 void TrackCart::ResetCart() {
-    if (GameManager::instance) GameManager::instance->setAccelerator(0);
+    if (DrivingLevel::instance) DrivingLevel::instance->setAccelerator(0);
     Speed = 0;
     drag = 5;
     invoke(2.0f, [this] { MoveNow(); });

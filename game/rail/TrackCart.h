@@ -12,15 +12,15 @@
 
 namespace game {
 
+class AITrainController;
+class DrivenTrain;
 class Track;
-class TrainController;
-class ComputerTrain;
 
 class TrackCart : public engine::Component {
 public:
     bool isAITrain = false;
-    engine::Ref<ComputerTrain> AITrainCont;
-    engine::Ref<TrainController> TrainCont;
+    engine::Ref<AITrainController> AITrainCont;
+    engine::Ref<DrivenTrain> TrainCont;
     bool isFirstCart = false;
     // The cart runs against its piece's direction (computer trains entering from the far end).
     bool cartReversed = false;

@@ -1,4 +1,4 @@
-#include "game/career/TrackDrive.h"
+#include "game/rail/TrackDrive.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/career/TrackManager.h"
+#include "game/rail/TrackManager.h"
 
 #include <algorithm>
 #include <string>
@@ -6,7 +6,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/career/Track.h"
+#include "game/rail/Track.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/Analytics.h"
+#include "game/shell/SceneNames.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
@@ -81,11 +82,11 @@ void MainMenuHandler::MenuDesign() {
 
 void MainMenuHandler::PuzzleLevel() {
     sendAnalyticsEvent(world(), "MS2_puzzleTrain");
-    loadScene("SelectLevel");
+    loadScene(scenes::SelectLevel);
 }
 
 void MainMenuHandler::PuzzleGame() {
-    loadScene("PuzzleGameplay");
+    loadScene(scenes::PuzzleGameplay);
 }
 
 void MainMenuHandler::loadScene(const std::string& name) {

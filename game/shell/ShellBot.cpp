@@ -6,6 +6,8 @@
 #include "engine/input/ScreenLocator.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "game/level/BotRegistry.h"
+#include "game/shell/SceneNames.h"
 
 namespace game {
 
@@ -21,14 +23,20 @@ struct Step {
 };
 
 constexpr Step newPlayer[] = {
-    {"Splash", "Canvas/PrivacyNotice/AGREE"},
-    {"Splash", "Canvas/Profile/AvatarSelection/ACCEPT"},
-    {"MainMenu", "Canvas/MainMenuCanvas/Play"},
-    {"MainMenu", "Canvas/TrainShop/Select"},
-    {"MainMenu", "Canvas/ModeSelection/CAREER"},
-    {"MainMenu", "Canvas/LevelSelectionDay", "LevelSelectionButton"},
-    {"MainMenu", "Canvas/LevelSelectionDay/PLAY"},
+    {scenes::Splash, "Canvas/PrivacyNotice/AGREE"},
+    {scenes::Splash, "Canvas/Profile/AvatarSelection/ACCEPT"},
+    {scenes::MainMenu, "Canvas/MainMenuCanvas/Play"},
+    {scenes::MainMenu, "Canvas/TrainShop/Select"},
+    {scenes::MainMenu, "Canvas/ModeSelection/CAREER"},
+    {scenes::MainMenu, "Canvas/LevelSelectionDay", "LevelSelectionButton"},
+    {scenes::MainMenu, "Canvas/LevelSelectionDay/PLAY"},
 };
+
+// The start-up screens and the menu, up to the loading screen into a level.
+const BotRegistration registration{{"ShellBot",
+                                    BotStage::Shell,
+                                    {scenes::Boot, scenes::Splash, scenes::MainMenu, scenes::Loading},
+                                    [](engine::World& world) { ShellBot::install(world); }}};
 
 bool wiredTo(const engine::Button& button, const char* operation) {
     for (const auto& action : button.onClick)

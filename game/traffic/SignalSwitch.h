@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/career/Signal.h"
+#include "game/rail/Signal.h"
 
 namespace game {
 

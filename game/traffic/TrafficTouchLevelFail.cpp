@@ -3,8 +3,8 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
-#include "game/career/BodyCollisions.h"
-#include "game/career/GameManager.h"
+#include "game/level/PlayedLevel.h"
+#include "game/rail/TrainBody.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ constexpr float failDelay = 2;
 void TrafficTouchLevelFail::onCollisionEnter(engine::Collision& collision) {
     const engine::GameObject* other = collision.gameObject;
     if (!other || !gameObject().activeInHierarchy()) return;
-    if (other->tag != "Player" && !other->getComponent<BodyCollisions>()) return;
+    if (other->tag != "Player" && !other->getComponent<TrainBody>()) return;
     if (DestroyedObject) DestroyedObject->setActive(true);
     gameObject().setActive(false);
     // The delayed call outlives the deactivation.
@@ -23,7 +23,7 @@ void TrafficTouchLevelFail::onCollisionEnter(engine::Collision& collision) {
 }
 
 void TrafficTouchLevelFail::LevelFail() {
-    if (GameManager::instance) GameManager::instance->LevelFail();
+    if (PlayedLevel::instance) PlayedLevel::instance->LevelFail();
 }
 
 TRACKSIDE_COMPONENT(TrafficTouchLevelFail) {

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/path/PathFollower.h"
 #include "engine/physics/Collider.h"
-#include "game/career/GameManager.h"
+#include "game/level/DrivingLevel.h"
 #include "game/traffic/SignalSwitch.h"
 
 namespace game {
@@ -36,10 +36,7 @@ void city_Traffic::onTriggerEnter(engine::Collider& other) {
     switchSignal(trafficSignal, true);
     switchSignal(trafficSignal_2, true);
     switchSignal(CarSignal, false);
-    if (GameManager* level = GameManager::instance; level && level->SpeedIndi) {
-        if (level->BrakeHelpEnd) level->BrakeHelpEnd->setActive(true);
-        level->setTimeScale(0);
-    }
+    if (DrivingLevel* level = DrivingLevel::instance; level && level->underPower()) level->showBrakeHelp();
     doors(StationDoor, "Open");
     invoke(trafficStart, [this] { TrafficOn(); });
     invoke(crossingOpen, [this] { Traffic_Controll(); });
@@ -60,10 +57,7 @@ void city_Traffic::Traffic_Controll() {
     switchSignal(trafficSignal, false);
     switchSignal(trafficSignal_2, false);
     switchSignal(CarSignal, true);
-    GameManager* level = GameManager::instance;
-    if (!level || level->SpeedIndi || !level->AccelHelp) return;
-    level->AccelHelp->setActive(true);
-    if (engine::GameObject* hand = level->AccelHelp->child(0)) hand->setActive(true);
+    if (DrivingLevel* level = DrivingLevel::instance; level && !level->underPower()) level->showAccelHelp();
 }
 
 TRACKSIDE_COMPONENT(city_Traffic) {

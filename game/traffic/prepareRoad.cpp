@@ -8,8 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/career/GameManager.h"
-#include "game/career/TrainController.h"
+#include "game/level/DrivingLevel.h"
 #include "game/traffic/SignalSwitch.h"
 
 namespace game {
@@ -52,13 +51,8 @@ void prepareRoad::onTriggerEnter(engine::Collider& other) {
 void prepareRoad::camAnim() {
     show(gameplayPannel_.get(), false);
     // The cut scene takes the driving controls away: a train still rolling would go through the
-    // red signal onto the works with nobody at the brake, so it stops where it is and waits. A
-    // reset rather than a hard stop, whose drag would stay until a brake release and leave the
-    // train crawling once the player drives on.
-    if (GameManager* level = GameManager::instance) {
-        level->setAccelerator(0);
-        if (level->trainController) level->trainController->ResetTrain();
-    }
+    // red signal onto the works with nobody at the brake, so it stops where it is and waits.
+    if (DrivingLevel* level = DrivingLevel::instance) level->holdTrain();
     if (cam_.get())
         for (std::size_t i = 0; i < drivingCameras; ++i)
             if (engine::GameObject* camera = cam_.get()->child(i)) camera->setActive(false);

@@ -4,6 +4,7 @@
 
 #include "engine/render/Materials.h"
 #include "support/ScratchDirectory.h"
+#include "support/ShippedScene.h"
 
 TEST(ContentFiles, MaterialNumbersThatDoNotFitAreReportedWithTheirPath) {
     struct Case {
@@ -23,4 +24,16 @@ TEST(ContentFiles, MaterialNumbersThatDoNotFitAreReportedWithTheirPath) {
         EXPECT_EQ(app::loadMaterials(materials, content.path()), std::vector<std::string>{c.problem})
             << c.text;
     }
+}
+
+TEST(ContentFiles, ABuildOrderWithoutASceneTheGameLoadsByNameIsReported) {
+    testsupport::ScratchDirectory content;
+    content.write("build.json",
+                  R"({ "scenes": ["Boot", "Splash", "MainMenu", "GamePlay", "Traffic", "Junction",
+                                                "SelectPackScene", "SelectLevel", "PuzzleGameplay", "Garage"] })");
+    EXPECT_EQ(
+        app::checkSceneNames(content.path()),
+        std::vector<std::string>{
+            "build.json: the game loads the scene \"Loading\" by name, which the build order does not list"});
+    EXPECT_TRUE(app::checkSceneNames(testsupport::shippedContent()).empty());
 }

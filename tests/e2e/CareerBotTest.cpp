@@ -28,11 +28,11 @@
 #include "game/career/Patrol.h"
 #include "game/career/People.h"
 #include "game/career/RustRemoval.h"
-#include "game/career/Signal.h"
-#include "game/career/TrackCart.h"
 #include "game/career/TrainController.h"
 #include "game/career/TrainMatSwitcher.h"
 #include "game/career/TurnSlider.h"
+#include "game/rail/Signal.h"
+#include "game/rail/TrackCart.h"
 #include "game/shell/StoredKeys.h"
 #include "support/ShippedScene.h"
 

@@ -18,10 +18,10 @@
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Slider.h"
 #include "game/career/GameManager.h"
-#include "game/career/Track.h"
-#include "game/career/TrackCart.h"
-#include "game/career/TrackManager.h"
 #include "game/career/TrainController.h"
+#include "game/rail/Track.h"
+#include "game/rail/TrackCart.h"
+#include "game/rail/TrackManager.h"
 #include "support/StepFrames.h"
 
 namespace railtest {

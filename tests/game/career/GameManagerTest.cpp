@@ -31,6 +31,9 @@
 #include "game/career/ObjectiveDisplay.h"
 #include "game/career/TrainController.h"
 #include "game/economy/LevelSelection.h"
+#include "game/level/DrivingLevel.h"
+#include "game/level/PlayedLevel.h"
+#include "game/rail/TrackCart.h"
 #include "game/shell/MainMenuHandler.h"
 #include "game/shell/StoredKeys.h"
 #include "support/ScratchDirectory.h"
@@ -770,6 +773,61 @@ TEST_F(CareerLevel, HomeOpensTheMainMenuOnTheModeSelection) {
     stepFrames(world, 1);
     EXPECT_EQ(world.service<engine::SceneManager>()->activeScene(), "MainMenu");
     EXPECT_EQ(GameManager::instance, nullptr);
+}
+
+// ---- As the level that pieces of other modes report to ----
+
+TEST_F(CareerLevel, IsTheLevelBeingPlayedAndTheDrivingLevelWhileItLives) {
+    GameManager& level = start(0);
+    EXPECT_EQ(game::PlayedLevel::instance.get(), static_cast<game::PlayedLevel*>(&level));
+    EXPECT_EQ(game::DrivingLevel::instance.get(), static_cast<game::DrivingLevel*>(&level));
+    world.destroy(*holder);
+    stepFrames(world, 1);
+    EXPECT_EQ(game::PlayedLevel::instance.get(), nullptr);
+    EXPECT_EQ(game::DrivingLevel::instance.get(), nullptr);
+}
+
+TEST_F(CareerLevel, IsPausedWhileThePausePanelIsUp) {
+    game::PlayedLevel& level = start(0);
+    EXPECT_FALSE(level.paused());
+    level.Pause();
+    EXPECT_TRUE(level.paused());
+    EXPECT_TRUE(active(gm->PausePanel));
+    EXPECT_FALSE(active(gm->LevelObj));
+    gm->PauseGame(false);
+    EXPECT_FALSE(level.paused());
+}
+
+TEST_F(CareerLevel, ShowsTheHelpsThatPiecesBesideTheLineAskFor) {
+    build();
+    gm->AccelHelp->addChild("Hand").setActive(false);
+    gm->BrakeHelpEnd = &panel("BrakeHelpEnd");
+    game::DrivingLevel& level = start(0);
+    gm->AccelHelp->setActive(false);
+    level.showAccelHelp();
+    EXPECT_TRUE(active(gm->AccelHelp));
+    EXPECT_TRUE(gm->AccelHelp->child(0)->activeSelf()) << "with its hand";
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    level.showBrakeHelp();
+    EXPECT_TRUE(active(gm->BrakeHelpEnd));
+    EXPECT_FLOAT_EQ(timeScale(), 0.0f) << "until the help is tapped away";
+}
+
+TEST_F(CareerLevel, HoldsTheTrainWhereItStandsAndLetsItGoAfterTheCartsHold) {
+    game::DrivingLevel& level = start(0);
+    auto& cart = gm->PlayerTrains[0]->addChild("Cart").addComponent<game::TrackCart>();
+    gm->trainController->AllCarts = {&cart};
+    gm->AccelSlider->setValue(0.6f);
+    run(0.1f);
+    cart.Speed = 2;
+    level.holdTrain();
+    EXPECT_FLOAT_EQ(gm->AccelSlider->value(), 0);
+    EXPECT_FLOAT_EQ(cart.Speed, 0);
+    EXPECT_FLOAT_EQ(cart.drag, 5);
+    run(1);
+    EXPECT_FLOAT_EQ(gm->trainController->Accel, 0) << "nothing drives the train while it is held";
+    run(1.1f);
+    EXPECT_FLOAT_EQ(cart.drag, 0.3f) << "the hold lets go, so the train can pull away afterwards";
 }
 
 struct NextCase {

@@ -17,7 +17,7 @@
 #include "game/career/HelisAnimationHandler.h"
 #include "game/career/LuggageHandler.h"
 #include "game/career/particleScript.h"
-#include "game/junction/AITrainController.h"
+#include "game/rail/AITrainController.h"
 
 namespace tracksidetest {
 namespace {

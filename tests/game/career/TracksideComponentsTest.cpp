@@ -13,10 +13,10 @@
 #include "game/career/HornZone.h"
 #include "game/career/HornZoneEnebler.h"
 #include "game/career/LevelComoplete.h"
-#include "game/career/Signal.h"
 #include "game/career/SpeedZone.h"
-#include "game/career/Track.h"
 #include "game/career/TurnTrigger.h"
+#include "game/rail/Signal.h"
+#include "game/rail/Track.h"
 
 namespace tracksidetest {
 namespace {

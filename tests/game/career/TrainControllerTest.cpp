@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "RailScene.h"
 #include "game/career/HeliChasingControl.h"
+#include "support/RailScene.h"
 
 namespace railtest {
 namespace {

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "RailScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -15,6 +14,7 @@
 #include "game/career/EngineMeshHide.h"
 #include "game/career/SteamEngineWheel.h"
 #include "game/career/WheelRotation.h"
+#include "support/RailScene.h"
 
 namespace railtest {
 namespace {

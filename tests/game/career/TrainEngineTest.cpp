@@ -4,16 +4,16 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/career/CharEnabler.h"
-#include "game/career/Signal.h"
 #include "game/career/SignalXPTrigger.h"
 #include "game/career/SpeedZone.h"
-#include "game/career/Track.h"
-#include "game/career/TrackCart.h"
 #include "game/career/TrainController.h"
 #include "game/career/TurnIndiMan.h"
 #include "game/career/TurnTrigger.h"
-#include "game/junction/AITrainController.h"
-#include "game/junction/AITrigger.h"
+#include "game/rail/AITrainController.h"
+#include "game/rail/AITrigger.h"
+#include "game/rail/Signal.h"
+#include "game/rail/Track.h"
+#include "game/rail/TrackCart.h"
 
 namespace tracksidetest {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "RailScene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 #include "game/career/TurnSlider.h"
+#include "support/RailScene.h"
 
 namespace railtest {
 namespace {

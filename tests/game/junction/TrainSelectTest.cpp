@@ -5,9 +5,9 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/career/GameManager.h"
-#include "game/junction/AITrigger.h"
 #include "game/junction/TrainSelect.h"
+#include "game/rail/AITrigger.h"
+#include "support/FakeLevel.h"
 
 namespace {
 
@@ -16,11 +16,6 @@ using engine::GameObject;
 class TrainChooser : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameObject& root = world.create("GameManager");
-        root.setActive(false);
-        // Asleep, the level controller does not start a level; the chooser needs only its train number.
-        level = &root.addComponent<game::GameManager>();
-        game::GameManager::instance = level;
         chooserObject = &world.create("Chooser");
         chooserObject->setActive(false);
         chooser = &chooserObject->addComponent<game::TrainSelect>();
@@ -31,8 +26,6 @@ protected:
         }
         trigger = &world.create("Start").addComponent<game::AITrigger>();
     }
-    void TearDown() override { game::GameManager::instance = nullptr; }
-
     std::vector<bool> running() const {
         std::vector<bool> on;
         for (const auto& train : chooser->Trains) on.push_back(train->activeSelf());
@@ -40,14 +33,15 @@ protected:
     }
 
     engine::World world;
-    game::GameManager* level = nullptr;
+    // The chooser needs only the driving level's train number.
+    testsupport::FakeLevel level;
     GameObject* chooserObject = nullptr;
     game::TrainSelect* chooser = nullptr;
     game::AITrigger* trigger = nullptr;
 };
 
 TEST_F(TrainChooser, RunsTrainNMinusOneAndPointsTheTriggerAtIt) {
-    level->SelTrain = 2;
+    level.train = 2;
     chooser->TrainTrigger = trigger;
     chooserObject->setActive(true);
     EXPECT_EQ(running(), (std::vector<bool>{false, true, false}));
@@ -55,14 +49,14 @@ TEST_F(TrainChooser, RunsTrainNMinusOneAndPointsTheTriggerAtIt) {
 }
 
 TEST_F(TrainChooser, WithoutATriggerOnlyTheTrainRuns) {
-    level->SelTrain = 1;
+    level.train = 1;
     chooserObject->setActive(true);
     EXPECT_EQ(running(), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(trigger->AITrain.get(), nullptr);
 }
 
 TEST_F(TrainChooser, ATrainNumberWithoutAnEntryChoosesNoneAndSaysSo) {
-    level->SelTrain = 4;
+    level.train = 4;
     chooser->TrainTrigger = trigger;
     chooserObject->setActive(true);
     EXPECT_EQ(running(), (std::vector<bool>{false, false, false}));

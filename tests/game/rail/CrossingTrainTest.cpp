@@ -1,5 +1,5 @@
 // A computer train crossing a driving level: the player's start trigger sets it off and turns the
-// crossing signal red; its triggers stop or hide it, and its last bogie turns the signal green.
+// crossing signal red; its triggers stop or hide it, and its locomotive turns the signal green.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -8,13 +8,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Slider.h"
 #include "game/career/GameManager.h"
-#include "game/career/Signal.h"
-#include "game/career/Track.h"
-#include "game/career/TrackCart.h"
-#include "game/junction/AIEngine.h"
-#include "game/junction/AITrainController.h"
-#include "game/junction/AITrainEndBoggie.h"
-#include "game/junction/AITrigger.h"
+#include "game/rail/AIEngine.h"
+#include "game/rail/AITrainController.h"
+#include "game/rail/AITrigger.h"
+#include "game/rail/Signal.h"
+#include "game/rail/Track.h"
+#include "game/rail/TrackCart.h"
 #include "support/StepFrames.h"
 
 namespace {
@@ -32,7 +31,6 @@ protected:
         train = &trainObject->addComponent<game::AITrainController>();
         engine = &trainObject->child(0)->addComponent<game::AIEngine>();
         engine->aiTraincontroller = train;
-        lastBogie = &trainObject->child(2)->addComponent<game::AITrainEndBoggie>();
         trainObject->setActive(true);
         testsupport::stepFrames(world, 1);
 
@@ -61,7 +59,6 @@ protected:
     GameObject* trainObject = nullptr;
     game::AITrainController* train = nullptr;
     game::AIEngine* engine = nullptr;
-    game::AITrainEndBoggie* lastBogie = nullptr;
     game::Signal* signal = nullptr;
 
 private:
@@ -115,51 +112,21 @@ TEST_F(CrossingTrain, StopTriggerStopsTheTrainItNames) {
     EXPECT_TRUE(train->Active);
 }
 
-TEST_F(CrossingTrain, LastBogieTurnsTheSignalGreenOnlyAtTheCrossing) {
-    signal->RedSignal();
-    lastBogie->onTriggerEnter(colliderOf(trigger(TriggerType::StopTrigger)));
-    EXPECT_TRUE(signal->SignalOn);
-    lastBogie->onTriggerEnter(colliderOf(trigger(TriggerType::CrosedTrigger)));
-    EXPECT_FALSE(signal->SignalOn);
-}
-
-// In a driving level a player waiting at the signal is shown the accelerator help.
+// Computer trains crossing a driving level set off harder than junction traffic.
 class CrossingInDrivingLevel : public CrossingTrain {
 protected:
     void SetUp() override {
         CrossingTrain::SetUp();
         GameObject& root = world.create("GameManager");
         root.setActive(false);
-        level = &root.addComponent<game::GameManager>();
-        level->isTestMode = true;
-        level->PlayerTrains.push_back(&world.create("PlayerTrain"));
-        level->AccelSlider = &world.create("Accel").addComponent<engine::Slider>();
-        GameObject& help = world.create("AccelHelp");
-        help.addChild("Hand").setActive(false);
-        help.setActive(false);
-        level->AccelHelp = &help;
+        auto& level = root.addComponent<game::GameManager>();
+        level.isTestMode = true;
+        level.PlayerTrains.push_back(&world.create("PlayerTrain"));
+        level.AccelSlider = &world.create("Accel").addComponent<engine::Slider>();
         root.setActive(true);
         testsupport::stepFrames(world, 1);
     }
-    game::GameManager* level = nullptr;
 };
-
-TEST_F(CrossingInDrivingLevel, WaitingPlayerGetsTheAcceleratorHelp) {
-    struct Case {
-        float throttle;
-        bool help;
-    };
-    for (const Case& c : {Case{0.5f, false}, Case{0.1f, true}, Case{0, true}}) {
-        level->AccelHelp->setActive(false);
-        level->AccelHelp->child(0)->setActive(false);
-        level->setAccelerator(c.throttle);
-        signal->RedSignal();
-        lastBogie->onTriggerEnter(colliderOf(trigger(TriggerType::CrosedTrigger)));
-        EXPECT_FALSE(signal->SignalOn);
-        EXPECT_EQ(level->AccelHelp->activeSelf(), c.help) << c.throttle;
-        EXPECT_EQ(level->AccelHelp->child(0)->activeSelf(), c.help) << c.throttle;
-    }
-}
 
 TEST_F(CrossingInDrivingLevel, CrossingTrainsRunFasterInDrivingLevels) {
     train->StartTrain();
@@ -187,7 +154,6 @@ TEST(CrossingTrainOnRails, RunsToTheCrossingThenStops) {
     }
     auto& train = trainObject.addComponent<game::AITrainController>();
     trainObject.child(0)->addComponent<game::AIEngine>().aiTraincontroller = &train;
-    trainObject.child(2)->addComponent<game::AITrainEndBoggie>();
     trainObject.setActive(true);
     testsupport::stepFrames(world, 1);
     train.SetTrack(rail);

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "RailScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "game/career/TrainEngine.h"
-#include "game/junction/AITrainController.h"
+#include "game/rail/AITrainController.h"
+#include "support/RailScene.h"
 
 namespace railtest {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "RailScene.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Log.h"
+#include "support/RailScene.h"
 
 namespace railtest {
 namespace {

@@ -1,26 +1,36 @@
 // The road traffic of a driving level: the crossing where cars go first, the road vehicle that
-// loses the level when the train hits it, and the track works that hold the train.
+// loses the level when the train hits it, and the track works that hold the train. Each reports to
+// the driving level; what the career's level does with a report is tested with it.
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/path/PathFollower.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/career/BodyCollisions.h"
-#include "game/career/Signal.h"
-#include "game/career/TrackCart.h"
-#include "game/career/TracksideLevel.h"
-#include "game/career/TrainController.h"
+#include "game/rail/Signal.h"
+#include "game/rail/TrainBody.h"
 #include "game/traffic/TrafficTouchLevelFail.h"
 #include "game/traffic/city_Traffic.h"
 #include "game/traffic/prepareRoad.h"
+#include "support/FakeLevel.h"
+#include "support/StepFrames.h"
 
-namespace tracksidetest {
 namespace {
 
-class RoadTraffic : public TracksideLevel {
+using engine::GameObject;
+
+class RoadTraffic : public ::testing::Test {
 protected:
+    engine::World world;
+    testsupport::FakeLevel level;
+
+    GameObject& hidden(const std::string& name) {
+        GameObject& object = world.create(name);
+        object.setActive(false);
+        return object;
+    }
     game::Signal& signal(const std::string& name) {
         GameObject& object = world.create(name);
         object.transform.setPosition({-300, 0, 0});
@@ -32,7 +42,11 @@ protected:
     }
     // The locomotive's collider, as the volumes meet it.
     engine::Collider& player() {
-        if (!player_) player_ = &locomotive->gameObject().addComponent<engine::BoxCollider>();
+        if (!player_) {
+            GameObject& locomotive = world.create("EngineCollider");
+            locomotive.tag = "Player";
+            player_ = &locomotive.addComponent<engine::BoxCollider>();
+        }
         return *player_;
     }
     // A volume far from everything else, so only the calls below reach it.
@@ -42,6 +56,8 @@ protected:
         object.addComponent<engine::BoxCollider>().isTrigger = true;
         return object;
     }
+    // Seconds of game time at 60 frames per second.
+    void run(float seconds) { testsupport::stepFrames(world, static_cast<int>(seconds * 60 + 0.5f)); }
 
 private:
     engine::Collider* player_ = nullptr;
@@ -61,18 +77,17 @@ TEST_F(RoadTraffic, AHitRoadVehicleIsWreckedAndFailsTheLevelTwoSecondsLater) {
     touch.onCollisionEnter(byCar);
     EXPECT_TRUE(car.activeSelf()) << "only the train wrecks it";
 
-    GameObject& coach = train->addChild("Coach");
-    coach.addComponent<game::BodyCollisions>();
+    GameObject& coach = world.create("Coach");
+    coach.addComponent<game::TrainBody>();
     engine::Collision byTrain;
     byTrain.gameObject = &coach;
     touch.onCollisionEnter(byTrain);
     EXPECT_TRUE(wreck.activeSelf());
     EXPECT_FALSE(car.activeSelf());
     run(1.95f);
-    EXPECT_FALSE(level->Once);
+    EXPECT_EQ(level.failures, 0);
     run(0.1f);
-    EXPECT_TRUE(level->Once);
-    EXPECT_TRUE(level->levelFailed->activeSelf());
+    EXPECT_EQ(level.failures, 1);
 }
 
 // ---- The crossing ----
@@ -111,21 +126,21 @@ TEST_F(RoadTraffic, TheCrossingHoldsTheTrainRedFor22SecondsWithCarsGoingASecondA
     EXPECT_FALSE(trainSignal.SignalOn);
     EXPECT_TRUE(roadSignal.SignalOn);
     EXPECT_TRUE(gateAnim.isTriggerSet("Close"));
-    EXPECT_TRUE(level->AccelHelp->activeSelf()) << "the train was standing: the accelerator help shows";
+    EXPECT_EQ(level.accelHelps, 1) << "the train was standing: the accelerator help shows";
+    EXPECT_EQ(level.brakeHelps, 0);
     EXPECT_EQ(crossing.getComponent<engine::Collider>(), nullptr) << "the crossing runs once";
 }
 
 TEST_F(RoadTraffic, ATrainStillUnderPowerAtTheCrossingIsShownTheBrakeHelp) {
     GameObject& crossing = volumeAt("Crossing", 40);
     auto& traffic = crossing.addComponent<game::city_Traffic>();
-    level->SpeedIndi = true;
+    level.powered = true;
     GameObject& bystander = world.create("Bystander");
     bystander.transform.setPosition({-500, 0, 0});
     traffic.onTriggerEnter(bystander.addComponent<engine::BoxCollider>());
-    EXPECT_FALSE(level->BrakeHelpEnd->activeSelf()) << "only the train sets the crossing off";
+    EXPECT_EQ(level.brakeHelps, 0) << "only the train sets the crossing off";
     traffic.onTriggerEnter(player());
-    EXPECT_TRUE(level->BrakeHelpEnd->activeSelf());
-    EXPECT_EQ(timeScale(), 0);
+    EXPECT_EQ(level.brakeHelps, 1);
 }
 
 // ---- The track works ----
@@ -210,27 +225,15 @@ TEST_F(TrackWorks, ACopyTakenWhileTheBarFillsLeavesTheBarToTheOriginal) {
     EXPECT_TRUE(trackRenderer->enabled());
 }
 
-TEST_F(TrackWorks, StopTheTrainWhenTheCutSceneTakesTheControlsAway) {
-    auto& controller = train->addComponent<game::TrainController>();
-    auto& cart = train->addChild("Cart").addComponent<game::TrackCart>();
-    controller.AllCarts = {&cart};
-    level->trainController = &controller;
-    level->AccelSlider->setValue(0.6f);
+TEST_F(TrackWorks, HoldTheTrainWhenTheCutSceneTakesTheControlsAway) {
     works->onTriggerEnter(player());
     run(5.95f);
-    cart.Speed = 2;
-    EXPECT_FLOAT_EQ(level->AccelSlider->value(), 0.6f) << "the player still drives toward the signal";
+    EXPECT_EQ(level.holds, 0) << "the player still drives toward the signal";
     run(0.1f);
-    EXPECT_FLOAT_EQ(level->AccelSlider->value(), 0);
-    EXPECT_FLOAT_EQ(cart.Speed, 0);
-    EXPECT_FLOAT_EQ(cart.drag, 5);
-    run(1);
-    EXPECT_FLOAT_EQ(controller.Accel, 0) << "nothing drives the train through the cut scene";
-    run(1.1f);
-    EXPECT_FLOAT_EQ(cart.drag, 0.3f) << "the hold lets go, so the train can pull away afterwards";
-    run(13);
+    EXPECT_EQ(level.holds, 1);
+    run(14);
     EXPECT_TRUE(controls->activeSelf());
-    EXPECT_FLOAT_EQ(level->AccelSlider->value(), 0) << "the player sets off again";
+    EXPECT_EQ(level.holds, 1) << "the player sets off again";
 }
 
 TEST(TrackWorksWithoutTheirScene, NameWhatIsMissingAndStillClearTheSignal) {
@@ -253,4 +256,3 @@ TEST(TrackWorksWithoutTheirScene, NameWhatIsMissingAndStillClearTheSignal) {
 }
 
 }  // namespace
-}  // namespace tracksidetest

@@ -1,6 +1,6 @@
 #pragma once
-// What a cart needs of the computer train it belongs to. The computer trains' controller implements
-// it, so the carts do not depend on the module that drives those trains.
+// The train the player drives, as its carts see it. The drive controls implement it, so the carts
+// do not depend on the mode whose player drives them.
 
 #include <vector>
 
@@ -11,14 +11,12 @@ namespace game {
 
 class TrackCart;
 
-class ComputerTrain : public engine::Component {
+class DrivenTrain : public engine::Component {
 public:
     // The train's carts, leading cart first.
     virtual const std::vector<engine::Ref<TrackCart>>& carts() const = 0;
     // The drive its carts get, along the leading cart's piece.
     virtual float drive() const = 0;
-    // Its carts ride the tracks only while this holds.
-    virtual bool running() const = 0;
 };
 
 }  // namespace game
