@@ -26,6 +26,7 @@ constexpr NodeKey kNodeKeys[] = {{"template", &M::templateName},
                                  {"layer", &M::layer},
                                  {"active", &M::active},
                                  {"under", nullptr},
+                                 {"override", &M::overrideTarget},
                                  {"transform", &M::transform},
                                  {"components", &M::components},
                                  {"children", &M::children}};
@@ -112,10 +113,15 @@ std::unique_ptr<GameObject> SceneBuilder::build(const Json& node, const std::str
              "objects and template instances nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         return nullptr;
     }
+    const NodeMembers members = membersOf(node);
+    // readChildren takes every override it is given; one that gets here is no child.
+    if (members.overrideTarget) {
+        fail(".override", "only a child node can override a descendant of its parent");
+        return nullptr;
+    }
     ++depth_;
     deepest_ = std::max(deepest_, depth_);
     std::unique_ptr<GameObject> object;
-    const NodeMembers members = membersOf(node);
     if (members.templateName) {
         object = buildTemplateInstance(members, scope);
     } else {
@@ -301,6 +307,10 @@ void SceneBuilder::readChildren(const Json& list, GameObject& object, const std:
     if (!list.is_array()) return fail("", "expected an array of object nodes");
     for (std::size_t i = 0; i < list.size(); ++i) {
         PathPart at(path_, i);
+        if (const Json* target = member(list[i], "override")) {
+            overrideDescendant(list[i], *target, object, scope);
+            continue;
+        }
         GameObject* parent = childParent(list[i], object);
         if (!parent) continue;
         auto child = build(list[i], scope);
@@ -322,6 +332,26 @@ GameObject* SceneBuilder::childParent(const Json& node, GameObject& object) {
     if (!parent)
         fail("", "\"" + under.get<std::string>() + "\" names no object below \"" + object.name + "\"");
     return parent;
+}
+
+void SceneBuilder::overrideDescendant(const Json& node, const Json& target, GameObject& object,
+                                      const std::string& scope) {
+    GameObject* descendant = nullptr;
+    {
+        PathPart at(path_, ".override");
+        if (!target.is_string() || target.get_ref<const std::string&>().empty())
+            return fail("", "expected the path of a descendant, e.g. \"Label\" or \"Selector/Top\"");
+        descendant = object.findChild(target.get_ref<const std::string&>());
+        if (!descendant)
+            return fail(
+                "", "\"" + target.get<std::string>() + "\" names no object below \"" + object.name + "\"");
+    }
+    const NodeMembers members = membersOf(node);
+    if (members.templateName)
+        return fail(".template", "an override changes an object; it places no template");
+    if (member(node, "under")) return fail(".under", "an override changes an object where it is");
+    for (const std::string* key : members.unknown) fail("." + *key, "unknown member of an override");
+    readNode(members, *descendant, scope, true);
 }
 
 void SceneBuilder::resolve(Pending& p) {

@@ -32,7 +32,8 @@ public:
     // The members of an object node or template instance, found in one walk over it.
     struct NodeMembers {
         const Json *templateName = nullptr, *id = nullptr, *name = nullptr, *tag = nullptr, *layer = nullptr,
-                   *active = nullptr, *transform = nullptr, *components = nullptr, *children = nullptr;
+                   *active = nullptr, *transform = nullptr, *components = nullptr, *children = nullptr,
+                   *overrideTarget = nullptr;
         std::vector<const std::string*> unknown;  // keys of no member a node may have
     };
 
@@ -83,6 +84,10 @@ private:
     // Where a child node goes: the object, or the object's descendant its "under" path names
     // (null, with the error reported, when there is none).
     GameObject* childParent(const Json& node, GameObject& object);
+    // A child node with "override": the object's descendant at that path takes the node's members
+    // as a template instance's root does (its id joins `scope`).
+    void overrideDescendant(const Json& node, const Json& target, GameObject& object,
+                            const std::string& scope);
     void registerId(const NodeMembers& node, GameObject& object, const std::string& scope);
     void resolve(Pending& p);
 

@@ -12,6 +12,11 @@
 //       of the root's component of that type (or add one), "children" are added.
 // A child node may say "under": "Locomotive/Body" (a path of child names, as GameObject::findChild):
 //   it is added below that descendant of its parent instead, e.g. into a template instance's tree.
+// A child node may say "override": "Label" (such a path) instead: it adds no object but changes that
+//   descendant of its parent as a template instance changes the template's root ("name", "tag",
+//   "layer", "active", "transform" replace, "components" override by type or add, "children" are
+//   added), and its "id" names the descendant in the scope of the node, e.g. a level button's label
+//   text and the id the scene knows its selector by.
 // Limits (see JsonReader.h): 64 levels of JSON per file, 64 levels of objects (template instances
 // included), numbers that fit a float. Template names are relative paths under templates/.
 // References: "#id" (an object) or "#id:Type" (a component on it). Ids inside a template instance

@@ -160,6 +160,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"under that is not a path",
                  R"({ "objects": [ { "name": "A", "children": [ { "name": "C", "under": 3 } ] } ] })",
                  "$.objects[0].children[0].under", "expected the path of a child"},
+        BadScene{"override of a descendant that is not there",
+                 R"({ "objects": [ { "name": "A", "children": [ { "name": "B" },
+                      { "override": "B/Nothing", "name": "C" } ] } ] })",
+                 "$.objects[0].children[1].override", "\"B/Nothing\" names no object below \"A\""},
+        BadScene{"override on a scene's own object", R"({ "objects": [ { "name": "A", "override": "B" } ] })",
+                 "$.objects[0].override", "only a child node can override"},
+        BadScene{"override placing a template",
+                 R"({ "objects": [ { "name": "A", "children": [ { "name": "B" },
+                      { "override": "B", "template": "Thing" } ] } ] })",
+                 "$.objects[0].children[1].template", "places no template"},
+        BadScene{"override with an unknown member",
+                 R"({ "objects": [ { "name": "A", "children": [ { "name": "B" },
+                      { "override": "B", "colour": "red" } ] } ] })",
+                 "$.objects[0].children[1].colour", "unknown member of an override"},
         BadScene{"missing template", R"({ "objects": [ { "template": "nowhere/Thing" } ] })",
                  "$.objects[0].template", "could not be read"},
         BadScene{
@@ -378,6 +392,46 @@ TEST(SceneLoader, AChildUnderAPathGoesBelowThatDescendantOfItsParent) {
     EXPECT_EQ(paint->getComponent<TestRoute>()->count, 4);
     EXPECT_EQ(train.findChild("Paint"), nullptr);
     EXPECT_NE(train.findChild("Flag"), nullptr);
+}
+
+// An instance changes what differs deeper in the template's tree, e.g. the label of one of a row of
+// buttons, in place, and names what the scene refers to there by ids of its own.
+TEST(SceneLoader, AnOverrideChangesThatDescendantOfItsParentWhereItIs) {
+    ScratchContent content;
+    content.write("templates/Button.json", R"({ "id": "button", "name": "Button", "children": [
+        { "name": "Label", "components": [ { "type": "TestRoute", "count": 1, "target": "#button" } ] },
+        { "name": "Frame", "children": [ { "name": "Glow", "active": false } ] } ] })");
+    SceneLoader loader(content.root());
+    LoadedScene scene = loader.loadSceneText(R"({ "objects": [
+        { "template": "Button", "id": "first" },
+        { "template": "Button", "id": "second", "children": [
+            { "override": "Label", "name": "Caption", "tag": "Caption",
+              "components": [ { "type": "TestRoute", "count": 2 }, { "type": "TestSignal", "red": true } ] },
+            { "override": "Frame/Glow", "id": "glow", "active": true, "children": [ { "name": "Spark" } ] } ] },
+        { "name": "Panel", "components": [ { "type": "TestRoute", "target": "#glow" } ] }
+    ] })",
+                                             "buttons.json");
+    ASSERT_TRUE(scene.ok()) << allErrors(scene.errors);
+    GameObject& first = *scene.roots[0];
+    GameObject& second = *scene.roots[1];
+    ASSERT_EQ(second.children().size(), 2u) << "an override adds no object";
+    GameObject& caption = *second.children()[0];
+    EXPECT_EQ(caption.name, "Caption");
+    EXPECT_EQ(caption.tag, "Caption");
+    const auto* route = caption.getComponent<TestRoute>();
+    EXPECT_EQ(route->count, 2);
+    EXPECT_EQ(route->target.get(), &second) << "what the override leaves keeps the template's value";
+    ASSERT_NE(caption.getComponent<TestSignal>(), nullptr);
+    EXPECT_TRUE(caption.getComponent<TestSignal>()->red);
+    GameObject* glow = second.findChild("Frame/Glow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_NE(glow->findChild("Spark"), nullptr);
+    EXPECT_EQ(scene.roots[2]->getComponent<TestRoute>()->target.get(), glow);
+    // The other instance keeps the template as it is.
+    EXPECT_EQ(first.findChild("Label")->getComponent<TestRoute>()->count, 1);
+    EXPECT_FALSE(first.findChild("Frame/Glow")->activeSelf());
+    EXPECT_EQ(first.findChild("Frame/Glow/Spark"), nullptr);
 }
 
 TEST(SceneLoader, ErrorsInsideATemplateNameTheTemplateFile) {
