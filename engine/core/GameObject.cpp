@@ -21,13 +21,13 @@ void GameObject::setActive(bool active) {
         activeSelf_ = active;
 }
 
-GameObject* GameObject::findChild(std::string_view nameOrPath) const {
+GameObject* GameObject::findChild(std::string_view nameOrPath, bool activeOnly) const {
     const auto slash = nameOrPath.find('/');
     const std::string_view first = nameOrPath.substr(0, slash);
     for (const auto& child : children_) {
-        if (child->name != first) continue;
+        if (child->name != first || (activeOnly && !child->activeInHierarchy_)) continue;
         if (slash == std::string_view::npos) return child.get();
-        if (GameObject* hit = child->findChild(nameOrPath.substr(slash + 1))) return hit;
+        if (GameObject* hit = child->findChild(nameOrPath.substr(slash + 1), activeOnly)) return hit;
     }
     return nullptr;
 }

@@ -49,8 +49,9 @@ public:
         return index < children_.size() ? children_[index].get() : nullptr;
     }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
-    // A child by name, or a path "a/b/c" below this object; inactive objects are included.
-    GameObject* findChild(std::string_view nameOrPath) const;
+    // A child by name, or a path "a/b/c" below this object; inactive objects are included unless
+    // activeOnly, which passes over an inactive object for a later active one of the same name.
+    GameObject* findChild(std::string_view nameOrPath, bool activeOnly = false) const;
     // Creates a child; under a live object it joins the running scene at once.
     GameObject& addChild(std::string childName);
     // Adds a built tree as the last child; under a live object it joins the running scene at once.

@@ -361,9 +361,8 @@ GameObject* World::findPath(std::string_view path, bool includeInactive) const {
     const std::string_view rootName = path.substr(0, slash);
     for (const auto& root : roots_) {
         if (root->name != rootName || !(includeInactive || root->activeInHierarchy_)) continue;
-        GameObject* hit =
-            slash == std::string_view::npos ? root.get() : root->findChild(path.substr(slash + 1));
-        if (hit && (includeInactive || hit->activeInHierarchy_)) return hit;
+        if (slash == std::string_view::npos) return root.get();
+        if (GameObject* hit = root->findChild(path.substr(slash + 1), !includeInactive)) return hit;
     }
     return nullptr;
 }

@@ -24,6 +24,8 @@ std::string pathOf(const GameObject* object) {
 //                     / Shed (inactive) / Lamp ("Signal")
 //                     / Track / Buffer
 //                     / Track / Switch
+//                     / Yard (inactive) / Crane
+//                     / Yard / Crane
 class FindObjects : public testing::Test {
 protected:
     FindObjects() {
@@ -36,11 +38,17 @@ protected:
         shed.setActive(false);
         station.addChild("Track").addChild("Buffer");
         station.addChild("Track").addChild("Switch");
+        GameObject& closedYard = station.addChild("Yard");
+        closedYard.addChild("Crane");
+        closedYard.setActive(false);
+        openYard = &station.addChild("Yard");
+        openYard->addChild("Crane");
     }
 
     World world;
     GameObject& depot = world.create("Depot");
     GameObject& station = world.create("Station");
+    GameObject* openYard = nullptr;
 };
 
 }  // namespace
@@ -77,6 +85,16 @@ TEST_F(FindObjects, ByPathFromARootWithOrWithoutInactiveObjects) {
     for (const auto& c : cases) {
         EXPECT_EQ(pathOf(world.findPath(c.path)), c.active) << c.path;
         EXPECT_EQ(pathOf(world.findPath(c.path, true)), c.any) << c.path;
+    }
+}
+
+TEST_F(FindObjects, ByPathPassesOverAnInactiveNamesakeForTheActiveOne) {
+    GameObject* crane = openYard->findChild("Crane");
+    for (const char* path : {"Station/Yard", "Station/Yard/Crane"}) {
+        GameObject* expected = std::string_view(path).ends_with("Crane") ? crane : openYard;
+        EXPECT_EQ(world.find(path), expected) << path;
+        EXPECT_EQ(world.findPath(path), expected) << path;
+        EXPECT_NE(world.findPath(path, true), expected) << path << ": the first namesake, inactive";
     }
 }
 
