@@ -22,8 +22,9 @@ line: the scene, the frames run, and the outcome (the bot's result, the awaited 
   --data-dir DIR        where stored progress and settings live
                         (default $XDG_DATA_HOME/trackside or ~/.local/share/trackside)
   --set KEY=VALUE       store a value before the first scene: an integer literal is stored as an
-                        integer, a number with a point as a float, anything else as a string;
-                        a number too large or too small for its type is refused
+                        integer, a number with a point or an exponent (0.5, 1.5e3, 2E-4) as a
+                        float, anything else as a string; a number too large or too small for
+                        its type is refused (exit 2)
   --get KEY             print the stored value of KEY and its type, then exit; creates nothing
   --script FILE         feed timed input from FILE (see docs/input-scripts.md)
   --record FILE         write this session's input to FILE
@@ -52,22 +53,28 @@ namespace {
 
 enum class NumberShape { Integer, Decimal, Other };
 
-// Only plain digits count as numbers: from_chars alone would also take "inf", "nan" and
-// exponents, which are names and text here.
+// Only digits with an optional point and exponent count as numbers: from_chars alone would also
+// take "inf" and "nan", which are names and text here.
 NumberShape shapeOf(std::string_view text) {
     std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    int before = 0, after = 0;
+    int digits = 0;
     bool point = false;
-    for (; i < text.size(); ++i) {
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
         if (text[i] >= '0' && text[i] <= '9')
-            ++(point ? after : before);
+            ++digits;
         else if (text[i] == '.' && !point)
             point = true;
         else
             return NumberShape::Other;
     }
-    if (!point) return before > 0 ? NumberShape::Integer : NumberShape::Other;
-    return before + after > 0 ? NumberShape::Decimal : NumberShape::Other;
+    if (digits == 0) return NumberShape::Other;
+    if (i == text.size()) return point ? NumberShape::Decimal : NumberShape::Integer;
+    // An exponent: "e" or "E", an optional sign, then digits only.
+    if (++i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i == text.size()) return NumberShape::Other;
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return NumberShape::Other;
+    return NumberShape::Decimal;
 }
 
 template <class T>

@@ -49,9 +49,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args);
 std::string usage();
 
 // How a --set value is stored: an integer literal (digits, an optional sign) as an integer, a
-// decimal with a point as a float, anything else as the string given. A number its type cannot
-// hold is an error rather than a string or a rounded value: 99999999999 stored as text would
-// read as 0, and 1e-50 written out would silently become 0.0.
+// decimal with a point or an exponent ("1.5e3") as a float, anything else as the string given. A number its
+// type cannot hold is an error rather than a string or a rounded value: 99999999999 stored as text would read
+// as 0, and 1e-50 written out would silently become 0.0.
 struct StoredValueText {
     engine::StoredValue value;
     std::string error;  // empty when the text gave a value

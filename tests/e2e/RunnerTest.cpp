@@ -116,11 +116,13 @@ TEST(Runner, BadArgumentsPrintUsageAndExitTwo) {
 TEST(Runner, SetStoresTypedValuesThatGetReadsBack) {
     TempDir data;
     const auto set = runTrackside({"--data-dir", data.str(), "--set", "coins=100", "--set", "Music=0.5",
-                                   "--set", "Skybox=Day", "--get", "coins"});
+                                   "--set", "Sound=2.5e-1", "--set", "Skybox=Day", "--get", "coins"});
     EXPECT_EQ(set.exitCode, 0);
     EXPECT_NE(set.output.find("coins = 100 (int)"), std::string::npos) << set.output;
-    const std::pair<const char*, const char*> expected[] = {
-        {"Music", "Music = 0.5 (float)"}, {"Skybox", "Skybox = \"Day\" (string)"}, {"PP", "PP: missing"}};
+    const std::pair<const char*, const char*> expected[] = {{"Music", "Music = 0.5 (float)"},
+                                                            {"Sound", "Sound = 0.25 (float)"},
+                                                            {"Skybox", "Skybox = \"Day\" (string)"},
+                                                            {"PP", "PP: missing"}};
     for (const auto& [key, line] : expected) {
         const auto get = runTrackside({"--data-dir", data.str(), "--get", key});
         EXPECT_NE(get.output.find(line), std::string::npos) << get.output;
@@ -239,7 +241,8 @@ TEST(Runner, GetAloneCreatesNeitherTheFolderNorTheStore) {
 TEST(Runner, SetNumbersThatDoNotFitAreRefusedNotCrashedOn) {
     const std::string zeros(50, '0');
     for (const std::string& value :
-         {"1" + zeros + ".0", "0." + zeros + "1", "-1" + zeros + ".0", std::string("99999999999")}) {
+         {"1" + zeros + ".0", "0." + zeros + "1", "-1" + zeros + ".0", std::string("99999999999"),
+          std::string("1e50"), std::string("-2.5e-60")}) {
         TempDir data;
         const auto run =
             runTrackside({"--data-dir", data.str(), "--set", "Music=" + value, "--get", "Music"});
@@ -249,10 +252,6 @@ TEST(Runner, SetNumbersThatDoNotFitAreRefusedNotCrashedOn) {
             << run.output;
         EXPECT_TRUE(fs::is_empty(data.path()));
     }
-    TempDir data;
-    const auto text = runTrackside({"--data-dir", data.str(), "--set", "Music=1e50", "--get", "Music"});
-    EXPECT_EQ(text.exitCode, 0) << text.output;
-    EXPECT_TRUE(has(text.output, "Music = \"1e50\" (string)")) << text.output;
 }
 
 TEST(Runner, AnInstalledCopyFindsItsContentBesideItsFolder) {
