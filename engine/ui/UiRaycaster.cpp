@@ -17,12 +17,19 @@ bool UiRaycaster::handlesPointer(const GameObject& object) {
 }
 
 bool UiRaycaster::receivesPointer(const GameObject& object) {
-    if (handlesPointer(object)) return true;
+    // A graphic that is not a raycast target keeps its object out even when a component there
+    // handles the pointer: that is how an element turns presses away for a while.
+    bool graphic = false;
+    auto target = [&](const auto* g) {
+        if (!g->isActiveAndEnabled()) return false;
+        graphic = true;
+        return g->raycastTarget;
+    };
     for (const Image* image : object.getComponents<Image>())
-        if (image->isActiveAndEnabled() && image->raycastTarget) return true;
+        if (target(image)) return true;
     for (const Text* text : object.getComponents<Text>())
-        if (text->isActiveAndEnabled() && text->raycastTarget) return true;
-    return false;
+        if (target(text)) return true;
+    return !graphic && handlesPointer(object);
 }
 
 namespace {

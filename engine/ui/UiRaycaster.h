@@ -1,9 +1,11 @@
 #pragma once
 // Finds the UI element a screen point lands on. Elements that take the pointer: raycast-target
-// images and texts, and any object with an enabled component that handles pointer presses
-// (buttons, sliders, touchpads, pointer actions, game components). The top-most wins: overlay
-// canvases above camera canvases, then the higher canvas sortingOrder, then later in the
-// hierarchy (drawn later, so on top). Only active objects under an active, enabled root canvas count.
+// images and texts, and an object without an image or text that has an enabled component
+// handling pointer presses (touch areas, pointer actions, game components). An object whose
+// images and texts are all not raycast targets is passed over whatever handles presses there: a
+// press goes to what lies behind it. The top-most wins: overlay canvases above camera canvases,
+// then the higher canvas sortingOrder, then later in the hierarchy (drawn later, so on top). Only
+// active objects under an active, enabled root canvas count.
 
 #include <optional>
 
@@ -29,6 +31,7 @@ public:
     static std::optional<UiHit> raycast(const World& world, const Vec2& screen);
     // Has an active, enabled component overriding onPointerDown or onPointerUp.
     static bool handlesPointer(const GameObject& object);
+    // Is a target of the search (the rule above).
     static bool receivesPointer(const GameObject& object);
 };
 

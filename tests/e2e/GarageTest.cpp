@@ -37,6 +37,22 @@ TEST_F(Garage, ALevelAndAnOwnedTrainLeaveThroughTheLoadingScene) {
     EXPECT_EQ(store.getString(keys::TrainUnlocked(1)), "true");
 }
 
+// The level buttons turn presses away for 0.8 s: a tap 0.07 s after the page opened goes through
+// them and picks nothing, a later one picks the level.
+TEST_F(Garage, ATapJustAfterTheLevelPageOpensPicksNoLevel) {
+    play(
+        "@f20  tap-object \"Canvas/Front/PLAY\"\n"
+        "@f25  tap-object \"Canvas/LevelSelection/Level (1)\"\n"
+        "@f90  tap-object \"Canvas/LevelSelection/Level (1)\"\n",
+        40);
+    EXPECT_TRUE(showing("LevelSelection"));
+    EXPECT_FALSE(showing("TrainSelection"));
+    EXPECT_FALSE(store.hasKey(keys::SelectedLevel));
+    steps(60);
+    EXPECT_TRUE(showing("TrainSelection"));
+    EXPECT_EQ(store.getInt(keys::SelectedLevel), 0);
+}
+
 TEST_F(Garage, ALockedLevelOrALockedTrainGoesNowhere) {
     play(std::string(toTrainTwo) +
              "@f150 tap-object \"Canvas/TrainSelection/PLAY\"\n"

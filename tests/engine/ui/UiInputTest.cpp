@@ -6,6 +6,7 @@
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/ScenePicker.h"
 #include "engine/ui/Text.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -73,6 +74,50 @@ TEST_F(PointerRouting, ImagesThatTakeThePointerShieldTheWorldAndLabelsLetPresses
     const std::vector<std::string> expected = {"Horn down", "Horn up over Horn"};
     EXPECT_EQ(journal, expected);
 }
+
+// A gate with a press handler lies over another element: which of them a tap reaches, by the
+// images and labels on the gate.
+enum class Graphic { None, Target, NotTarget, DisabledNotTarget };
+struct GateCase {
+    const char* name;
+    Graphic image;
+    Graphic label;
+    const char* hears;
+};
+
+class GateGraphics : public PointerRouting, public testing::WithParamInterface<GateCase> {};
+
+template <class G>
+void dress(GameObject& gate, Graphic graphic) {
+    if (graphic == Graphic::None) return;
+    auto& g = gate.addComponent<G>();
+    g.raycastTarget = graphic == Graphic::Target;
+    g.setEnabled(graphic != Graphic::DisabledNotTarget);
+}
+
+TEST_P(GateGraphics, AGraphicThatIsNotARaycastTargetLetsTheTapThroughWhateverHandlesIt) {
+    const GateCase& c = GetParam();
+    GameObject& under = rectObject("Under", {0, 0}, {200, 200});
+    under.addComponent<Image>();
+    listen(under);
+    GameObject& gate = rectObject("Gate", {0, 0}, {100, 100});
+    listen(gate);
+    dress<Image>(gate, c.image);
+    dress<Text>(gate, c.label);
+    tap(centre);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), std::string(c.hears) + " down");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PointerRouting, GateGraphics,
+    testing::Values(GateCase{"HandlerAlone", Graphic::None, Graphic::None, "Gate"},
+                    GateCase{"TargetImage", Graphic::Target, Graphic::None, "Gate"},
+                    GateCase{"ImageNotATarget", Graphic::NotTarget, Graphic::None, "Under"},
+                    GateCase{"LabelNotATarget", Graphic::None, Graphic::NotTarget, "Under"},
+                    GateCase{"TargetLabelOverAnImageThatIsNot", Graphic::NotTarget, Graphic::Target, "Gate"},
+                    GateCase{"DisabledImageNotATarget", Graphic::DisabledNotTarget, Graphic::None, "Gate"}),
+    testsupport::caseName<GateCase>);
 
 TEST_F(PointerRouting, TheTopmostElementTakesThePress) {
     GameObject& low = rectObject("Low", {0, 0}, {100, 100});
