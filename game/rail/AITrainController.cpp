@@ -5,6 +5,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "game/level/PlayedLevel.h"
 #include "game/rail/TrackCart.h"
 
@@ -53,12 +54,47 @@ void AITrainController::SetTrack(Track& FirstTrack) {
     }
 }
 
+namespace {
+
+bool solid(const engine::GameObject& o) {
+    for (const engine::Collider* c : o.getComponents<engine::Collider>())
+        if (!c->isTrigger) return true;
+    return false;
+}
+
+// What a crash needs of the train's cars: the player's train crashes on touching an object tagged
+// "AITrain", and takes the touched object's parent, the train, off the line at the respawn. A car
+// without that tag stops the player's train dead with no crash, a soft lock.
+void checkCars(const engine::GameObject& train, const engine::GameObject& o, engine::RuleReport& r) {
+    for (const auto& child : o.children()) {
+        const engine::GameObject& part = *child;
+        const bool car = part.getComponent<TrackCart>() != nullptr;
+        const std::string named = "\"" + part.name + "\"";
+        if ((car || solid(part)) && &o != &train)
+            r.fail("AllCarts", named +
+                                   " must sit directly under the train: a car, or anything the player's "
+                                   "train can touch, is a child of the train");
+        else if (car && !solid(part))
+            r.fail("AllCarts", "car " + named +
+                                   " needs a collider that is not a trigger: the player's train "
+                                   "must be able to touch it");
+        else if ((car || solid(part)) && part.tag != "AITrain")
+            r.fail("AllCarts", named + " must be tagged \"AITrain\": touching it crashes the player's train");
+        checkCars(train, part, r);
+    }
+}
+
+}  // namespace
+
 TRACKSIDE_COMPONENT(AITrainController) {
     t.field("Active", &AITrainController::Active);
     t.field("Accel", &AITrainController::Accel);
     t.field("AllCarts", &AITrainController::AllCarts);
     t.op("StartTrain", &AITrainController::StartTrain);
     t.op("StopTrain", &AITrainController::StopTrain);
+    t.rule([](const AITrainController& c, engine::RuleReport& r) {
+        checkCars(c.gameObject(), c.gameObject(), r);
+    });
 }
 
 }  // namespace game
