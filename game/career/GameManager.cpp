@@ -175,7 +175,7 @@ void GameManager::TrainOn() {
 }
 
 void GameManager::JustOff() {
-    if (ObjectiveObj) ObjectiveObj->gameObject().setActive(false);
+    if (ObjectiveObj) ObjectiveObj->hideWhenRead();
 }
 
 // ---- Hand-over of the controls ----

@@ -1,7 +1,11 @@
 #include "game/career/ObjectiveDisplay.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -23,17 +27,41 @@ std::vector<std::string> characters(const std::string& text) {
 
 void ObjectiveDisplay::onEnable() {
     splitEnter = characters(Objective);
+    read_ = false;
+    hideAsked_ = false;
     startCoroutine(typeOut());
     if (Vo) Vo->play();
 }
 
+void ObjectiveDisplay::hideWhenRead() {
+    if (read_.get())
+        gameObject().setActive(false);
+    else
+        hideAsked_ = true;
+}
+
 engine::Coroutine ObjectiveDisplay::typeOut() {
     if (msgShow) msgShow->text.clear();
-    for (const std::string& letter : splitEnter) {
-        if (msgShow) msgShow->text += letter;
-        co_await engine::seconds(CharactorDelay);
-        if (!Vo && typingSound) typingSound->play();
+    // Letter i is due after i delays of game time spent typing, not after i waits: a frame longer
+    // than the delay shows every letter due by then, so the typing takes as long at any frame rate.
+    const std::size_t count = splitEnter.size();
+    std::size_t shown = 0, delays = 0;
+    double typing = 0;
+    for (;;) {
+        for (; shown < count && shown <= delays; ++shown)
+            if (msgShow) msgShow->text += splitEnter[shown];
+        if (delays >= count) break;
+        co_await engine::nextFrame();
+        typing += time().deltaTime;
+        const std::size_t passed =
+            CharactorDelay > 0 ? std::min(count, static_cast<std::size_t>(typing / CharactorDelay + 1e-6))
+                               : count;
+        if (passed > delays && !Vo && typingSound) typingSound->play();
+        delays = passed;
     }
+    if (count > 0) co_await engine::seconds(ReadSeconds);
+    read_ = true;
+    if (hideAsked_.get()) gameObject().setActive(false);
 }
 
 TRACKSIDE_COMPONENT(ObjectiveDisplay) {

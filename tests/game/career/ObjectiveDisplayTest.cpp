@@ -3,6 +3,7 @@
 #include "TracksideLevel.h"
 #include "engine/audio/AudioSource.h"
 #include "game/career/ObjectiveDisplay.h"
+#include "support/CaseName.h"
 
 namespace tracksidetest {
 namespace {
@@ -42,6 +43,42 @@ TEST_F(ObjectiveTyping, TypesOneLetterPerDelay) {
     run(1);
     EXPECT_EQ(objective->msgShow->text, "Go to the station");
 }
+
+TEST_F(ObjectiveTyping, TakesAsLongAtAFrameRateSlowerThanTheLetters) {
+    panel->setActive(true);
+    for (int frame = 0; frame < 6; ++frame) world.step(0.25f);  // 2.5 letters a frame
+    EXPECT_EQ(objective->msgShow->text, "Go to the statio");
+    world.step(0.25f);
+    EXPECT_EQ(objective->msgShow->text, "Go to the station");
+}
+
+// The level asks for the panel to go on its own timing; the 17 letters take 1.7 s to type.
+struct HideCase {
+    const char* name;
+    float askedAt;
+    float hiddenAt;  // 2 s after the typing ended, or at once once that has passed
+};
+
+class ObjectiveHiding : public ObjectiveTyping, public testing::WithParamInterface<HideCase> {};
+
+TEST_P(ObjectiveHiding, WaitsUntilTheObjectiveIsTypedOutAndReadable) {
+    const HideCase& c = GetParam();
+    panel->setActive(true);
+    run(c.askedAt);
+    objective->hideWhenRead();
+    EXPECT_EQ(panel->activeSelf(), c.hiddenAt > c.askedAt);
+    run(c.hiddenAt - c.askedAt - 0.05f);
+    EXPECT_EQ(panel->activeSelf(), c.hiddenAt > c.askedAt);
+    EXPECT_EQ(objective->msgShow->text, "Go to the station");
+    run(0.1f);
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(ObjectiveTyping, ObjectiveHiding,
+                         testing::Values(HideCase{"WhileTyping", 0.5f, 3.7f},
+                                         HideCase{"WhileReading", 2.5f, 3.7f},
+                                         HideCase{"OnceRead", 4.0f, 4.0f}),
+                         testsupport::caseName<HideCase>);
 
 TEST_F(ObjectiveTyping, ShowingAgainStartsOverAndHidingStops) {
     panel->setActive(true);
