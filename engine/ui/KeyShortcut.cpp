@@ -11,6 +11,7 @@
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiInput.h"
 
 namespace engine {
 
@@ -69,6 +70,17 @@ bool KeyShortcut::held(const Input& input) const {
 
 void KeyShortcut::update() {
     const bool down = held(require<Input>());
+    const bool wentDown = down && !heldBefore_.get();
+    heldBefore_ = down;
+    if (!down) waitForRelease_ = false;
+    if (const UiInput* ui = world().service<UiInput>(); ui && !ui->takesInput(gameObject())) {
+        // A panel holds the input: let go as a finger slid off would, so a button does not click,
+        // and leave a key that goes down meanwhile to the panel.
+        if (pressed_.get()) sendPointer(false, false);
+        if (wentDown) waitForRelease_ = true;
+        return;
+    }
+    if (waitForRelease_.get()) return;
     if (auto* slider = gameObject().getComponent<Slider>(); slider && step != 0) {
         if (down && slider->interactable && slider->isActiveAndEnabled())
             slider->setValue(slider->value() +
@@ -78,12 +90,13 @@ void KeyShortcut::update() {
     if (down != pressed_.get()) sendPointer(down);
 }
 
-void KeyShortcut::sendPointer(bool down) {
+void KeyShortcut::sendPointer(bool down, bool over) {
     pressed_ = down;
     PointerEvent event;
     if (auto* rect = gameObject().getComponent<RectTransform>()) event.position = rect->screenRect().center();
     event.pressPosition = event.position;
-    event.pressed = event.current = &gameObject();
+    event.pressed = &gameObject();
+    event.current = over ? &gameObject() : nullptr;
     // Collected first, as a real press does: a handler may switch off or destroy its neighbours.
     const Hook hook = down ? HookPointerDown : HookPointerUp;
     std::vector<Ref<Component>> receivers;

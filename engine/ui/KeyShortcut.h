@@ -3,7 +3,8 @@
 // on a Slider with a step, holding the key moves the value by step (a fraction of the range) per
 // second; on anything else (a Button, a hold-to-use control), the key going down presses the object
 // and the key coming up releases it over the same object, so a button clicks. A shortcut works only
-// while its control is shown and enabled. The window lists the active ones on its help overlay.
+// while its control is shown and enabled, and while no ModalPanel outside it holds the input. The
+// window lists the active ones on its help overlay.
 
 #include <string>
 #include <vector>
@@ -35,8 +36,11 @@ public:
 
 private:
     bool held(const class Input& input) const;
-    void sendPointer(bool down);
+    // A release not `over` the control is one away from it: a button does not click.
+    void sendPointer(bool down, bool over = true);
     Transient<bool> pressed_;
+    // The key went down while a panel held the input: it acts again once it has been let go.
+    Transient<bool> waitForRelease_, heldBefore_;
 };
 
 }  // namespace engine

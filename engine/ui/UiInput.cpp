@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/PhysicsPicker.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
@@ -42,6 +43,38 @@ std::optional<UiInput::Target> UiInput::pick(const Vec2& screen) const {
     return std::nullopt;
 }
 
+namespace {
+bool isInside(const GameObject* object, const GameObject& panel) {
+    for (; object; object = object->parent())
+        if (object == &panel) return true;
+    return false;
+}
+}  // namespace
+
+bool UiInput::takesInput(const GameObject& object) const {
+    const ModalPanel* holder = holder_.get();
+    return !holder || isInside(&object, holder->gameObject());
+}
+
+std::optional<UiInput::Target> UiInput::pickForPress(const Vec2& screen) const {
+    const ModalPanel* holder = holder_.get();
+    if (!holder) return pick(screen);
+    // Nothing outside the panel hears the press, not even the world behind an empty spot.
+    const auto hit = UiRaycaster::raycast(world_, screen);
+    if (!hit || !isInside(hit->element, holder->gameObject()) ||
+        (hit->handler && !isInside(hit->handler, holder->gameObject())))
+        return Target{};
+    return Target{hit->handler, hit->worldPoint};
+}
+
+void UiInput::open(ModalPanel& panel) {
+    panels_.push_back(&panel);
+}
+
+void UiInput::close(ModalPanel& panel) {
+    std::erase(panels_, &panel);
+}
+
 void UiInput::send(GameObject& object, PointerEvent& event, bool down) {
     const Hook hook = down ? HookPointerDown : HookPointerUp;
     // Collected first: a handler may switch off or destroy its neighbours.
@@ -59,8 +92,15 @@ void UiInput::send(GameObject& object, PointerEvent& event, bool down) {
 }
 
 void UiInput::beginFrame() {
+    holder_ = nullptr;
+    for (auto it = panels_.rbegin(); it != panels_.rend() && !holder_; ++it)
+        if ((*it)->holdsInput()) holder_ = *it;
     const Input* input = world_.service<Input>();
     if (!input) return;
+    if (ModalPanel* holder = holder_.get(); holder && input->keyDown(Key::Escape))
+        runGuarded(
+            "back failed", [&] { holder->back(); },
+            [&](const std::string& what) { world_.reportError(holder, what); });
     if (input->pointerUp()) {
         GameObject* pressed = pressed_.get();
         pressed_ = nullptr;
@@ -77,7 +117,7 @@ void UiInput::beginFrame() {
     }
     if (input->pointerDown()) {
         const Vec2 at = input->pointerPosition();
-        const auto target = pick(at);
+        const auto target = pickForPress(at);
         if (!target || !target->object) return;
         pressPosition_ = at;
         pointerId_ = input->primaryFingerId().value_or(Input::pointerFinger);

@@ -6,6 +6,8 @@
 // That object's components with an onPointerDown hook hear the press; the same object's
 // onPointerUp hooks hear the release, wherever it happens (PointerEvent::current says what is
 // under the pointer then), unless they were switched off or destroyed meanwhile.
+// While a ModalPanel holds the input (see ModalPanel.h), only presses on what lies inside it are
+// routed, and Esc runs its back().
 // Once a frame, after the late updates, every enabled RectTransform is brought in line with its
 // transform, from a list the rects keep up to date as they are enabled and disabled.
 
@@ -20,6 +22,7 @@
 namespace engine {
 
 class GameObject;
+class ModalPanel;
 class RectTransform;
 class World;
 struct PointerEvent;
@@ -39,6 +42,13 @@ public:
     void track(RectTransform& rect);
     void untrack(RectTransform& rect);
 
+    // ModalPanel's onEnable and onDisable: the last one open is the top-most.
+    void open(ModalPanel& panel);
+    void close(ModalPanel& panel);
+    // Whether input meant for the object acts this frame: no panel held the input when the frame
+    // began, or the object lies inside the one that did.
+    bool takesInput(const GameObject& object) const;
+
     void beginFrame() override;
     void afterLateUpdate() override;
 
@@ -48,6 +58,8 @@ private:
         Vec3 worldPoint{0, 0, 0};
     };
     std::optional<Target> pick(const Vec2& screen) const;
+    // pick() as the panel holding the input lets it through.
+    std::optional<Target> pickForPress(const Vec2& screen) const;
     void send(GameObject& object, PointerEvent& event, bool down);
 
     World& world_;
@@ -55,6 +67,8 @@ private:
     Vec2 pressPosition_{0, 0};
     int pointerId_ = 0;
     std::vector<RectTransform*> rects_;
+    std::vector<ModalPanel*> panels_;
+    Ref<ModalPanel> holder_;
     std::uint64_t layoutPass_ = 0;
 };
 

@@ -13,12 +13,24 @@ constexpr float settleSeconds = 1.5f;
 }  // namespace
 
 void HelpObject::onEnable() {
+    ModalPanel::onEnable();
     shownInFrame_ = require<engine::Input>().frame();
 }
 
 void HelpObject::update() {
     const auto& input = require<engine::Input>();
-    if (!input.pointerDown() || input.frame() == shownInFrame_.get()) return;
+    if (input.pointerDown() && input.frame() != shownInFrame_.get()) dismiss();
+}
+
+void HelpObject::back() {
+    dismiss();
+}
+
+bool HelpObject::holdsInput() const {
+    return world().time().timeScale() == 0;
+}
+
+void HelpObject::dismiss() {
     setTimeScale(1);
     gameObject().setActive(false);
     // The delayed call runs although the overlay is inactive by then.

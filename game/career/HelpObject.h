@@ -1,13 +1,15 @@
 #pragma once
-// A help overlay shown with the game paused: a tap anywhere resumes the game and closes it; a
-// follow-up overlay, when set, is shown 3 s of game time later with the game paused again.
+// A help overlay shown with the game paused: a tap anywhere, or Esc, resumes the game and closes
+// it; a follow-up overlay, when set, is shown 3 s of game time later with the game paused again.
+// While it has the game paused it holds the input (a ModalPanel): the controls under it do not
+// act. One shown with the game running points at a control the player may use at once.
 
 #include <cstdint>
 
-#include "engine/core/Component.h"
 #include "engine/core/ComponentDescription.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transient.h"
+#include "engine/ui/ModalPanel.h"
 
 namespace engine {
 class GameObject;
@@ -15,12 +17,15 @@ class GameObject;
 
 namespace game {
 
-class HelpObject : public engine::Component {
+class HelpObject : public engine::ModalPanel {
 public:
     engine::Ref<engine::GameObject> NextHelp;
 
     void onEnable() override;
     void update() override;
+    // Esc closes the overlay as a tap does.
+    void back() override;
+    bool holdsInput() const override;
 
     void nextHelp();
     void unscale();
@@ -32,6 +37,7 @@ protected:
     virtual bool pausesWithoutFollowUp() const { return false; }
 
 private:
+    void dismiss();
     void setTimeScale(float scale);
 
     // The input frame the overlay was shown in: a press of that frame was meant for something else

@@ -145,6 +145,34 @@ TEST_F(PlayerCameras, TheWheelZoomsTheOrbitCamera) {
     EXPECT_FLOAT_EQ(orbit->distance, 30);
 }
 
+// A help overlay shown the way a trackside volume shows it, with the game paused, holds the keys:
+// C changes no camera under it and Esc closes it without pausing over it. Then Esc pauses, and
+// under the pause panel only its own Esc (resume) acts.
+TEST_F(PlayerCameras, UnderAHelpOverlayOrThePausePanelOnlyThatPanelTakesKeys) {
+    ASSERT_NO_FATAL_FAILURE(drive(1));
+    game::GameManager& level = *game::GameManager::instance;
+    step(1);
+    world.time().setTimeScale(0);
+    level.CamHelp->setActive(true);
+    step(1);
+    press(engine::Key::C);
+    EXPECT_EQ(level.CurCamera, 0);
+    EXPECT_TRUE(level.CamHelp->activeSelf());
+    press(engine::Key::Escape);
+    EXPECT_FALSE(level.CamHelp->activeSelf());
+    EXPECT_FALSE(level.PausePanel->activeSelf());
+    EXPECT_EQ(world.time().timeScale(), 1);
+
+    press(engine::Key::Escape);
+    ASSERT_TRUE(level.PausePanel->activeSelf());
+    press(engine::Key::C);
+    EXPECT_EQ(level.CurCamera, 0);
+    press(engine::Key::Escape);
+    EXPECT_FALSE(level.PausePanel->activeSelf());
+    press(engine::Key::C);
+    EXPECT_EQ(level.CurCamera, 1) << "the driving controls take keys again";
+}
+
 // Without the turn slider the bot's train keeps right at level 2's switch, into the spot barricade.
 TEST_F(PlayerCameras, ACrashJoltsTheCameraThePlayerSees) {
     load(2);

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/ui/ScenePicker.h"
 #include "engine/ui/Text.h"
 #include "support/CaseName.h"
 
@@ -26,16 +25,6 @@ public:
     }
 };
 
-// Stands in for the physics picker: one world object covers the whole screen behind the UI.
-class WholeScreenPicker final : public ScenePicker {
-public:
-    GameObject* object = nullptr;
-    std::optional<Hit> pick(const Vec2&) const override {
-        if (!object) return std::nullopt;
-        return Hit{object, {1, 2, 3}};
-    }
-};
-
 class PointerRouting : public uitest::UiScene {
 protected:
     PointerRouting() {
@@ -49,7 +38,7 @@ protected:
         j.journal = &journal;
         return j;
     }
-    WholeScreenPicker picker;
+    uitest::WholeScreenPicker picker;
     std::vector<std::string> journal;
 };
 

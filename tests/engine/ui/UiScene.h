@@ -9,10 +9,21 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScenePicker.h"
 #include "engine/ui/UiInput.h"
 #include "support/StepFrames.h"
 
 namespace uitest {
+
+// Stands in for the physics picker: one world object covers the whole screen behind the UI.
+class WholeScreenPicker final : public engine::ScenePicker {
+public:
+    engine::GameObject* object = nullptr;
+    std::optional<Hit> pick(const engine::Vec2&) const override {
+        if (!object) return std::nullopt;
+        return Hit{object, {1, 2, 3}};
+    }
+};
 
 class UiScene : public testing::Test {
 protected:

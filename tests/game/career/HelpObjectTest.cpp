@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TracksideLevel.h"
+#include "engine/ui/UiInput.h"
 #include "game/career/HelpObject.h"
 #include "game/career/helpNext.h"
 
@@ -17,6 +18,12 @@ protected:
     void show(engine::Component& help) {
         world.time().setTimeScale(0);
         help.gameObject().setActive(true);
+    }
+    void pressEscape() {
+        input->pressKey(engine::Key::Escape);
+        run(1.0f / 60);
+        input->releaseKey(engine::Key::Escape);
+        run(1.0f / 60);
     }
     void tap() {
         input->pressPointer({10, 10});
@@ -57,6 +64,26 @@ TEST_F(HelpOverlay, FollowUpShowsThreeSecondsAfterTheTapWithTheGamePaused) {
     tap();
     EXPECT_EQ(timeScale(), 1);
     EXPECT_FALSE(second.gameObject().activeSelf());
+}
+
+TEST_F(HelpOverlay, EscClosesItAsATapDoesAndOnlyWhileItHasTheGamePaused) {
+    engine::UiInput::install(world);
+    auto& first = overlay<game::HelpObject>("First");
+    auto& second = overlay<game::HelpObject>("Second");
+    first.NextHelp = &second.gameObject();
+    first.gameObject().setActive(true);  // with the game running: a pointer at a control
+    run(0.1f);
+    pressEscape();
+    EXPECT_TRUE(first.gameObject().activeSelf()) << "Esc is not the hint's while the game runs";
+
+    world.time().setTimeScale(0);
+    run(1.0f / 60);
+    pressEscape();
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_FALSE(first.gameObject().activeSelf());
+    run(3.1f);
+    EXPECT_TRUE(second.gameObject().activeSelf()) << "the follow-up comes as after a tap";
+    EXPECT_EQ(timeScale(), 0);
 }
 
 // Shows an overlay from the physics step of a frame with a press, as a help volume does.
