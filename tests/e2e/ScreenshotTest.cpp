@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <tuple>
 
@@ -66,6 +68,66 @@ TEST(Screenshot, TheCareerSceneAtFrame300ShowsTheTrainUnderTheSky) {
             if (std::max({r, g, b}) < 100) ++trainPixels;
         }
     EXPECT_GT(trainPixels, 3000);
+}
+
+// The over-limit picture of the screenshots: career level 2 at 73 under a limit of 60, taken while
+// the limit board's flash is lit; then the same moment paused.
+class DrivingHud : public testing::Test {
+protected:
+    // Frame 2290 of the over-limit script, with `extra` script lines after its own.
+    Picture shot(const std::string& name, const std::string& extra = "") {
+        std::ifstream in(std::filesystem::path(TRACKSIDE_SOURCE_DIR) /
+                         "scripts/panels/GamePlayOverLimit.txt");
+        std::ofstream(data / (name + ".txt")) << in.rdbuf() << extra;
+        const std::string file = (data / (name + ".png")).string();
+        const auto run = runTrackside({"--scene", "GamePlay", "--set", "SelectedTrain=1", "--set",
+                                       "SelectedLevel=1", "--script", (data / (name + ".txt")).string(),
+                                       "--screenshot", file, "--frames", "2290", "--data-dir", data.str()});
+        if (run.output.find("no offscreen OpenGL") != std::string::npos) return {};
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return load(file);
+    }
+    // Pixels in the box (top-left origin) that pass the test.
+    template <class Test>
+    static int count(const Picture& p, int x0, int y0, int x1, int y1, Test test) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto [r, g, b] = p.at(x, y);
+                n += test(r, g, b);
+            }
+        return n;
+    }
+    static int brightest(const Picture& p, int x0, int y0, int x1, int y1) {
+        int most = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto [r, g, b] = p.at(x, y);
+                most = std::max(most, std::min({r, g, b}));
+            }
+        return most;
+    }
+    TempDir data;
+};
+
+TEST_F(DrivingHud, OverTheLimitTheSpeedIsRedAndTheLimitBoardLit) {
+    const Picture hud = shot("over");
+    if (hud.rgb.empty()) GTEST_SKIP() << "no EGL device to draw offscreen with";
+    const auto red = [](int r, int g, int b) { return r > 200 && g < 120 && b < 120; };
+    EXPECT_GT(count(hud, 480, 48, 640, 104, red), 100) << "the speed, 73, in red";
+    EXPECT_GT(count(hud, 650, 50, 790, 125, red), 5000) << "the limit board";
+}
+
+// The level number sits on a dark plate whatever the sky behind, and the pause panel's shade dims
+// it with the rest of the driving view.
+TEST_F(DrivingHud, TheLevelNumberIsOnAPlateAndDimmedUnderPause) {
+    const Picture driving = shot("driving");
+    if (driving.rgb.empty()) GTEST_SKIP() << "no EGL device to draw offscreen with";
+    const Picture paused = shot("paused", "@f2200 key press Escape\n");
+    const auto dark = [](int r, int g, int b) { return std::max({r, g, b}) < 140; };
+    EXPECT_GT(count(driving, 152, 10, 348, 50, dark), 196 * 40 / 2) << "mostly plate";
+    EXPECT_GT(brightest(driving, 152, 10, 348, 50), 220) << "white text";
+    EXPECT_LT(brightest(paused, 152, 10, 348, 50), 130) << "dimmed";
 }
 
 TEST(Screenshot, APathThatCannotBeWrittenIsReportedWithExit1) {
