@@ -19,6 +19,9 @@ const engine::Vec2 openingDrift{-0.05f, -0.1f};
 // After a crash the camera keeps turning slowly round the wreck.
 const engine::Vec2 crashDrift{-0.05f, 0};
 constexpr float openingFrames = 3;
+// The drifts are counted in frames of this rate, so they turn the camera as far in the same time at
+// any frame rate: the opening one lasts half a second, and lands the view where the level set it.
+constexpr float driftFrameRate = 60;
 // The lowest the camera may sink, above the level of what it and its target ride on (the rails).
 constexpr float trackClearance = 1;
 }  // namespace
@@ -33,28 +36,32 @@ void OrbitCamera::start() {
     if (auto* body = gameObject().getComponent<engine::Rigidbody>()) body->freezeRotation = true;
 }
 
-void OrbitCamera::readTurnInput() {
+float OrbitCamera::readTurnInput() {
+    const float driftFrames = time().deltaTime * driftFrameRate;
     if (FilmedLevel::instance && FilmedLevel::instance->crashed()) {
         DiffValue = crashDrift;
-    } else if (DummyTimer < openingFrames) {
-        // Counted per frame, not per second: the opening drift lasts 30 frames.
-        DummyTimer += 0.1f;
-        DiffValue = glm::mix(DiffValue, engine::Vec2(0), std::clamp(time().deltaTime * 0.8f, 0.0f, 1.0f));
-    } else {
-        const auto* input = world().service<engine::Input>();
-        DiffValue = input
-                        ? engine::Vec2(input->touchpadAxis("Touchpad", 0), input->touchpadAxis("Touchpad", 1))
-                        : engine::Vec2(0);
+        return driftFrames;
     }
+    if (DummyTimer < openingFrames) {
+        // The opening drift lasts 30 frames at 60 a second.
+        DummyTimer += 0.1f * driftFrames;
+        DiffValue = glm::mix(DiffValue, engine::Vec2(0), std::clamp(time().deltaTime * 0.8f, 0.0f, 1.0f));
+        return driftFrames;
+    }
+    // The touchpad's axes are this frame's own movement.
+    const auto* input = world().service<engine::Input>();
+    DiffValue = input ? engine::Vec2(input->touchpadAxis("Touchpad", 0), input->touchpadAxis("Touchpad", 1))
+                      : engine::Vec2(0);
+    return 1;
 }
 
 void OrbitCamera::lateUpdate() {
     // Paused (0) or in a tutorial's slow motion the camera stands still.
     if (world().time().timeScale() != 1) return;
-    readTurnInput();
+    const float weight = readTurnInput();
     if (target) {
-        x_.get() += DiffValue.x * xSpeed * distance * 0.05f;
-        y_.get() += DiffValue.y * ySpeed * distance * 0.05f;
+        x_.get() += DiffValue.x * xSpeed * distance * 0.05f * weight;
+        y_.get() += DiffValue.y * ySpeed * distance * 0.05f * weight;
     }
     y_ = ClampAngle(y_.get(), yMinLimit, yMaxLimit);
     if (!target) return;

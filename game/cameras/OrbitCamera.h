@@ -61,7 +61,8 @@ public:
     float pitch() const { return y_.get(); }
 
 private:
-    void readTurnInput();
+    // Sets DiffValue and says how many times over it applies this frame.
+    float readTurnInput();
     // The pitch past which the camera would sink under the rails at its distance.
     float railClearancePitch() const;
 

@@ -79,6 +79,19 @@ TEST_F(Orbit, DriftsForThirtyFramesThenSitsAtItsDistanceLookingAtTheTarget) {
     EXPECT_EQ(camera->yaw(), yaw);
 }
 
+// The opening drift is half a second long and turns the camera as far at any frame rate, so the
+// view it settles on is the one the level chose.
+TEST_F(Orbit, TheOpeningDriftEndsAtTheSameYawAtAnyFrameRate) {
+    frames(40);
+    const float at60 = camera->yaw();
+    EXPECT_LT(at60, -10);
+    for (const float fps : {30.0f, 20.0f, 12.0f}) {
+        camera->ResetCam();
+        for (int i = 0; i < fps; ++i) world.step(1 / fps);
+        EXPECT_NEAR(camera->yaw(), at60, std::abs(at60) * 0.06f) << fps << " frames a second";
+    }
+}
+
 TEST_F(Orbit, ANegativePitchLiftsItAboveItsTargetAndAPositiveOneLowersIt) {
     frames(1);
     // Within 23.6 degrees the camera at 5 m stays more than a metre above the rails.
