@@ -15,6 +15,10 @@ constexpr float settleSeconds = 1.5f;
 void HelpObject::onEnable() {
     ModalPanel::onEnable();
     shownInFrame_ = require<engine::Input>().frame();
+    // One help at a time: a hint still up from earlier (shown with the game running, so nothing
+    // took it away) would print its text under this one's.
+    for (HelpObject* other : world().findObjectsOfType<HelpObject>())
+        if (other != this && other->isActiveAndEnabled()) other->gameObject().setActive(false);
 }
 
 void HelpObject::update() {

@@ -2,7 +2,8 @@
 // A help overlay shown with the game paused: a tap anywhere, or Esc, resumes the game and closes
 // it; a follow-up overlay, when set, is shown 3 s of game time later with the game paused again.
 // While it has the game paused it holds the input (a ModalPanel): the controls under it do not
-// act. One shown with the game running points at a control the player may use at once.
+// act. One shown with the game running points at a control the player may use at once. Showing
+// one takes away any other still up.
 
 #include <cstdint>
 

@@ -86,6 +86,17 @@ TEST_F(HelpOverlay, EscClosesItAsATapDoesAndOnlyWhileItHasTheGamePaused) {
     EXPECT_EQ(timeScale(), 0);
 }
 
+TEST_F(HelpOverlay, ShowingOneTakesAwayAHintStillUp) {
+    auto& hint = overlay<game::HelpObject>("Hint");
+    auto& help = overlay<game::helpNext>("Help");
+    hint.gameObject().setActive(true);
+    run(1);
+    show(help);
+    EXPECT_FALSE(hint.gameObject().activeSelf());
+    EXPECT_TRUE(help.gameObject().activeSelf());
+    EXPECT_EQ(timeScale(), 0);
+}
+
 // Shows an overlay from the physics step of a frame with a press, as a help volume does.
 class ShowInFixedStep : public engine::Component {
 public:
