@@ -23,9 +23,9 @@
 #include "game/career/CareerBot.h"
 #include "game/career/GameManager.h"
 #include "game/career/HornZone.h"
+#include "game/career/TrainController.h"
 #include "game/rail/Signal.h"
 #include "game/rail/TrackCart.h"
-#include "game/career/TrainController.h"
 #include "game/shell/StoredKeys.h"
 #include "support/ShippedScene.h"
 
