@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/SettingsStore.h"
+#include "game/shell/UnsavedNotice.h"
 
 namespace app {
 
@@ -21,15 +22,36 @@ struct RunEnd {
     bool sawAwaitedLine = false;
 };
 
+// Headless, nobody sees the notice the screens show while progress is not being kept: the log
+// says it instead, once, from the frame it first holds.
+class UnsavedLine {
+public:
+    explicit UnsavedLine(engine::World& world)
+        : world_(world), store_(world.service<engine::SettingsStore>()) {}
+    void check() {
+        if (said_ || !store_ || store_->unsavedCause() == engine::StoreFailure::None) return;
+        world_.log().warning(game::unsavedNoticeText(store_->unsavedCause()));
+        said_ = true;
+    }
+
+private:
+    engine::World& world_;
+    const engine::SettingsStore* store_;
+    bool said_ = false;
+};
+
 // Steps frames until the limit, the awaited log line, or a quit request. The awaited line is
 // looked for before the quit, so a line logged in the frame that ends the run still counts.
 RunEnd stepFrames(engine::World& world, const Options& options) {
     const long long limit = options.frames.value_or(kDefaultFrameLimit);
     RunEnd end;
     std::size_t seenLines = 0;
+    UnsavedLine unsaved(world);
+    unsaved.check();
     while (end.frames < limit) {
         world.step(kHeadlessFrame);
         ++end.frames;
+        unsaved.check();
         if (!options.until.empty()) {
             const auto& lines = world.log().lines();
             for (; seenLines < lines.size() && !end.sawAwaitedLine; ++seenLines)

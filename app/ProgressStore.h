@@ -1,6 +1,7 @@
 #pragma once
 // The settings store a run plays on: settings.sqlite in the data directory, or, when that cannot
-// be opened at all, a store in memory that carries the reason, so the game still starts.
+// be opened at all, a store in memory that carries the reason, so the game still starts. The store
+// in memory starts from whatever can still be read of the file (a full disk leaves it readable).
 
 #include <filesystem>
 #include <memory>

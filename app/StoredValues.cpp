@@ -32,15 +32,15 @@ std::vector<std::string> applyStoredWrites(engine::SettingsStore& store,
                                            const std::vector<StoredWrite>& writes) {
     std::vector<std::string> failures;
     // A store in memory or one that can only be read is known not to keep them: none is tried.
-    const std::string& unsaved = store.unsavedReason();
-    for (const auto& w : writes) {
-        if (!unsaved.empty()) {
-            failures.push_back("cannot store \"" + w.key + "\": " + unsaved);
-            continue;
-        }
-        if (engine::StoreWrite result = write(store, w); !result.ok())
-            failures.push_back(std::move(result.error));
+    if (const std::string& unsaved = store.unsavedReason(); !unsaved.empty()) {
+        for (const auto& w : writes) failures.push_back("cannot store \"" + w.key + "\": " + unsaved);
+        return failures;
     }
+    // The values a run is asked to start from go in together: a run starts from all or none.
+    engine::StoreWrite result = store.transaction([&] {
+        for (const auto& w : writes) write(store, w);
+    });
+    if (!result.ok()) failures.push_back(std::move(result.error));
     return failures;
 }
 

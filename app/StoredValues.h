@@ -12,8 +12,9 @@ class SettingsStore;
 
 namespace app {
 
-// Writes each value with its type. Returns one line per value that did not commit, naming the
-// key and why; a store that is not saving (see SettingsStore::unsavedReason) commits nothing.
+// Writes every value with its type, in one transaction. Returns what did not commit: one line
+// naming the keys and why, or, for a store that is not saving (see SettingsStore::unsavedReason),
+// which tries nothing, one line per key.
 std::vector<std::string> applyStoredWrites(engine::SettingsStore& store,
                                            const std::vector<StoredWrite>& writes);
 // "coins = 100 (int)", "Skybox = \"Day\" (string)", or "coins: missing".

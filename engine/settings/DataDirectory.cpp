@@ -36,7 +36,8 @@ DataDirectory locateDataDirectory(std::string_view override, const EnvironmentLo
     if (!chosen)
         return {
             {},
-            "no data directory: neither XDG_DATA_HOME nor HOME is set to an absolute path; use --data-dir"};
+            "no data directory: neither XDG_DATA_HOME nor HOME is set to an absolute path; use --data-dir",
+            StoreFailure::DiskError};
     return {*chosen, {}};
 }
 
@@ -46,9 +47,12 @@ DataDirectory resolveDataDirectory(std::string_view override, const EnvironmentL
     const fs::path& path = located.path;
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (ec) return {path, "cannot create data directory " + path.string() + ": " + ec.message()};
+    if (ec)
+        return {path, "cannot create data directory " + path.string() + ": " + ec.message(),
+                failureOfErrno(ec.value())};
     if (!fs::is_directory(path, ec))
-        return {path, "data directory " + path.string() + " exists but is not a directory"};
+        return {path, "data directory " + path.string() + " exists but is not a directory",
+                StoreFailure::DiskError};
     return {path, {}};
 }
 

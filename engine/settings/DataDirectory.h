@@ -8,11 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/settings/StoreFailure.h"
+
 namespace engine {
 
 struct DataDirectory {
     std::filesystem::path path;
-    std::string error;  // empty when `path` is a usable folder
+    std::string error;                        // empty when `path` is a usable folder
+    StoreFailure cause = StoreFailure::None;  // the error in a kind the player is told
     bool ok() const { return error.empty(); }
 };
 

@@ -7,6 +7,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -39,6 +41,7 @@ const char* const createTable =
 const std::vector<std::vector<std::string>> expectedColumns = {
     {"key", "TEXT", "1"}, {"type", "TEXT", "0"}, {"value", "", "0"}};
 const char* const selectSql = "SELECT type, value FROM settings WHERE key = ?1";
+const char* const allSql = "SELECT key, type, value FROM settings";
 const char* const upsertSql =
     "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
@@ -46,15 +49,17 @@ const char* const upsertSql =
 // Broken: the file itself is unusable and goes aside. Failed: something around it is wrong
 // (permissions, a full disk, a lock held too long), so the file is left alone and open fails.
 enum class Outcome { Usable, Broken, Failed };
-// ReadOnly: only to look at the values; nothing is created or changed.
-enum class Access { ReadWrite, ReadOnly };
+// ReadOnly: only to look at the values; nothing is created or changed. AsItLies: the same, reading
+// the file alone, as SQLite does for a file that nothing writes (it ignores any -wal beside it).
+enum class Access { ReadWrite, ReadOnly, AsItLies };
 enum class Schema { Present, Missing };
 
 struct Attempt {
     Outcome outcome = Outcome::Usable;
     std::string reason;
     Connection connection;
-    int code = SQLITE_OK;   // SQLite's primary result code when SQLite reported the problem
+    int code = SQLITE_OK;  // SQLite's primary result code when SQLite reported the problem
+    StoreFailure cause = StoreFailure::DiskError;
     bool readOnly = false;  // SQLite could open the file only for reading
     Schema schema = Schema::Missing;
 };
@@ -63,12 +68,37 @@ Attempt problem(Outcome outcome, std::string reason) {
     return {outcome, std::move(reason), nullptr};
 }
 
+// What SQLite's result code `rc` means for the player, with SQLite's words for the log. Behind
+// "disk I/O error" the system's error tells a full disk or a read-only one; SQLite keeps the last
+// one it saw, which after a failed open may be some later look around, so only those two kinds
+// are believed.
+StoreProblem sqliteFailure(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    StoreProblem problem{StoreFailure::DiskError, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+    if (primary == SQLITE_FULL) {
+        problem.cause = StoreFailure::DiskFull;
+    } else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        problem.cause = StoreFailure::Busy;
+    } else if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH) {
+        problem.cause = StoreFailure::ReadOnly;
+    } else if ((primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) && db) {
+        const int systemError = sqlite3_system_errno(db);
+        problem.cause = failureOfErrno(systemError);
+        if (problem.cause != StoreFailure::DiskError)
+            problem.detail += std::string(": ") + std::strerror(systemError);
+    }
+    return problem;
+}
+
 Attempt sqliteProblem(sqlite3* db, int rc) {
     const int primary = rc & 0xff;
     const bool broken = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN;
+    const StoreProblem failure = sqliteFailure(db, rc);
+    // A damaged file is not the player's disk: only what went wrong around a good one has a cause.
     Attempt attempt =
-        problem(broken ? Outcome::Broken : Outcome::Failed, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        problem(broken ? Outcome::Broken : Outcome::Failed, broken ? failure.detail : failure.text());
     attempt.code = primary;
+    attempt.cause = failure.cause;
     return attempt;
 }
 
@@ -174,23 +204,74 @@ std::optional<Attempt> checkPlace(const fs::path& file) {
 
 constexpr int busyTimeoutMs = 5000;
 
-// The run of statements that makes a fresh file the store. Inside one transaction, so a second
-// copy of the game opening the same new file waits for it instead of seeing half of it.
-std::optional<Attempt> createSchema(sqlite3* db) {
-    for (const char* sql : {"BEGIN IMMEDIATE", createTable, "COMMIT"}) {
+std::optional<Attempt> useWriteAheadLog(sqlite3* db) {
+    int step = SQLITE_OK;
+    const auto mode = query(db, "PRAGMA journal_mode=WAL", step);
+    if (step != SQLITE_OK) return sqliteProblem(db, step);
+    if (mode != std::vector<std::vector<std::string>>{{"wal"}})
+        return problem(Outcome::Failed,
+                       "cannot use write-ahead logging (journal mode is " + joined(mode) + ")");
+    return std::nullopt;
+}
+
+// Syncs a file or folder to the disk; false, with errno set, when it cannot be.
+bool syncToDisk(const fs::path& path, int openFlags) {
+    const int fd = ::open(path.c_str(), openFlags | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
+// Makes a file that holds nothing yet the store: the table, then write-ahead logging. The file has
+// nothing to lose yet, so these two steps skip SQLite's syncs (its journal still undoes a step that
+// a killed copy left half done) and the file and its folder are synced once after them, before
+// any value can go into a log that relies on them (four syncs fewer on a first launch).
+// The table is made in one transaction, so a second copy opening the same new file waits for it
+// instead of seeing half of it.
+std::optional<Attempt> createStore(sqlite3* db, const fs::path& file) {
+    for (const char* sql : {"PRAGMA synchronous=OFF", "BEGIN IMMEDIATE", createTable, "COMMIT"}) {
         int step = SQLITE_OK;
         query(db, sql, step);
         if (step != SQLITE_OK) return sqliteProblem(db, step);
     }
+    if (auto failed = useWriteAheadLog(db)) return failed;
+    if (!syncToDisk(file, O_RDONLY) || !syncToDisk(file.parent_path(), O_RDONLY | O_DIRECTORY)) {
+        const int error = errno;
+        const StoreProblem failure{failureOfErrno(error),
+                                   "cannot sync it: " + std::string(std::strerror(error))};
+        Attempt attempt = problem(Outcome::Failed, failure.text());
+        attempt.cause = failure.cause;
+        return attempt;
+    }
     return std::nullopt;
+}
+
+// The file as a URI that asks SQLite to read it as it lies on disk.
+std::string asItLies(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(file).string()) {
+        // A URI's own marks in a folder's name are written as %xx.
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 Attempt openAndCheck(const fs::path& file, Access access) {
     if (auto wrong = checkPlace(file)) return std::move(*wrong);
     sqlite3* raw = nullptr;
-    const int flags =
-        access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                  : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const std::string name = access == Access::AsItLies ? asItLies(file) : file.string();
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Connection connection(raw);
     if (rc != SQLITE_OK) return sqliteProblem(raw, rc);
     // Until the file is known to be good, closing must not change it: no checkpoint into it, and
@@ -218,18 +299,16 @@ Attempt openAndCheck(const fs::path& file, Access access) {
         return attempt;
     }
 
-    const auto mode = query(raw, "PRAGMA journal_mode=WAL", step);
-    if (step != SQLITE_OK) return sqliteProblem(raw, step);
-    if (mode != std::vector<std::vector<std::string>>{{"wal"}})
-        return problem(Outcome::Failed,
-                       "cannot use write-ahead logging (journal mode is " + joined(mode) + ")");
+    if (schema == Schema::Missing) {
+        if (auto failed = createStore(raw, file)) return std::move(*failed);
+    } else if (auto failed = useWriteAheadLog(raw)) {
+        return std::move(*failed);
+    }
     // FULL syncs the log at every commit, so a value survives power loss, not just a killed
     // process (which NORMAL already survives). Writes come from player actions, a few per
     // scene, so the cost of one sync each goes unnoticed.
     query(raw, "PRAGMA synchronous=FULL", step);
     if (step != SQLITE_OK) return sqliteProblem(raw, step);
-    if (schema == Schema::Missing)
-        if (auto failed = createSchema(raw)) return std::move(*failed);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     Attempt attempt{Outcome::Usable, {}, std::move(connection)};
     attempt.schema = Schema::Present;
@@ -336,16 +415,29 @@ private:
     sqlite3_stmt* statement_;
 };
 
+// Runs a statement that returns no rows.
+std::optional<StoreProblem> run(sqlite3* db, const Statement& statement) {
+    const StatementUse use(statement.get());
+    const int rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_DONE) return std::nullopt;
+    return sqliteFailure(db, rc);
+}
+
 }  // namespace
 
 struct SqliteSettings::Database {
     Connection connection;  // declared first: closed after the statements are finalized
     Statement select;
     Statement upsert;
+    Statement all;
+    Statement begin;
+    Statement commit;
+    Statement rollback;
 };
 
 SqliteSettings::SqliteSettings(fs::path file, Log& log, std::unique_ptr<Database> database, bool readOnly)
-    : SettingsStore(readOnly ? "settings store " + file.string() + " can only be read" : std::string()),
+    : SettingsStore(&log, readOnly ? "settings store " + file.string() + " can only be read" : std::string(),
+                    readOnly ? StoreFailure::ReadOnly : StoreFailure::None),
       file_(std::move(file)),
       log_(log),
       database_(std::move(database)),
@@ -363,17 +455,20 @@ SqliteOpenResult SqliteSettings::open(const fs::path& dataDirectory, Log& log, W
         attempt.connection.reset();
         const MovedAside moved = moveAside(file, clock ? clock() : wallClockNow());
         if (!moved.ok())
-            return {nullptr, "settings store " + file.string() + " is unusable (" + attempt.reason +
-                                 ") and could not be moved aside: " + moved.error};
+            return {nullptr,
+                    "settings store " + file.string() + " is unusable (" + attempt.reason +
+                        ") and could not be moved aside: " + moved.error,
+                    StoreFailure::DiskError};
         log.warning("settings store " + file.string() + " was unusable (" + attempt.reason +
                     "); moved it to " + moved.target.string() + " and started with fresh settings");
         attempt = tryOpen(file, Access::ReadWrite);
     }
-    const auto cannotOpen = [&](const std::string& reason) -> SqliteOpenResult {
-        return {nullptr, "cannot open settings store " + file.string() + ": " + reason};
+    const auto cannotOpen = [&](const std::string& reason, StoreFailure cause) -> SqliteOpenResult {
+        return {nullptr, "cannot open settings store " + file.string() + ": " + reason, cause};
     };
-    if (attempt.outcome != Outcome::Usable) return cannotOpen(attempt.reason);
-    if (attempt.schema == Schema::Missing) return cannotOpen("it can only be read and holds no settings");
+    if (attempt.outcome != Outcome::Usable) return cannotOpen(attempt.reason, attempt.cause);
+    if (attempt.schema == Schema::Missing)
+        return cannotOpen("it can only be read and holds no settings", StoreFailure::ReadOnly);
     // An empty file is what a crash while the store was first made leaves, or a truncation.
     if (wasEmpty)
         log.warning("settings store " + file.string() + " was an empty file; started with fresh settings");
@@ -383,15 +478,32 @@ SqliteOpenResult SqliteSettings::open(const fs::path& dataDirectory, Log& log, W
     return prepare(file, log, std::move(database), attempt.readOnly);
 }
 
+namespace {
+
+// A log that holds nothing: what it would say, its file says for itself.
+bool emptyOrMissing(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    return ec || size == 0;
+}
+
+}  // namespace
+
 SqliteOpenResult SqliteSettings::openForReading(const fs::path& dataDirectory, Log& log) {
     const fs::path file = dataDirectory / fileName;
     const OpeningLock lock(dataDirectory);
     std::error_code ec;
-    SqliteOpenResult absent{nullptr, {}, true};
+    SqliteOpenResult absent{nullptr, {}, StoreFailure::None, true};
     if (fs::symlink_status(file, ec).type() == fs::file_type::not_found) return absent;
     Attempt attempt = tryOpen(file, Access::ReadOnly);
+    // Reading a store in write-ahead-log mode needs room for its index beside it, which a full disk
+    // does not have. With nothing in the log the file holds every value, and is read as it lies.
+    if (attempt.outcome == Outcome::Failed && attempt.cause == StoreFailure::DiskFull &&
+        emptyOrMissing(file.string() + "-wal"))
+        attempt = tryOpen(file, Access::AsItLies);
     if (attempt.outcome != Outcome::Usable)
-        return {nullptr, "cannot read settings store " + file.string() + ": " + attempt.reason};
+        return {nullptr, "cannot read settings store " + file.string() + ": " + attempt.reason,
+                attempt.cause};
     if (attempt.schema == Schema::Missing) return absent;
     auto database = std::make_unique<Database>();
     database->connection = std::move(attempt.connection);
@@ -400,15 +512,21 @@ SqliteOpenResult SqliteSettings::openForReading(const fs::path& dataDirectory, L
 
 SqliteOpenResult SqliteSettings::prepare(const fs::path& file, Log& log, std::unique_ptr<Database> database,
                                          bool readOnly) {
-    for (auto [sql, statement] :
-         {std::pair{selectSql, &database->select}, std::pair{upsertSql, &database->upsert}}) {
+    const std::pair<const char*, Statement*> statements[] = {
+        {selectSql, &database->select}, {upsertSql, &database->upsert},
+        {allSql, &database->all},       {"BEGIN IMMEDIATE", &database->begin},
+        {"COMMIT", &database->commit},  {"ROLLBACK", &database->rollback},
+    };
+    for (auto [sql, statement] : statements) {
         sqlite3_stmt* raw = nullptr;
         const int rc =
             sqlite3_prepare_v3(database->connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
         statement->reset(raw);
         if (rc != SQLITE_OK)
-            return {nullptr, "cannot open settings store " + file.string() + ": " +
-                                 sqlite3_errmsg(database->connection.get())};
+            return {nullptr,
+                    "cannot open settings store " + file.string() + ": " +
+                        sqlite3_errmsg(database->connection.get()),
+                    StoreFailure::DiskError};
     }
     std::unique_ptr<SqliteSettings> store(new SqliteSettings(file, log, std::move(database), readOnly));
     store->warnAboutUnreadableRows();
@@ -416,17 +534,28 @@ SqliteOpenResult SqliteSettings::prepare(const fs::path& file, Log& log, std::un
 }
 
 void SqliteSettings::warnAboutUnreadableRows() const {
-    sqlite3_stmt* raw = nullptr;
-    sqlite3_prepare_v2(database_->connection.get(), "SELECT key, type, value FROM settings", -1, &raw,
-                       nullptr);
-    const Statement all(raw);
-    while (sqlite3_step(raw) == SQLITE_ROW) {
-        if (decode(raw, 1)) continue;
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+    sqlite3_stmt* all = database_->all.get();
+    const StatementUse use(all);
+    while (sqlite3_step(all) == SQLITE_ROW) {
+        if (decode(all, 1)) continue;
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(all, 1));
         log_.warning("settings store " + file_.string() + ": key \"" + (key ? key : "") + "\" is stored as " +
                      (type ? type : "") + " but its value is not one; it reads as missing");
     }
+}
+
+MemorySettings::Values SqliteSettings::values() const {
+    MemorySettings::Values values;
+    sqlite3_stmt* all = database_->all.get();
+    const StatementUse use(all);
+    while (sqlite3_step(all) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+        const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(all, 0));
+        if (auto value = decode(all, 1))
+            values.insert_or_assign(std::string(key ? key : "", bytes), std::move(*value));
+    }
+    return values;
 }
 
 std::optional<StoredValue> SqliteSettings::get(std::string_view key) const {
@@ -441,24 +570,39 @@ std::optional<StoredValue> SqliteSettings::get(std::string_view key) const {
     return std::nullopt;
 }
 
-StoreWrite SqliteSettings::write(std::string_view key, const StoredValue& value) {
-    if (readOnly_) return failed(SQLITE_READONLY, key, "the file can only be read");
+// A store that can only be read takes no lock: nothing it could write needs one.
+std::optional<StoreProblem> SqliteSettings::begin() {
+    if (readOnly_) return std::nullopt;
+    return run(database_->connection.get(), database_->begin);
+}
+
+std::optional<StoreProblem> SqliteSettings::put(std::string_view key, const StoredValue& value) {
+    if (readOnly_) return StoreProblem{StoreFailure::ReadOnly, "the file can only be read"};
     sqlite3_stmt* upsert = database_->upsert.get();
     const StatementUse use(upsert);
     bindText(upsert, 1, key);
     sqlite3_bind_text(upsert, 2, storedTypeName(value), -1, SQLITE_STATIC);
     bindValue(upsert, 3, value);
-    if (sqlite3_step(upsert) == SQLITE_DONE) return {};
-    sqlite3* db = database_->connection.get();
-    return failed(sqlite3_extended_errcode(db), key, sqlite3_errmsg(db));
+    const int rc = sqlite3_step(upsert);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    return sqliteFailure(database_->connection.get(), rc);
 }
 
-StoreWrite SqliteSettings::failed(int cause, std::string_view key, const std::string& reason) {
-    StoreWrite result{"cannot store \"" + std::string(key) + "\" in settings store " + file_.string() + ": " +
-                      reason};
-    // A full disk fails every write the same way: one line says so, failedWrites() says how often.
-    if (loggedCauses_.insert(cause).second) log_.error(result.error);
-    return result;
+std::optional<StoreProblem> SqliteSettings::commit() {
+    auto failed = run(database_->connection.get(), database_->commit);
+    // SQLite ends the transaction itself after some failures (a full disk, an I/O error) and keeps
+    // it open after others; either way nothing of it is kept.
+    if (failed) rollback();
+    return failed;
+}
+
+void SqliteSettings::rollback() {
+    if (sqlite3_get_autocommit(database_->connection.get())) return;
+    run(database_->connection.get(), database_->rollback);
+}
+
+std::string SqliteSettings::place() const {
+    return "settings store " + file_.string();
 }
 
 }  // namespace engine

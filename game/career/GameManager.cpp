@@ -572,10 +572,14 @@ void GameManager::Next() {
     engine::SettingsStore& settings = store();
     // The level after the one played: a stored level that fell back to 0 goes on to 1.
     const int level = SelLevel + 1;
-    settings.setInt(keys::SelectedLevel, level > lastLevel ? 0 : level);
-    const int unlocked = addInt(settings, keys::LevelsUnlocked, 1);
-    addInt(settings, keys::Coins, 100);
-    if (unlocked > lastLevel) settings.setInt(keys::LevelsUnlocked, lastLevel);
+    // One transaction, so the level's coins and the unlock are kept together or not at all. The
+    // next level starts either way; its panels then say that progress is not being saved.
+    settings.transaction([&] {
+        settings.setInt(keys::SelectedLevel, level > lastLevel ? 0 : level);
+        const int unlocked = addInt(settings, keys::LevelsUnlocked, 1);
+        addInt(settings, keys::Coins, 100);
+        if (unlocked > lastLevel) settings.setInt(keys::LevelsUnlocked, lastLevel);
+    });
     require<engine::SceneManager>().loadScene(scenes::GamePlay);
 }
 
@@ -586,9 +590,12 @@ void GameManager::RateUs() {
 void GameManager::TrafficMode() {
     LevelSelection::CurrentTrafficLevel = 0;
     engine::SettingsStore& settings = store();
-    settings.setString(keys::Skybox, modes::Traffic);
-    settings.setInt(keys::Mode(modes::Traffic), 1);
-    settings.setInt(keys::CheckInSec, 1);
+    // The mode opens with all three keys or none: a half-open mode would offer the panel again.
+    settings.transaction([&] {
+        settings.setString(keys::Skybox, modes::Traffic);
+        settings.setInt(keys::Mode(modes::Traffic), 1);
+        settings.setInt(keys::CheckInSec, 1);
+    });
     setActive(LoadingPanel_Traffic, true);
 }
 

@@ -29,6 +29,7 @@ void ItemShop::openShop(void (*writeDefaults)(engine::SettingsStore&)) {
 }
 
 void ItemShop::refresh() {
+    if (NotBought) NotBought->gameObject().setActive(false);
     setActive(RopeObj, true);
     if (MoneyAvail) MoneyAvail->text = std::to_string(storeOf(*this).getInt(keys::TotalMoney));
     showOnly(AllCars, CurIndex - 1);
@@ -65,18 +66,34 @@ bool ItemShop::owned(int n) const {
 }
 
 void ItemShop::buy() {
-    // Hidden for an owned item anyway; a stray press must not charge twice.
-    if (owned(CurIndex)) return;
     const int* cost = price();
     if (!cost) return;
     engine::SettingsStore& store = storeOf(*this);
-    if (store.getInt(keys::TotalMoney) < *cost) {
+    enum class Sale { Sold, AlreadyOwned, TooPoor } sale = Sale::Sold;
+    // Read and paid in one transaction: another copy of the game on the same save may have spent
+    // the balance or bought the item since the page showed them.
+    const engine::StoreWrite paid = store.transaction([&] {
+        // Hidden for an owned item anyway; a stray press must not charge twice.
+        if (owned(CurIndex)) {
+            sale = Sale::AlreadyOwned;
+        } else if (store.getInt(keys::TotalMoney) < *cost) {
+            sale = Sale::TooPoor;
+        } else {
+            addInt(store, keys::TotalMoney, -*cost);
+            store.setString(ownedKey(CurIndex), "true");
+        }
+    });
+    if (sale == Sale::TooPoor) {
         if (MenuManager::instance) MenuManager::instance->ShowMenu(NotEnoughMoney);
         return;
     }
-    addInt(store, keys::TotalMoney, -*cost);
-    store.setString(ownedKey(CurIndex), "true");
     refresh();
+    // Nothing was paid and nothing granted; the page says so beside the item.
+    if (!paid.ok() && NotBought) {
+        NotBought->text =
+            "Not bought: " + std::string(engine::playerWords(paid.cause)) + ". Nothing was paid.";
+        NotBought->gameObject().setActive(true);
+    }
 }
 
 void ItemShop::play() {
@@ -86,7 +103,9 @@ void ItemShop::play() {
 
 void ItemShop::unlockFirstFive() {
     engine::SettingsStore& store = storeOf(*this);
-    for (int n = 1; n <= 5; ++n) store.setString(ownedKey(n), "true");
+    store.transaction([&] {
+        for (int n = 1; n <= 5; ++n) store.setString(ownedKey(n), "true");
+    });
     refresh();
 }
 

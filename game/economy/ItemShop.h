@@ -31,6 +31,8 @@ public:
     engine::Ref<engine::GameObject> Lock;
     engine::Ref<engine::GameObject> Fshare;
     engine::Ref<engine::GameObject> RopeObj;
+    // Says on the page that a purchase could not be stored, so nothing was bought.
+    engine::Ref<engine::Text> NotBought;
 
     // Next (true) or previous (false), held to the items the shop has.
     void UpdateIndex(bool inc);
@@ -44,7 +46,8 @@ protected:
     void openShop(void (*writeDefaults)(engine::SettingsStore&));
     // Shows the item on show with its price row and buttons.
     void refresh();
-    // Buys the item on show; too little money shows the menu's page 3 instead.
+    // Buys the item on show, paying and granting in one transaction; too little money shows the
+    // menu's page 3 instead, and a purchase that could not be stored shows NotBought.
     void buy();
     bool owned(int n) const;
     // Stores the choice and loads "Loading".
@@ -82,8 +85,12 @@ void describeItemShop(engine::TypeBuilder<T>& t) {
     t.field("Lock", &ItemShop::Lock);
     t.field("Fshare", &ItemShop::Fshare);
     t.field("RopeObj", &ItemShop::RopeObj);
+    t.field("NotBought", &ItemShop::NotBought);
     t.op("UpdateIndex", &ItemShop::UpdateIndex);
     t.op("ShareToUnlock", &ItemShop::ShareToUnlock);
+    t.rule([](const ItemShop& s, engine::RuleReport& r) {
+        if (!s.NotBought) r.fail("NotBought", "must name the label that says a purchase could not be stored");
+    });
 }
 
 }  // namespace game

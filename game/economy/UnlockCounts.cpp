@@ -9,10 +9,13 @@ int storedUnlockCount(const engine::SettingsStore& store, std::string_view key, 
 }
 
 std::optional<int> advanceModeLevel(engine::SettingsStore& store, std::string_view countKey, int current) {
-    const int stored = store.getInt(countKey);
-    if (current > stored || current >= ModeLastLevel || current < 0) return std::nullopt;
-    const int next = current + 1;
-    if (current >= stored - 1) store.setInt(countKey, std::max(stored, next));
+    std::optional<int> next;
+    store.transaction([&] {
+        const int stored = store.getInt(countKey);
+        if (current > stored || current >= ModeLastLevel || current < 0) return;
+        next = current + 1;
+        if (current >= stored - 1) store.setInt(countKey, std::max(stored, *next));
+    });
     return next;
 }
 

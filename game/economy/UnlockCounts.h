@@ -23,7 +23,8 @@ int storedUnlockCount(const engine::SettingsStore& store, std::string_view key, 
 // Next on a finished traffic or junction level `current` (from 0): the level to play next, or
 // nothing when the player goes back to the main menu (past the last level, or past the levels
 // offered). Finishing the last level offered, or the one after it, offers the next one; the stored
-// count never falls, so replaying an earlier level leaves it where the player had reached.
+// count never falls, so replaying an earlier level leaves it where the player had reached. The
+// count is read and written back in one transaction (or within the caller's, with the rest of a Next).
 std::optional<int> advanceModeLevel(engine::SettingsStore& store, std::string_view countKey, int current);
 
 }  // namespace game

@@ -54,9 +54,11 @@ void LoadingProfile::showAvatar() {
 
 void LoadingProfile::AcceptButton() {
     engine::SettingsStore& store = storeOf(*this);
-    store.setString(keys::AvatarName, name ? name->text : std::string());
-    store.setInt(keys::AvatarSelected, 1);
-    store.setInt(keys::GDPRConsentAd, 1);
+    store.transaction([&] {
+        store.setString(keys::AvatarName, name ? name->text : std::string());
+        store.setInt(keys::AvatarSelected, 1);
+        store.setInt(keys::GDPRConsentAd, 1);
+    });
     if (Loading) Loading->setActive(true);
 }
 

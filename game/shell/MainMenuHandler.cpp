@@ -39,8 +39,13 @@ void MainMenuHandler::awake() {
 void MainMenuHandler::start() {
     if (mainScenelivecamera) mainScenelivecamera->setActive(true);
     engine::SettingsStore& store = storeOf(*this);
-    if (store.getInt(keys::ModeSelection) != 1) return;
-    store.setInt(keys::ModeSelection, 0);
+    bool obey = false;
+    // Read and cleared together: the request is obeyed once, by one main menu.
+    store.transaction([&] {
+        obey = store.getInt(keys::ModeSelection) == 1;
+        if (obey) store.setInt(keys::ModeSelection, 0);
+    });
+    if (!obey) return;
     if (MainMenuCanvas) MainMenuCanvas->setActive(false);
     if (Modeselection) Modeselection->setActive(true);
     if (bk) bk->setActive(true);

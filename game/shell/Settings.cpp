@@ -44,9 +44,13 @@ void Settings::toggle(const engine::Ref<engine::Image>& button, const std::vecto
 
 void Settings::UpdateAudioSettings() {
     engine::SettingsStore& store = storeOf(*this);
-    if (SoundSlider) store.setFloat(keys::Sound, SoundSlider->value());
-    if (MusicSlider) store.setFloat(keys::Music, MusicSlider->value());
-    require<engine::Audio>().setMasterVolume(store.getFloat(keys::Music));
+    store.transaction([&] {
+        if (SoundSlider) store.setFloat(keys::Sound, SoundSlider->value());
+        if (MusicSlider) store.setFloat(keys::Music, MusicSlider->value());
+    });
+    // The slider's value is what was stored, and what the player hears even when it could not be.
+    require<engine::Audio>().setMasterVolume(MusicSlider ? MusicSlider->value()
+                                                         : store.getFloat(keys::Music));
 }
 
 TRACKSIDE_COMPONENT(Settings) {

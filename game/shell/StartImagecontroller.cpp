@@ -28,11 +28,12 @@ void StartImagecontroller::onEnable() {
 void StartImagecontroller::On_AgreeButton() {
     engine::SettingsStore& store = storeOf(*this);
     // The starting coins come with the first acceptance only; a second press of the same notice
-    // (a double tap) must not reset a wallet.
-    if (store.getInt(keys::PP) == 0) {
+    // (a double tap, or a second copy of the game) must not reset a wallet.
+    store.transaction([&] {
+        if (store.getInt(keys::PP) != 0) return;
         store.setInt(keys::PP, 1);
         store.setInt(keys::Coins, 100);
-    }
+    });
     showLogo();
     invoke(6, [this] { TitleStep(); });
 }

@@ -66,63 +66,83 @@ void defaultFloat(engine::SettingsStore& store, std::string_view key, float valu
 }  // namespace
 
 void writeLevelSelectionDefaults(engine::SettingsStore& store) {
-    for (std::string_view key : {keys::LevelsUnlocked, keys::LevelsUnlocked1, keys::LevelsUnlocked2,
-                                 keys::LevelsUnlocked3, keys::LevelsUnlockedJunction})
-        defaultInt(store, key, 1);
+    store.transaction([&] {
+        for (std::string_view key : {keys::LevelsUnlocked, keys::LevelsUnlocked1, keys::LevelsUnlocked2,
+                                     keys::LevelsUnlocked3, keys::LevelsUnlockedJunction})
+            defaultInt(store, key, 1);
+    });
 }
 
 void writeLevelButtonDefaults(engine::SettingsStore& store) {
-    defaultInt(store, keys::LevelsUnlocked, 1);
+    store.transaction([&] { defaultInt(store, keys::LevelsUnlocked, 1); });
 }
 
 void writeAudioDefaults(engine::SettingsStore& store) {
-    defaultFloat(store, keys::Music, 1.0f);
-    defaultFloat(store, keys::Sound, 1.0f);
+    store.transaction([&] {
+        defaultFloat(store, keys::Music, 1.0f);
+        defaultFloat(store, keys::Sound, 1.0f);
+    });
 }
 
 void writeTrainSelectionDefaults(engine::SettingsStore& store) {
-    defaultInt(store, keys::SelectedTrain, 1);
-    store.setString(keys::TrainUnlocked(1), "true");
+    store.transaction([&] {
+        defaultInt(store, keys::SelectedTrain, 1);
+        store.setString(keys::TrainUnlocked(1), "true");
+    });
 }
 
 void writeCarSelectionDefaults(engine::SettingsStore& store) {
-    defaultInt(store, keys::SelectedCar, 1);
-    store.setString(keys::CarUnlocked(1), "true");
+    store.transaction([&] {
+        defaultInt(store, keys::SelectedCar, 1);
+        store.setString(keys::CarUnlocked(1), "true");
+    });
 }
 
 void writePuzzleControllerDefaults(engine::SettingsStore& store) {
-    defaultInt(store, keys::Hints, 10);
-    defaultInt(store, keys::SoundSettings, 1);
+    store.transaction([&] {
+        defaultInt(store, keys::Hints, 10);
+        defaultInt(store, keys::SoundSettings, 1);
+    });
 }
 
 void writePuzzleLevelDefaults(engine::SettingsStore& store, std::string_view levelMode, int pack, int n) {
     const std::string level = keys::PuzzleLevel(levelMode, pack, n);
-    if (store.hasKey(level)) return;
-    store.setInt(level, n == 1 ? 1 : 0);
-    store.setInt(keys::PuzzleLevelStars(levelMode, pack, n), 0);
+    store.transaction([&] {
+        if (store.hasKey(level)) return;
+        store.setInt(level, n == 1 ? 1 : 0);
+        store.setInt(keys::PuzzleLevelStars(levelMode, pack, n), 0);
+    });
 }
 
 void writePuzzlePackDefaults(engine::SettingsStore& store, std::string_view levelMode, int pack) {
     const std::string packKey = keys::PuzzlePack(levelMode, pack);
-    if (store.hasKey(packKey)) return;
-    store.setInt(packKey, pack == 1 ? 1 : 0);
-    store.setInt(keys::PuzzlePackCompleted(levelMode, pack), 0);
-    store.setInt(keys::PuzzlePackStars(levelMode, pack), 0);
+    store.transaction([&] {
+        if (store.hasKey(packKey)) return;
+        store.setInt(packKey, pack == 1 ? 1 : 0);
+        store.setInt(keys::PuzzlePackCompleted(levelMode, pack), 0);
+        store.setInt(keys::PuzzlePackStars(levelMode, pack), 0);
+    });
 }
 
 engine::SettingsStore& storeOf(const engine::Component& component) {
     engine::World& world = component.world();
     if (auto* store = world.service<engine::SettingsStore>()) return *store;
-    world.log().error(component.describe() + ": no settings store; progress of this run will not be kept");
-    return world.own<engine::SettingsStore>(std::make_unique<engine::MemorySettings>());
+    const std::string missing =
+        component.describe() + ": no settings store; progress of this run will not be kept";
+    world.log().error(missing);
+    return world.own<engine::SettingsStore>(
+        std::make_unique<engine::MemorySettings>(missing, engine::StoreFailure::DiskError));
 }
 
 int addInt(engine::SettingsStore& store, std::string_view key, int delta) {
-    // Saturates instead of overflowing: a balance pinned at the limit beats one that turns negative.
-    const std::int64_t sum = std::int64_t{store.getInt(key)} + delta;
-    const int value = static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    store.setInt(key, value);
+    int value = 0;
+    store.transaction([&] {
+        // Saturates instead of overflowing: a balance pinned at the limit beats one that turns negative.
+        const std::int64_t sum = std::int64_t{store.getInt(key)} + delta;
+        value = static_cast<int>(
+            std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        store.setInt(key, value);
+    });
     return value;
 }
 

@@ -82,7 +82,7 @@ inline constexpr std::string_view Junction = "Junction";
 }  // namespace modes
 
 // Lazy defaults: each writes only keys that are missing, in the order listed, except the
-// shops' first item, which is marked owned at every opening.
+// shops' first item, which is marked owned at every opening. Each set is one transaction.
 void writeLevelSelectionDefaults(engine::SettingsStore& store);    // the five unlock counts = 1
 void writeLevelButtonDefaults(engine::SettingsStore& store);       // "LevelsUnlocked" = 1
 void writeAudioDefaults(engine::SettingsStore& store);             // "Music", then "Sound" = 1.0
@@ -95,10 +95,12 @@ void writePuzzleLevelDefaults(engine::SettingsStore& store, std::string_view lev
 void writePuzzlePackDefaults(engine::SettingsStore& store, std::string_view levelMode, int pack);
 
 // The world's store. Screens cannot work without one: when none is installed this logs an error
-// and installs a memory store for the rest of the run, so the screen still works and says so.
+// and installs a memory store for the rest of the run, so the screen still works and the notice
+// says progress is not being saved.
 engine::SettingsStore& storeOf(const engine::Component& component);
 
-// Read-modify-write of an integer key; returns the new value.
+// Read-modify-write of an integer key, as one transaction (or within the caller's); returns the
+// new value, also when it could not be stored.
 int addInt(engine::SettingsStore& store, std::string_view key, int delta);
 // Ownership flags are owned only when they hold exactly "true".
 bool isOwned(const engine::SettingsStore& store, std::string_view key);

@@ -3,10 +3,14 @@
 // that must not change anything.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cstring>
+#include <fstream>
 #include <functional>
 
 #include "InChildProcess.h"
@@ -50,16 +54,20 @@ TEST_F(SqliteSettingsFault, AFileThatCanOnlyBeReadKeepsItsValuesAndRefusesEveryW
     EXPECT_TRUE(store->readOnly());
     EXPECT_EQ(store->unsavedReason(), "settings store " + file().string() + " can only be read");
     EXPECT_EQ(store->getInt("coins"), 150);
-    const std::string refused =
-        "cannot store \"coins\" in settings store " + file().string() + ": the file can only be read";
+    const std::string refused = "cannot store \"coins\" in settings store " + file().string() +
+                                ": read-only (the file can only be read)";
     for (int value : {200, 250, 300}) EXPECT_EQ(store->setInt("coins", value).error, refused);
     EXPECT_FALSE(store->setString("Skybox", "Day").ok());
     EXPECT_EQ(store->getInt("coins"), 150);
-    EXPECT_EQ(store->failedWrites(), 4);
+    EXPECT_EQ(store->failedCommits(), 4);
+    EXPECT_EQ(store->unsavedCause(), engine::StoreFailure::ReadOnly);
     EXPECT_EQ(log.texts(), std::vector<std::string>{refused});
+    // Reading inside a transaction needs no lock the file cannot give.
+    EXPECT_TRUE(store->transaction([&] { EXPECT_EQ(store->getInt("coins"), 150); }).ok());
 }
 
-// A soft file size limit of 0 makes every write to a file fail as a full disk would.
+// A soft file size limit of 0 makes every write that grows a file fail, as a full disk would
+// (though SQLite, seeing "File too large" rather than "No space left", calls it an I/O error).
 void limitFileSize(rlim_t bytes) {
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
@@ -81,19 +89,19 @@ TEST_F(SqliteSettingsFault, FailedWritesAreReturnedCountedAndLoggedOncePerCause)
         out += "while full: " + std::to_string(store->getInt("coins")) + "\n";
         limitFileSize(RLIM_INFINITY);
         out += "with room: " + std::string(store->setInt("coins", 300).ok() ? "stored" : "failed") + "\n";
-        out += "failed writes: " + std::to_string(store->failedWrites()) + "\n";
+        out += "failed commits: " + std::to_string(store->failedCommits()) + "\n";
         out += "unsaved: " + store->unsavedReason() + "\n";
         for (const auto& line : childLog.texts()) out += "log: " + line + "\n";
         return out;
     });
-    const std::string store = " in settings store " + file().string() + ": disk I/O error";
+    const std::string store = " in settings store " + file().string() + ": disk error (disk I/O error)";
     EXPECT_EQ(report, "cannot store \"coins\"" + store + "\n" +      //
                           "cannot store \"coins\"" + store + "\n" +  //
                           "cannot store \"Music\"" + store + "\n" +  //
                           "cannot store \"coins\"" + store + "\n" +  //
                           "while full: 150\n"
                           "with room: stored\n"
-                          "failed writes: 4\n"
+                          "failed commits: 4\n"
                           "unsaved: cannot store \"coins\"" +
                           store + "\n" + "log: cannot store \"coins\"" + store + "\n");
     EXPECT_EQ(open()->getInt("coins"), 300);
@@ -106,10 +114,61 @@ TEST_F(SqliteSettingsFault, AFullDiskAtTheFirstOpenIsReportedAndRemovesNothing) 
         const auto opened = SqliteSettings::open(folder.path(), childLog);
         return opened.ok() ? std::string("opened") : opened.error;
     });
-    EXPECT_EQ(report, "cannot open settings store " + file().string() + ": disk I/O error");
+    EXPECT_EQ(report, "cannot open settings store " + file().string() +
+                          ": disk full (disk I/O error: File too large)");
     EXPECT_TRUE(fs::exists(file()));
     // What the failed attempt left is an empty file, which the next open makes the store.
     EXPECT_NE(open(), nullptr);
+}
+
+TEST_F(SqliteSettingsFault, AFullDiskAtALaterOpenIsCalledFullAndTheValuesCanStillBeRead) {
+    open()->setInt("coins", 4321);  // closed: its log went into the file
+    const std::string report = settingstest::inChildProcess([&] {
+        engine::Log childLog;
+        limitFileSize(0);
+        const auto opened = SqliteSettings::open(folder.path(), childLog);
+        std::string out =
+            opened.ok() ? "opened" : opened.error + " [" + engine::playerWords(opened.cause) + "]";
+        const auto reading = SqliteSettings::openForReading(folder.path(), childLog);
+        out +=
+            reading.ok() ? "\ncoins " + std::to_string(reading.store->getInt("coins")) : "\n" + reading.error;
+        return out;
+    });
+    EXPECT_EQ(report, "cannot open settings store " + file().string() +
+                          ": disk full (disk I/O error: File too large) [disk full]\ncoins 4321");
+}
+
+// A file system of its own in a mount namespace of its own, filled up as a phone's can be: SQLite
+// then says the disk is full, and a purchase's transaction leaves every key as it was.
+TEST_F(SqliteSettingsFault, ARealFullDiskFailsATransactionAsFullAndKeepsEveryKey) {
+    const std::string report = settingstest::inChildProcess([&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=256k") != 0)
+            return std::string("skip: cannot mount a small file system here: ") + std::strerror(errno);
+        engine::Log childLog;
+        auto store = SqliteSettings::open(folder.path(), childLog).store;
+        if (!store) return std::string("no store");
+        store->setInt("TotalMoney", 4321);
+        {
+            std::ofstream filler(folder / "filler", std::ios::binary);
+            const std::string block(4096, 'x');
+            while (filler.write(block.data(), block.size()) && filler.flush()) {
+            }
+        }
+        // More pages than the log has room for, so the commit must grow it.
+        const auto result = store->transaction([&] {
+            store->setInt("TotalMoney", store->getInt("TotalMoney") - 500);
+            for (int n = 2; n <= 60; ++n)
+                store->setString("TrainUnlocked" + std::to_string(n), std::string(500, 't'));
+        });
+        std::string out =
+            result.ok() ? std::string("committed") : result.error.substr(result.error.rfind(": ") + 2);
+        out += "\nTotalMoney " + std::to_string(store->getInt("TotalMoney"));
+        out += "\nTrainUnlocked2 " + std::string(store->hasKey("TrainUnlocked2") ? "present" : "missing");
+        return out;
+    });
+    if (report.starts_with("skip")) GTEST_SKIP() << report;
+    EXPECT_EQ(report, "disk full (database or disk is full)\nTotalMoney 4321\nTrainUnlocked2 missing");
 }
 
 struct Occupant {

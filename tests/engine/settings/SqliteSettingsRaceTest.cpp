@@ -1,13 +1,13 @@
 // Several copies of the game started at once on a fresh data folder (a player double-clicking,
 // a test runner's parallel jobs): every one opens the store and keeps what it writes. Children
-// are forked, then released together through a pipe so their first opens overlap.
+// are forked, then released together so their first opens overlap.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 
+#include "InChildProcess.h"
 #include "engine/settings/SqliteSettings.h"
 #include "support/ScratchDirectory.h"
 
@@ -18,10 +18,8 @@ using engine::SqliteSettings;
 constexpr int rounds = 12;
 constexpr int copies = 15;
 
-// The child: waits for the start, opens, writes its own key; its exit code says how it went.
-[[noreturn]] void firstLaunch(const std::filesystem::path& folder, int start, int copy) {
-    char go = 0;
-    if (read(start, &go, 1) < 0) _exit(5);
+// The child: opens, writes its own key; its exit code says how it went.
+[[noreturn]] void firstLaunch(const std::filesystem::path& folder, int copy) {
     engine::Log log;
     const auto opened = SqliteSettings::open(folder, log);
     if (!opened.ok()) {
@@ -39,26 +37,8 @@ TEST(SqliteSettingsRace, FirstLaunchesAtOnceAllOpenTheSameStore) {
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         testsupport::ScratchDirectory folder;
-        int start[2];
-        ASSERT_EQ(pipe(start), 0);
-        std::vector<pid_t> children;
-        for (int copy = 0; copy < copies; ++copy) {
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                close(start[1]);
-                firstLaunch(folder.path(), start[0], copy);
-            }
-            children.push_back(child);
-        }
-        close(start[0]);
-        close(start[1]);  // every child's read returns now
-        std::vector<int> codes;
-        for (pid_t child : children) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : 100 + status);
-        }
+        const std::vector<int> codes =
+            settingstest::inCopiesAtOnce(copies, [&](int copy) { firstLaunch(folder.path(), copy); });
         EXPECT_EQ(codes, std::vector<int>(copies, 0))
             << "3: no store, 4: unexpected log line, 6: write failed";
 

@@ -5,6 +5,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/World.h"
 #include "engine/settings/MemorySettings.h"
+#include "support/StoreFaultPlan.h"
 
 using namespace engine;
 
@@ -41,21 +42,16 @@ TEST(StoredValueSetter, ClickActionsWriteTypedValuesAndLogEachWrite) {
     }
 }
 
-// A store whose every write fails, as on a full disk.
-class FullStore : public MemorySettings {
-protected:
-    StoreWrite write(std::string_view key, const StoredValue&) override {
-        return {"cannot store \"" + std::string(key) + "\": disk full"};
-    }
-};
-
 TEST(StoredValueSetter, AWriteThatDidNotCommitIsNotLoggedAsStored) {
     World world;
-    FullStore store;
+    MemorySettings store;
+    testsupport::StoreFaultPlan full(1);
+    store.setFaults(&full);
     skyboxSetter(world, store).setString("Day");
     EXPECT_FALSE(store.hasKey("Skybox"));
-    EXPECT_EQ(store.failedWrites(), 1);
-    EXPECT_EQ(store.unsavedReason(), "cannot store \"Skybox\": disk full");
+    EXPECT_EQ(store.failedCommits(), 1);
+    EXPECT_EQ(store.unsavedReason(),
+              "cannot store \"Skybox\" in the settings in memory: disk full (failed on purpose at step 1)");
     EXPECT_EQ(world.log().texts(), std::vector<std::string>{});
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/settings/MemorySettings.h"
+#include "support/StoreFaultPlan.h"
 #include "support/StoreValue.h"
 
 namespace {
@@ -13,15 +14,20 @@ namespace {
 using engine::StoredValue;
 namespace keys = game::keys;
 
-// A memory store that also remembers every write in order.
+// A memory store that also remembers every write in order, and counts its commits.
 class RecordingSettings : public engine::MemorySettings {
 public:
     std::vector<std::pair<std::string, StoredValue>> writes;
+    int commits = 0;
 
 protected:
-    engine::StoreWrite write(std::string_view key, const StoredValue& value) override {
+    std::optional<engine::StoreProblem> put(std::string_view key, const StoredValue& value) override {
         writes.emplace_back(key, value);
-        return MemorySettings::write(key, value);
+        return MemorySettings::put(key, value);
+    }
+    std::optional<engine::StoreProblem> commit() override {
+        ++commits;
+        return MemorySettings::commit();
     }
 };
 
@@ -86,7 +92,7 @@ const Defaults defaults[] = {
      {{"RP_level_pack_3", 0}, {"RP_level_pack_3completed", 0}, {"RP_level_pack_3stars", 0}}},
 };
 
-TEST(StoredDefaults, AFreshStoreGetsEveryDefaultInOrder) {
+TEST(StoredDefaults, AFreshStoreGetsEveryDefaultInOrderInOneCommit) {
     for (const Defaults& d : defaults) {
         SCOPED_TRACE(d.name);
         RecordingSettings store;
@@ -94,6 +100,7 @@ TEST(StoredDefaults, AFreshStoreGetsEveryDefaultInOrder) {
         std::vector<std::pair<std::string, StoredValue>> expected;
         for (const Write& w : d.fresh) expected.emplace_back(w.key, w.value);
         EXPECT_EQ(store.writes, expected);
+        EXPECT_EQ(store.commits, 1);
     }
 }
 
@@ -157,6 +164,16 @@ TEST(StoredKeys, AddIntReadsModifiesAndWritesBack) {
         EXPECT_EQ(game::addInt(store, "coins", a.delta), a.after);
         EXPECT_EQ(store.get("coins"), StoredValue(a.after));
     }
+}
+
+TEST(StoredKeys, AddIntThatCannotBeStoredLeavesTheKeyAndStillSaysTheSum) {
+    engine::MemorySettings store;
+    store.setInt("coins", 100);
+    testsupport::StoreFaultPlan full(2);  // the write goes in; its commit fails
+    store.setFaults(&full);
+    EXPECT_EQ(game::addInt(store, "coins", 50), 150);
+    EXPECT_EQ(store.getInt("coins"), 100);
+    EXPECT_EQ(store.unsavedCause(), engine::StoreFailure::DiskFull);
 }
 
 TEST(StoredKeys, OnlyTheExactStringTrueCountsAsOwned) {
