@@ -13,6 +13,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "support/CaseName.h"
 #include "support/Frozen.h"
+#include "support/InChildProcess.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
@@ -98,6 +99,30 @@ TEST(ProgressStore, AFolderThatCannotTakeTheFileGivesAStoreInMemory) {
     EXPECT_FALSE(progress.onDisk);
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(entries(folder.path()), std::vector<std::string>{});
+}
+
+TEST(ProgressStore, AFullDiskGivesAStoreInMemoryThatStartsFromTheValuesStillReadable) {
+    testsupport::ScratchDirectory folder;
+    {
+        engine::Log log;
+        app::openProgressStore(folder.str(), log).store->setInt("coins", 4321);
+    }
+    const std::string report = testsupport::inChildProcess([&] {
+        engine::Log log;
+        testsupport::limitFileSize(0);
+        app::ProgressStore progress = app::openProgressStore(folder.str(), log);
+        std::string out = progress.onDisk ? "on disk\n" : "in memory\n";
+        out += "coins " + std::to_string(progress.store->getInt("coins")) + "\n";
+        out += std::string(engine::playerWords(progress.store->unsavedCause())) + "\n";
+        for (const auto& line : log.texts()) out += line + "\n";
+        return out;
+    });
+    const std::string file = (folder / "settings.sqlite").string();
+    EXPECT_EQ(report,
+              "in memory\ncoins 4321\ndisk full\nprogress will not be saved: cannot open settings store " +
+                  file +
+                  ": disk full (disk I/O error: File too large); this run keeps its settings in memory, "
+                  "starting from the 1 value still readable\n");
 }
 
 TEST(ProgressStore, AUsableFolderGivesTheStoreOnDiskQuietly) {

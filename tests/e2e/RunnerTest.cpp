@@ -226,6 +226,44 @@ TEST(Runner, ASetOnAStoreThatCanOnlyBeReadFailsAndKeepsTheValue) {
               "Run summary: scene Boot, 2 frames, no outcome; progress not saved: " + why);
 }
 
+// What the screens' notice says, headless: once, however many frames it holds for.
+std::size_t noticeLines(const std::string& output, const std::string& reason) {
+    const std::string line = "warning: Progress is not being saved: " + reason + "\n";
+    std::size_t count = 0;
+    for (auto at = output.find(line); at != std::string::npos; at = output.find(line, at + 1)) ++count;
+    return count;
+}
+
+TEST(Runner, AFullDiskAtStartIsCalledFullAndTheStoredValuesStillShow) {
+    TempDir data;
+    ASSERT_EQ(runTrackside({"--data-dir", data.str(), "--set", "coins=4321", "--get", "coins"}).exitCode, 0);
+    // Ignoring the signal keeps the limit from killing the game at its first write.
+    const auto run = testsupport::runExecutable(
+        "/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$@\"", TRACKSIDE_BINARY, "--data-dir",
+                    data.str(), "--headless", "--scene", "MainMenu", "--frames", "30"});
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    const std::string file = (data / "settings.sqlite").string();
+    EXPECT_TRUE(
+        has(run.output, "warning: progress will not be saved: cannot open settings store " + file +
+                            ": disk full (disk I/O error: File too large); this run keeps its settings "
+                            "in memory, starting from the 1 value still readable\n"))
+        << run.output;
+    EXPECT_EQ(noticeLines(run.output, "disk full"), 1u) << run.output;
+    EXPECT_TRUE(has(runTrackside({"--data-dir", data.str(), "--get", "coins"}).output, "coins = 4321 (int)"));
+}
+
+TEST(Runner, TheNoticeIsLoggedOnceHoweverManyWritesFail) {
+    TempDir data;
+    ASSERT_EQ(runTrackside({"--data-dir", data.str(), "--set", "coins=150", "--get", "coins"}).exitCode, 0);
+    const testsupport::Frozen frozen(data / "settings.sqlite");
+    if (!frozen.frozen()) GTEST_SKIP() << "this file system cannot mark files immutable";
+    // The main menu's settings panel is closed; the level selection writes its defaults when shown.
+    const auto run =
+        runTrackside({"--data-dir", data.str(), "--headless", "--scene", "Garage", "--frames", "20"});
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_EQ(noticeLines(run.output, "read-only"), 1u) << run.output;
+}
+
 TEST(Runner, GetAloneCreatesNeitherTheFolderNorTheStore) {
     TempDir data;
     const fs::path fresh = data / "fresh";

@@ -1,7 +1,7 @@
 #pragma once
 // Makes the settings store fail or stop at one chosen step of whatever runs next: the steps are
 // its writes and commits, counted together from 1. Stopping kills the process with SIGKILL, as
-// a player's kill or a power cut would, so it is for a forked child (settings tests' InChildProcess).
+// a player's kill or a power cut would, so it is for a forked child (support/InChildProcess.h).
 // A plan at step 0 never fires and only counts, to learn how many steps an action takes.
 
 #include <signal.h>

@@ -4,19 +4,17 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <signal.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cstring>
 #include <fstream>
 #include <functional>
 
-#include "InChildProcess.h"
 #include "engine/settings/SqliteSettings.h"
 #include "support/CaseName.h"
 #include "support/Frozen.h"
+#include "support/InChildProcess.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
@@ -66,19 +64,11 @@ TEST_F(SqliteSettingsFault, AFileThatCanOnlyBeReadKeepsItsValuesAndRefusesEveryW
     EXPECT_TRUE(store->transaction([&] { EXPECT_EQ(store->getInt("coins"), 150); }).ok());
 }
 
-// A soft file size limit of 0 makes every write that grows a file fail, as a full disk would
-// (though SQLite, seeing "File too large" rather than "No space left", calls it an I/O error).
-void limitFileSize(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
+using testsupport::limitFileSize;
 
 TEST_F(SqliteSettingsFault, FailedWritesAreReturnedCountedAndLoggedOncePerCause) {
     open()->setInt("coins", 150);
-    const std::string report = settingstest::inChildProcess([&] {
+    const std::string report = testsupport::inChildProcess([&] {
         engine::Log childLog;
         auto store = SqliteSettings::open(folder.path(), childLog).store;
         if (!store) return std::string("no store");
@@ -108,7 +98,7 @@ TEST_F(SqliteSettingsFault, FailedWritesAreReturnedCountedAndLoggedOncePerCause)
 }
 
 TEST_F(SqliteSettingsFault, AFullDiskAtTheFirstOpenIsReportedAndRemovesNothing) {
-    const std::string report = settingstest::inChildProcess([&] {
+    const std::string report = testsupport::inChildProcess([&] {
         engine::Log childLog;
         limitFileSize(0);
         const auto opened = SqliteSettings::open(folder.path(), childLog);
@@ -123,7 +113,7 @@ TEST_F(SqliteSettingsFault, AFullDiskAtTheFirstOpenIsReportedAndRemovesNothing) 
 
 TEST_F(SqliteSettingsFault, AFullDiskAtALaterOpenIsCalledFullAndTheValuesCanStillBeRead) {
     open()->setInt("coins", 4321);  // closed: its log went into the file
-    const std::string report = settingstest::inChildProcess([&] {
+    const std::string report = testsupport::inChildProcess([&] {
         engine::Log childLog;
         limitFileSize(0);
         const auto opened = SqliteSettings::open(folder.path(), childLog);
@@ -141,7 +131,7 @@ TEST_F(SqliteSettingsFault, AFullDiskAtALaterOpenIsCalledFullAndTheValuesCanStil
 // A file system of its own in a mount namespace of its own, filled up as a phone's can be: SQLite
 // then says the disk is full, and a purchase's transaction leaves every key as it was.
 TEST_F(SqliteSettingsFault, ARealFullDiskFailsATransactionAsFullAndKeepsEveryKey) {
-    const std::string report = settingstest::inChildProcess([&] {
+    const std::string report = testsupport::inChildProcess([&] {
         if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=256k") != 0)
             return std::string("skip: cannot mount a small file system here: ") + std::strerror(errno);

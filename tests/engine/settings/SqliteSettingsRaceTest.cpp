@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "InChildProcess.h"
 #include "engine/settings/SqliteSettings.h"
+#include "support/InChildProcess.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST(SqliteSettingsRace, FirstLaunchesAtOnceAllOpenTheSameStore) {
         SCOPED_TRACE("round " + std::to_string(round));
         testsupport::ScratchDirectory folder;
         const std::vector<int> codes =
-            settingstest::inCopiesAtOnce(copies, [&](int copy) { firstLaunch(folder.path(), copy); });
+            testsupport::inCopiesAtOnce(copies, [&](int copy) { firstLaunch(folder.path(), copy); });
         EXPECT_EQ(codes, std::vector<int>(copies, 0))
             << "3: no store, 4: unexpected log line, 6: write failed";
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "InChildProcess.h"
 #include "engine/settings/SqliteSettings.h"
+#include "support/InChildProcess.h"
 #include "support/ScratchDirectory.h"
 #include "support/StoreFaultPlan.h"
 
@@ -43,7 +43,7 @@ TEST(SqliteTransaction, CopiesDoingReadModifyWriteOnOneFileEndWithTheExactSum) {
         SqliteSettings::open(folder.path(), log).store->setInt("TotalMoney", 10000);
     }
     const std::vector<int> codes =
-        settingstest::inCopiesAtOnce(copies, [&](int) { buyMany(folder.path(), purchases); });
+        testsupport::inCopiesAtOnce(copies, [&](int) { buyMany(folder.path(), purchases); });
     EXPECT_EQ(codes, std::vector<int>(copies, 0)) << "3: no store, 6: a purchase did not commit";
 
     engine::Log log;
@@ -108,7 +108,7 @@ TEST(SqliteTransaction, AProcessKilledAtAnyStepOfATransactionLeavesAllOfItOrNone
                 store->setInt("SelectedTrain", 1);
             });
         }
-        const std::string report = settingstest::inChildProcess([&] {
+        const std::string report = testsupport::inChildProcess([&] {
             engine::Log log;
             auto store = SqliteSettings::open(folder.path(), log).store;
             testsupport::StoreFaultPlan kill(at, testsupport::StoreFaultPlan::Action::Stop);

@@ -3,6 +3,8 @@
 // file size limit standing in for a full disk), or in several at once, as copies of the game
 // started together. The child's report comes back as text.
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +12,18 @@
 #include <string>
 #include <vector>
 
-namespace settingstest {
+namespace testsupport {
+
+// For a child only: a soft file size limit of 0 makes every write that grows a file fail, as a
+// full disk would (SQLite sees "File too large" where a full disk says "No space left"); RLIM_INFINITY
+// lifts it again.
+inline void limitFileSize(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
 
 // `work` runs in the child, which then ends without returning into the test runner. Returns
 // what it reported, or a line saying how the child failed.
@@ -68,4 +81,4 @@ inline std::vector<int> inCopiesAtOnce(int copies, const std::function<void(int 
     return codes;
 }
 
-}  // namespace settingstest
+}  // namespace testsupport
