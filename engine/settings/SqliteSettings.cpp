@@ -94,9 +94,9 @@ Attempt sqliteProblem(sqlite3* db, int rc) {
     const int primary = rc & 0xff;
     const bool broken = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN;
     const StoreProblem failure = sqliteFailure(db, rc);
-    // A damaged file is not the player's disk: only what went wrong around a good one has a cause.
-    Attempt attempt =
-        problem(broken ? Outcome::Broken : Outcome::Failed, broken ? failure.detail : failure.text());
+    // A known kind of trouble (a full disk) leads the reason; otherwise SQLite's words say it all.
+    Attempt attempt = problem(broken ? Outcome::Broken : Outcome::Failed,
+                              failure.cause == StoreFailure::DiskError ? failure.detail : failure.text());
     attempt.code = primary;
     attempt.cause = failure.cause;
     return attempt;
@@ -305,8 +305,8 @@ Attempt openAndCheck(const fs::path& file, Access access) {
         return std::move(*failed);
     }
     // FULL syncs the log at every commit, so a value survives power loss, not just a killed
-    // process (which NORMAL already survives). Writes come from player actions, a few per
-    // scene, so the cost of one sync each goes unnoticed.
+    // process (which NORMAL already survives). Writes come from player actions, one transaction
+    // each, so the cost of one sync each goes unnoticed.
     query(raw, "PRAGMA synchronous=FULL", step);
     if (step != SQLITE_OK) return sqliteProblem(raw, step);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -359,6 +359,13 @@ private:
 bool emptyFile(const fs::path& file) {
     std::error_code ec;
     return fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec;
+}
+
+// A log that holds nothing: what it would say, its file says for itself.
+bool emptyOrMissing(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    return ec || size == 0;
 }
 
 void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -477,17 +484,6 @@ SqliteOpenResult SqliteSettings::open(const fs::path& dataDirectory, Log& log, W
     database->connection = std::move(attempt.connection);
     return prepare(file, log, std::move(database), attempt.readOnly);
 }
-
-namespace {
-
-// A log that holds nothing: what it would say, its file says for itself.
-bool emptyOrMissing(const fs::path& file) {
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    return ec || size == 0;
-}
-
-}  // namespace
 
 SqliteOpenResult SqliteSettings::openForReading(const fs::path& dataDirectory, Log& log) {
     const fs::path file = dataDirectory / fileName;
