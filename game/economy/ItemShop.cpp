@@ -62,7 +62,8 @@ const int* ItemShop::price() const {
 }
 
 bool ItemShop::owned(int n) const {
-    return isOwned(storeOf(*this), ownedKey(n));
+    // Item 1 is owned from the first opening on, also when the store could not keep that.
+    return n == 1 || isOwned(storeOf(*this), ownedKey(n));
 }
 
 void ItemShop::buy() {

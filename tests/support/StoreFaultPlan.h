@@ -14,7 +14,8 @@ namespace testsupport {
 
 class StoreFaultPlan final : public engine::StoreFaults {
 public:
-    enum class Action { Fail, Stop };
+    // Fail: that step fails. FailOnward: that step and every later one, as a disk that stays full.
+    enum class Action { Fail, FailOnward, Stop };
 
     explicit StoreFaultPlan(int step = 0, Action action = Action::Fail,
                             engine::StoreFailure cause = engine::StoreFailure::DiskFull)
@@ -23,7 +24,8 @@ public:
     std::optional<engine::StoreProblem> before(engine::StoreStep step) override {
         ++steps_;
         if (step == engine::StoreStep::Commit) ++commits_;
-        if (steps_ != at_) return std::nullopt;
+        const bool onward = action_ == Action::FailOnward && at_ > 0 && steps_ > at_;
+        if (steps_ != at_ && !onward) return std::nullopt;
         if (action_ == Action::Stop) raise(SIGKILL);
         return engine::StoreProblem{cause_, "failed on purpose at step " + std::to_string(at_)};
     }

@@ -10,6 +10,7 @@
 #include "game/shell/MenuManager.h"
 #include "game/shell/StoredKeys.h"
 #include "support/StepFrames.h"
+#include "support/StoreFaultPlan.h"
 
 #include "../shell/EmptyScenes.h"
 
@@ -143,6 +144,44 @@ TEST(TrainSelection, BuyingPaysFromTotalMoneyOnceOrShowsThePoorPage) {
     stepFrames(t.world, 1);
     EXPECT_EQ(t.store.getInt(keys::SelectedTrain), 2);
     EXPECT_EQ(t.scenes.active(), "Loading");
+}
+
+TEST(TrainSelection, TrainOneIsOwnedAndPlayableWhenTheStoreCouldNotKeepThat) {
+    Trains t;
+    testsupport::StoreFaultPlan full(1, testsupport::StoreFaultPlan::Action::FailOnward);
+    t.store.setFaults(&full);
+    t.open();
+    t.store.setFaults(nullptr);
+    EXPECT_FALSE(t.store.hasKey(keys::TrainUnlocked(1)));
+    EXPECT_FALSE(t.shop->Lock->activeSelf());
+    EXPECT_FALSE(t.shop->BuyButton->activeSelf());
+    t.shop->GotoLevel();
+    stepFrames(t.world, 1);
+    EXPECT_EQ(t.scenes.active(), "Loading");
+}
+
+TEST(TrainSelection, APurchaseThatCannotBeStoredGrantsNothingAndSaysSo) {
+    Trains t;
+    t.shop->NotBought = &t.shop->gameObject().addChild("NotBought").addComponent<engine::Text>();
+    t.store.setInt(keys::TotalMoney, 250);
+    t.open();
+    t.shop->UpdateIndex(true);  // train 2: 200
+    testsupport::StoreFaultPlan busy(3, testsupport::StoreFaultPlan::Action::Fail,
+                                     engine::StoreFailure::Busy);
+    t.store.setFaults(&busy);
+    t.shop->BuyTrain();
+    t.store.setFaults(nullptr);
+    EXPECT_EQ(t.store.getInt(keys::TotalMoney), 250);
+    EXPECT_FALSE(t.store.hasKey(keys::TrainUnlocked(2)));
+    EXPECT_TRUE(t.shop->BuyButton->activeSelf());
+    EXPECT_EQ(t.shop->MoneyAvail->text, "250");
+    EXPECT_TRUE(t.shop->NotBought->gameObject().activeSelf());
+    EXPECT_EQ(t.shop->NotBought->text,
+              "Not bought: another copy of the game is using the save. Nothing was paid.");
+
+    t.shop->BuyTrain();
+    EXPECT_EQ(t.store.getInt(keys::TotalMoney), 50) << "the next press buys it";
+    EXPECT_FALSE(t.shop->NotBought->gameObject().activeSelf());
 }
 
 TEST(TrainSelection, UnlockAllOwnsTheFirstFiveTrains) {
