@@ -1,7 +1,7 @@
 // A launch up to its first frame: the data folder found (or made), the store opened (on a fresh
 // folder: made), the first scene of the build order loaded and one frame stepped. On a fresh folder
-// and on one a player has used, to tell what a first launch costs over the others. Wall time: the
-// difference is disk syncs, which the processor only waits for.
+// and on one a player has used, to tell what a first launch costs over the others. Wall time: what
+// a launch may wait for (the disk) counts as much as what it computes.
 
 #include <benchmark/benchmark.h>
 

@@ -226,27 +226,19 @@ bool syncToDisk(const fs::path& path, int openFlags) {
 }
 
 // Makes a file that holds nothing yet the store: the table, then write-ahead logging. The file has
-// nothing to lose yet, so these two steps skip SQLite's syncs (its journal still undoes a step that
-// a killed copy left half done) and the file and its folder are synced once after them, before
-// any value can go into a log that relies on them (four syncs fewer on a first launch).
+// nothing to lose yet, so these steps skip SQLite's syncs (its journal still undoes a step that a
+// killed copy left half done); the file and its folder are synced before the first commit puts a
+// value in the log that relies on them (SqliteSettings::commit), so a first launch reaches its
+// first frame without waiting on the disk.
 // The table is made in one transaction, so a second copy opening the same new file waits for it
 // instead of seeing half of it.
-std::optional<Attempt> createStore(sqlite3* db, const fs::path& file) {
+std::optional<Attempt> createStore(sqlite3* db) {
     for (const char* sql : {"PRAGMA synchronous=OFF", "BEGIN IMMEDIATE", createTable, "COMMIT"}) {
         int step = SQLITE_OK;
         query(db, sql, step);
         if (step != SQLITE_OK) return sqliteProblem(db, step);
     }
-    if (auto failed = useWriteAheadLog(db)) return failed;
-    if (!syncToDisk(file, O_RDONLY) || !syncToDisk(file.parent_path(), O_RDONLY | O_DIRECTORY)) {
-        const int error = errno;
-        const StoreProblem failure{failureOfErrno(error),
-                                   "cannot sync it: " + std::string(std::strerror(error))};
-        Attempt attempt = problem(Outcome::Failed, failure.text());
-        attempt.cause = failure.cause;
-        return attempt;
-    }
-    return std::nullopt;
+    return useWriteAheadLog(db);
 }
 
 // The file as a URI that asks SQLite to read it as it lies on disk.
@@ -300,7 +292,7 @@ Attempt openAndCheck(const fs::path& file, Access access) {
     }
 
     if (schema == Schema::Missing) {
-        if (auto failed = createStore(raw, file)) return std::move(*failed);
+        if (auto failed = createStore(raw)) return std::move(*failed);
     } else if (auto failed = useWriteAheadLog(raw)) {
         return std::move(*failed);
     }
@@ -440,6 +432,8 @@ struct SqliteSettings::Database {
     Statement begin;
     Statement commit;
     Statement rollback;
+    // The file and its folder are not known to be on the disk yet (see commit()).
+    bool unsynced = true;
 };
 
 SqliteSettings::SqliteSettings(fs::path file, Log& log, std::unique_ptr<Database> database, bool readOnly)
@@ -585,6 +579,17 @@ std::optional<StoreProblem> SqliteSettings::put(std::string_view key, const Stor
 }
 
 std::optional<StoreProblem> SqliteSettings::commit() {
+    // A value in the log is only as safe as the file it belongs to, which may have been made just
+    // now, by this copy or another, without a sync: the first commit syncs it and its folder.
+    if (database_->unsynced) {
+        if (!syncToDisk(file_, O_RDONLY) || !syncToDisk(file_.parent_path(), O_RDONLY | O_DIRECTORY)) {
+            const int error = errno;
+            rollback();
+            return StoreProblem{failureOfErrno(error),
+                                "cannot sync the new file: " + std::string(std::strerror(error))};
+        }
+        database_->unsynced = false;
+    }
     auto failed = run(database_->connection.get(), database_->commit);
     // SQLite ends the transaction itself after some failures (a full disk, an I/O error) and keeps
     // it open after others; either way nothing of it is kept.
