@@ -10,17 +10,35 @@
 
 namespace app {
 
-std::vector<std::string> loadMaterials(engine::Materials& materials, const std::filesystem::path& content) {
-    const auto file = content / "materials.json";
+namespace {
+
+// Reads one content file, when the game ships it, into `read`'s target. One line per problem.
+template <class Read>
+std::vector<std::string> readContentFile(const std::filesystem::path& content, const std::string& name,
+                                         Read&& read) {
+    const auto file = content / name;
     if (!std::filesystem::exists(file)) return {};
     engine::Json doc;
     engine::LoadErrors errors;
-    if (!engine::readJsonFile(file, "materials.json", doc, errors)) {
+    if (!engine::readJsonFile(file, name, doc, errors)) {
         std::vector<std::string> problems;
         for (const auto& e : errors) problems.push_back(e.text());
         return problems;
     }
-    return materials.read(doc, "materials.json");
+    return read(doc, name);
+}
+
+}  // namespace
+
+std::vector<std::string> loadMaterials(engine::Materials& materials, const std::filesystem::path& content) {
+    auto problems = readContentFile(
+        content, "materials.json",
+        [&](const engine::Json& doc, const std::string& file) { return materials.read(doc, file); });
+    for (auto& p : readContentFile(
+             content, "tints.json",
+             [&](const engine::Json&doc, const std::string&file) { return materials.readTints(doc, file); }))
+        problems.push_back(std::move(p));
+    return problems;
 }
 
 std::vector<std::string> checkAppConfig(const std::filesystem::path& content) {

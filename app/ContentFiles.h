@@ -1,6 +1,6 @@
 #pragma once
-// Content files outside scenes and templates that the runner reads at start: the shared materials
-// and the application's config. The content check reads them the same way.
+// Content files outside scenes and templates that the runner reads at start: the shared materials,
+// how their properties tint them, and the application's config. The content check reads them the same way.
 
 #include <filesystem>
 #include <string>
@@ -12,7 +12,8 @@ class Materials;
 
 namespace app {
 
-// Reads content/materials.json into the registry, when the game ships one. One line per problem.
+// Reads content/materials.json and the tint rules of content/tints.json into the registry, each
+// when the game ships it. One line per problem.
 std::vector<std::string> loadMaterials(engine::Materials& materials, const std::filesystem::path& content);
 // Checks content/config/app.json. One line per problem.
 std::vector<std::string> checkAppConfig(const std::filesystem::path& content);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Modules.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/SettingsStore.h"
@@ -40,26 +41,44 @@ private:
     bool said_ = false;
 };
 
-// Steps frames until the limit, the awaited log line, or a quit request. The awaited line is
-// looked for before the quit, so a line logged in the frame that ends the run still counts.
-RunEnd stepFrames(engine::World& world, const Options& options) {
-    const long long limit = options.frames.value_or(kDefaultFrameLimit);
-    RunEnd end;
-    std::size_t seenLines = 0;
-    UnsavedLine unsaved(world);
-    unsaved.check();
-    while (end.frames < limit) {
-        world.step(kHeadlessFrame);
-        ++end.frames;
-        unsaved.check();
-        if (!options.until.empty()) {
-            const auto& lines = world.log().lines();
-            for (; seenLines < lines.size() && !end.sawAwaitedLine; ++seenLines)
-                end.sawAwaitedLine = lines[seenLines].text == options.until;
-            if (end.sawAwaitedLine) break;
-        }
-        if (quitRequested(world)) break;
+// Frames until the limit, the awaited log line, or a quit request. The awaited line is looked for
+// before the quit, so a line logged in the frame that ends the run still counts.
+class HeadlessLoop final : public engine::FrameLoop {
+public:
+    HeadlessLoop(engine::World& world, const Options& options)
+        : options_(options), limit_(options.frames.value_or(kDefaultFrameLimit)), unsaved_(world) {
+        unsaved_.check();
     }
+    bool sawAwaitedLine() const { return sawAwaitedLine_; }
+
+private:
+    bool poll() override { return frames_ < limit_; }
+    float frameSeconds() override { return kHeadlessFrame; }
+    bool frameDone(engine::World& world, long long frames) override {
+        frames_ = frames;
+        unsaved_.check();
+        if (!options_.until.empty()) {
+            const auto& lines = world.log().lines();
+            for (; seenLines_ < lines.size() && !sawAwaitedLine_; ++seenLines_)
+                sawAwaitedLine_ = lines[seenLines_].text == options_.until;
+            if (sawAwaitedLine_) return false;
+        }
+        return !quitRequested(world);
+    }
+
+    const Options& options_;
+    const long long limit_;
+    UnsavedLine unsaved_;
+    long long frames_ = 0;
+    std::size_t seenLines_ = 0;
+    bool sawAwaitedLine_ = false;
+};
+
+RunEnd stepFrames(engine::World& world, const Options& options) {
+    HeadlessLoop loop(world, options);
+    RunEnd end;
+    end.frames = loop.run(world);
+    end.sawAwaitedLine = loop.sawAwaitedLine();
     return end;
 }
 

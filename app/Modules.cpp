@@ -10,6 +10,7 @@
 #include "engine/input/ScriptPlayer.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/pick/PhysicsPicker.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Materials.h"
 #include "engine/render/RenderSettings.h"
@@ -39,14 +40,15 @@ std::vector<std::string> installModules(engine::World& world, const Options& opt
                                         const std::filesystem::path& content,
                                         const std::filesystem::path& dataDir) {
     std::vector<std::string> problems;
-    // Systems run in the order installed: the platform drains calls posted from other threads
-    // before input is sampled.
+    // Each system runs in its stated place in the frame (engine/core/System.h), whatever the order
+    // here.
     engine::PlatformOptions platform;
     platform.content = content;
     platform.offline = options.offline;
     engine::Platform::install(world, std::move(platform));
     engine::Input::install(world);
     engine::UiInput::install(world);
+    engine::PhysicsPicker::install(world);
     for (auto& p : loadMaterials(engine::Materials::install(world), content))
         problems.push_back(std::move(p));
     engine::RenderSettings::install(world);

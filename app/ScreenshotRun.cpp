@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "app/Modules.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/RenderStage.h"
 #include "engine/core/World.h"
 #include "engine/draw/OffscreenRenderer.h"
 #include "engine/platform/Screen.h"
@@ -18,6 +20,53 @@ bool portrait(const engine::World& world) {
     const auto* screen = world.service<engine::Screen>();
     return screen && screen->height > screen->width;
 }
+
+// Headless frames up to the one pictured (or a quit request), which the render stage draws
+// offscreen: at the asked size, else 1280 x 720, or 720 x 1280 when the screen is portrait then.
+class ScreenshotLoop final : public engine::FrameLoop {
+public:
+    ScreenshotLoop(engine::World& world, const Options& options, engine::OffscreenRenderer& renderer)
+        : world_(world),
+          options_(options),
+          renderer_(renderer),
+          frames_(options.frames.value_or(1)),
+          stage_([this] { draw(); }) {
+        world.addSystem(stage_, engine::SystemOrder::Drawing);
+    }
+    ~ScreenshotLoop() override { world_.removeSystem(stage_); }
+
+    long long framesToRun() const { return frames_; }
+    // False, with why set, when the frame could not be drawn (or none was).
+    bool drawn(std::string& why) const {
+        why = why_;
+        return size_.first > 0 && why_.empty();
+    }
+    std::pair<int, int> size() const { return size_; }
+
+private:
+    bool poll() override { return stepped_ < frames_; }
+    float frameSeconds() override {
+        ++stepped_;
+        return kFrame;
+    }
+    void draw() {
+        // Only the frame pictured, or the one a quit request ends the run on.
+        if (stepped_ < frames_ && !quitRequested(world_)) return;
+        size_ =
+            options_.screenshotSize.value_or(portrait(world_) ? std::pair{720, 1280} : std::pair{1280, 720});
+        renderer_.draw(world_, size_.first, size_.second, why_);
+    }
+    bool frameDone(engine::World& world, long long) override { return !quitRequested(world); }
+
+    engine::World& world_;
+    const Options& options_;
+    engine::OffscreenRenderer& renderer_;
+    const long long frames_;
+    long long stepped_ = 0;
+    engine::RenderStage stage_;
+    std::pair<int, int> size_{0, 0};
+    std::string why_;
+};
 
 }  // namespace
 
@@ -34,14 +83,11 @@ int runScreenshot(engine::World& world, const Options& options) {
         return 1;
     }
     if (!note.empty()) std::fprintf(stderr, "trackside: %s\n", note.c_str());
-    const long long frames = options.frames.value_or(1);
-    for (long long frame = 0; frame < frames; ++frame) {
-        world.step(kFrame);
-        if (quitRequested(world)) break;
-    }
-    const auto [width, height] =
-        options.screenshotSize.value_or(portrait(world) ? std::pair{720, 1280} : std::pair{1280, 720});
-    if (!renderer->draw(world, width, height, why) || !renderer->writePng(options.screenshot, why)) {
+    ScreenshotLoop loop(world, options, *renderer);
+    loop.run(world);
+    const long long frames = loop.framesToRun();
+    const auto [width, height] = loop.size();
+    if (!loop.drawn(why) || !renderer->writePng(options.screenshot, why)) {
         std::fprintf(stderr, "trackside: %s\n", why.c_str());
         return 1;
     }

@@ -6,8 +6,11 @@
 
 #include "app/Modules.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/RenderStage.h"
 #include "engine/core/World.h"
 #include "engine/draw/FrameRenderer.h"
+#include "engine/draw/GlVersion.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/KeyShortcut.h"
@@ -28,14 +31,102 @@ std::vector<std::string> helpLines(engine::World& world) {
     return lines;
 }
 
+// Frames at the display's rate, each advancing game time by the time it took; drawn in the render
+// stage, then shown. The play area is worked out once a frame, where the frame is drawn, and the
+// next frame's input is mapped through the area the player saw.
+class WindowLoop final : public engine::FrameLoop {
+public:
+    WindowLoop(engine::World& world, engine::SdlWindow& window, engine::FrameRenderer& renderer,
+               engine::Screen& screen, engine::Input& input)
+        : world_(world),
+          window_(window),
+          renderer_(renderer),
+          screen_(screen),
+          mapper_(input),
+          audio_(world.service<engine::Audio>()),
+          stage_([this] { draw(); }) {
+        noteDisplaySize();
+        world.addSystem(stage_, engine::SystemOrder::Drawing);
+    }
+    ~WindowLoop() override { world_.removeSystem(stage_); }
+
+private:
+    void noteDisplaySize() {
+        int width = 0, height = 0;
+        window_.drawableSize(width, height);
+        screen_.setDisplaySize(width, height);
+        area_ = screen_.playAreaOn(width, height);
+    }
+
+    bool poll() override {
+        mapper_.setViewport(area_, screen_.displayHeight, window_.pixelsPerPoint());
+        SDL_Event event;
+        while (window_.pollEvent(event)) {
+            switch (mapper_.handle(event)) {
+                case engine::WindowAction::Quit:
+                    return false;
+                case engine::WindowAction::ToggleFullscreen:
+                    window_.toggleFullscreen();
+                    break;
+                case engine::WindowAction::ToggleHelp:
+                    help_ = !help_;
+                    break;
+                case engine::WindowAction::FocusLost:
+                    if (audio_) audio_->setDevicePaused(true);
+                    break;
+                case engine::WindowAction::FocusGained:
+                    if (audio_) audio_->setDevicePaused(false);
+                    break;
+                case engine::WindowAction::Resized:
+                    noteDisplaySize();
+                    break;
+                default:
+                    break;
+            }
+        }
+        return true;
+    }
+
+    float frameSeconds() override {
+        const double now = engine::SdlWindow::now();
+        const double seconds = now - last_;
+        last_ = now;
+        return static_cast<float>(seconds);
+    }
+
+    void draw() {
+        area_ = screen_.playAreaOn(screen_.displayWidth, screen_.displayHeight);
+        renderer_.setOverlay(help_ ? helpLines(world_) : std::vector<std::string>{});
+        renderer_.draw(world_, area_, screen_.displayWidth, screen_.displayHeight, 0);
+    }
+
+    bool frameDone(engine::World& world, long long) override {
+        if (quitRequested(world)) return false;
+        window_.swap();
+        return true;
+    }
+
+    engine::World& world_;
+    engine::SdlWindow& window_;
+    engine::FrameRenderer& renderer_;
+    engine::Screen& screen_;
+    engine::SdlInputMapper mapper_;
+    engine::Audio* audio_;
+    engine::RenderStage stage_;
+    engine::Viewport area_;
+    bool help_ = false;
+    double last_ = engine::SdlWindow::now();
+};
+
 }  // namespace
 
 std::optional<int> runWindow(engine::World& world) {
-    const engine::Screen* screen = world.service<engine::Screen>();
-    const int width = screen ? screen->width : 1280, height = screen ? screen->height : 720;
+    engine::Screen* screen = world.service<engine::Screen>();
+    engine::Input* input = world.service<engine::Input>();
+    if (!screen || !input) return 1;
     std::string why;
-    auto window = engine::SdlWindow::open("Trackside", width, height, why);
-    if (!window) {
+    auto window = engine::SdlWindow::open("Trackside", screen->width, screen->height, why);
+    if (!window || !engine::hasGl33(why)) {
         std::printf("No window: %s. Running headless instead.\n", why.c_str());
         return std::nullopt;
     }
@@ -46,51 +137,9 @@ std::optional<int> runWindow(engine::World& world) {
         return 1;
     }
     if (!note.empty()) std::printf("%s\n", note.c_str());
-    std::printf("Window open: %s\n", window->description().c_str());
-
-    engine::Input* input = world.service<engine::Input>();
-    engine::Audio* audio = world.service<engine::Audio>();
-    if (!input) return 1;
-    engine::SdlInputMapper mapper(*input);
-    bool help = false;
-    double last = engine::SdlWindow::now();
-    for (;;) {
-        int drawableWidth = 0, drawableHeight = 0;
-        window->drawableSize(drawableWidth, drawableHeight);
-        const int referenceWidth = screen ? screen->width : width,
-                  referenceHeight = screen ? screen->height : height;
-        mapper.setViewport(engine::letterbox(drawableWidth, drawableHeight, referenceWidth, referenceHeight),
-                           drawableHeight, window->pixelsPerPoint());
-        SDL_Event event;
-        while (window->pollEvent(event)) {
-            switch (mapper.handle(event)) {
-                case engine::WindowAction::Quit:
-                    return 0;
-                case engine::WindowAction::ToggleFullscreen:
-                    window->toggleFullscreen();
-                    break;
-                case engine::WindowAction::ToggleHelp:
-                    help = !help;
-                    break;
-                case engine::WindowAction::FocusLost:
-                    if (audio) audio->setDevicePaused(true);
-                    break;
-                case engine::WindowAction::FocusGained:
-                    if (audio) audio->setDevicePaused(false);
-                    break;
-                default:
-                    break;
-            }
-        }
-        const double now = engine::SdlWindow::now();
-        // World::step caps a long frame (a stall, a drag of the window) itself.
-        world.step(static_cast<float>(now - last));
-        last = now;
-        if (quitRequested(world)) return 0;
-        renderer->setOverlay(help ? helpLines(world) : std::vector<std::string>{});
-        renderer->draw(world, drawableWidth, drawableHeight, 0);
-        window->swap();
-    }
+    std::printf("Window open: %s\n", renderer->description().c_str());
+    WindowLoop(world, *window, *renderer, *screen, *input).run(world);
+    return 0;
 }
 
 }  // namespace app

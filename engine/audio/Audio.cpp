@@ -14,7 +14,7 @@ Audio& Audio::install(World& world, AudioBackend kind, std::filesystem::path cli
     std::unique_ptr<AudioOutput> output;
     if (kind == AudioBackend::Mixer) output = std::make_unique<MixerOutput>();
     auto& audio = world.own(std::make_unique<Audio>(world, std::move(output), std::move(clipFolder)));
-    world.addSystem(audio);
+    world.addSystem(audio, SystemOrder::Audio);
     return audio;
 }
 

@@ -382,8 +382,14 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
+void World::addSystem(System& system, SystemOrder order) {
+    const auto at = std::find_if(systems_.begin(), systems_.end(),
+                                 [order](const Installed& s) { return s.order > order; });
+    systems_.insert(at, {&system, order});
+}
+
 void World::removeSystem(System& system) {
-    std::erase(systems_, &system);
+    std::erase_if(systems_, [&](const Installed& s) { return s.system == &system; });
 }
 
 // ---------------------------------------------------------------- frame
@@ -398,8 +404,16 @@ void World::runHook(std::vector<Component*>& list, F&& call) {
 }
 
 void World::runSystems(void (System::*stage)()) {
-    // Indexed: a stage may install a system (a scene load whose colliders install physics).
-    for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i]->*stage)();
+    // Indexed: a stage may install a system (a scene load whose colliders install physics). One
+    // installed before the running one moves it on: it is found again, so none runs twice.
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        System* running = systems_[i].system;
+        (running->*stage)();
+        if (i < systems_.size() && systems_[i].system == running) continue;
+        const auto it = std::find_if(systems_.begin(), systems_.end(),
+                                     [&](const Installed& s) { return s.system == running; });
+        if (it != systems_.end()) i = static_cast<std::size_t>(it - systems_.begin());
+    }
 }
 
 void World::runStarts() {

@@ -86,7 +86,8 @@ public:
     Random& random() { return random_; }
 
     // ---- Modules ----
-    void addSystem(System& system) { systems_.push_back(&system); }
+    // In its stated place among the others (System.h), after those of the same order.
+    void addSystem(System& system, SystemOrder order = SystemOrder::Game);
     void removeSystem(System& system);
     template <class S>
     void setService(S* service) {
@@ -164,7 +165,11 @@ private:
     Scheduler scheduler_;
     Log log_;
     Random random_;
-    std::vector<System*> systems_;
+    struct Installed {
+        System* system;
+        SystemOrder order;
+    };
+    std::vector<Installed> systems_;
     std::vector<void*> services_;
     std::vector<std::shared_ptr<void>> owned_;
 };

@@ -2,9 +2,11 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/core/World.h"
 #include "engine/draw/OffscreenContext.h"
 #include "engine/draw/PngFile.h"
 #include "engine/draw/RenderTarget.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -35,7 +37,10 @@ bool OffscreenRenderer::draw(World& world, int width, int height, std::string& w
         target_ = RenderTarget::create(width, height, why);
         if (!target_) return false;
     }
-    stats_ = renderer_->draw(world, width, height, target_->framebuffer());
+    static const Screen fallback;
+    const Screen* found = world.service<Screen>();
+    const Screen& screen = found ? *found : fallback;
+    stats_ = renderer_->draw(world, screen.playAreaOn(width, height), width, height, target_->framebuffer());
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -10,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/draw/CameraMatrices.h"
-#include "engine/draw/DrawCache.h"
 #include "engine/draw/GlProgram.h"
 #include "engine/draw/GlyphAtlas.h"
 #include "engine/draw/Meshes.h"
@@ -19,6 +20,7 @@
 #include "engine/draw/TextLayout.h"
 #include "engine/draw/Tint.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Materials.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RailCurve.h"
@@ -32,9 +34,56 @@ namespace {
 
 constexpr int kFirstInstanceAttribute = 3;
 constexpr int kInstanceColorAttribute = 7;
+constexpr std::size_t kQuad = static_cast<std::size_t>(MeshShape::Quad);
+constexpr std::size_t kFarSphere = 4, kFarCylinder = 5;
+constexpr std::size_t kShapeBatches = 6;
+// A sphere or cylinder whose radius is under this part of its distance shows a few pixels across
+// (under 16 at 720 lines and 60 degrees) and is drawn with its far mesh.
+constexpr float kFarRatio = 0.025f;
 
 Vec4 rgba(const Color& c) {
     return {c.r, c.g, c.b, c.a};
+}
+
+float radiusOf(const MeshData& data) {
+    float radius = 0;
+    for (const MeshVertex& v : data.vertices) radius = std::max(radius, glm::length(v.position));
+    return radius;
+}
+
+// FNV-1a over the mesh's bytes: rail pieces of one shape make the same bytes.
+std::uint64_t shapeHash(const MeshData& data) {
+    std::uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](const void* bytes, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    mix(data.vertices.data(), data.vertices.size() * sizeof(MeshVertex));
+    mix(data.indices.data(), data.indices.size() * sizeof(std::uint32_t));
+    return h;
+}
+
+// The six planes of what a view-projection matrix sees, each (normal, offset) with the normal
+// pointing inside and of unit length.
+std::array<Vec4, 6> frustumOf(const Mat4& m) {
+    const auto rowOf = [&m](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    const Vec4 row[4] = {rowOf(0), rowOf(1), rowOf(2), rowOf(3)};
+    std::array<Vec4, 6> planes = {row[3] + row[0], row[3] - row[0], row[3] + row[1],
+                                  row[3] - row[1], row[3] + row[2], row[3] - row[2]};
+    for (Vec4& p : planes) p /= glm::length(Vec3(p));
+    return planes;
+}
+
+bool seen(const std::array<Vec4, 6>& frustum, const Vec3& centre, float radius) {
+    for (const Vec4& p : frustum)
+        if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
+    return true;
+}
+
+float largestScale(const Mat4& model) {
+    return std::sqrt(
+        std::max({glm::dot(Vec3(model[0]), Vec3(model[0])), glm::dot(Vec3(model[1]), Vec3(model[1])),
+                  glm::dot(Vec3(model[2]), Vec3(model[2]))}));
 }
 
 }  // namespace
@@ -50,19 +99,24 @@ std::unique_ptr<SceneDrawer> SceneDrawer::create(std::string& error) {
     drawer->shapes_[static_cast<int>(MeshShape::Box)] = drawer->upload(boxMesh());
     drawer->shapes_[static_cast<int>(MeshShape::Cylinder)] = drawer->upload(cylinderMesh());
     drawer->shapes_[static_cast<int>(MeshShape::Sphere)] = drawer->upload(sphereMesh());
-    drawer->shapes_[static_cast<int>(MeshShape::Quad)] = drawer->upload(quadMesh());
+    drawer->shapes_[kQuad] = drawer->upload(quadMesh());
+    drawer->shapes_[kFarSphere] = drawer->upload(sphereMesh(5, 8));
+    drawer->shapes_[kFarCylinder] = drawer->upload(cylinderMesh(8));
+    drawer->batches_.resize(kShapeBatches);
+    drawer->batches_[kQuad].twoSided = true;
     return drawer;
 }
 
 SceneDrawer::~SceneDrawer() {
     for (GpuMesh& mesh : shapes_) release(mesh);
-    for (auto& [component, mesh] : rails_) release(mesh);
+    for (RailMesh& rail : railMeshes_) release(rail.mesh);
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
 SceneDrawer::GpuMesh SceneDrawer::upload(const MeshData& data) {
     GpuMesh mesh;
     mesh.count = static_cast<int>(data.indices.size());
+    mesh.radius = radiusOf(data);
     glGenVertexArrays(1, &mesh.vao);
     glGenBuffers(1, &mesh.vertices);
     glGenBuffers(1, &mesh.indices);
@@ -109,34 +163,59 @@ void SceneDrawer::release(GpuMesh& mesh) {
     mesh = {};
 }
 
-int SceneDrawer::drawInstanced(const GpuMesh& mesh, const std::vector<Instance>& instances) {
-    if (instances.empty() || mesh.count == 0) return 0;
+int SceneDrawer::drawInstanced(const GpuMesh& mesh, const Instance* instances, std::size_t count) {
+    if (count == 0 || mesh.count == 0) return 0;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
-                 instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Instance)), instances,
+                 GL_STREAM_DRAW);
     glBindVertexArray(mesh.vao);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    triangles_ += static_cast<long long>(mesh.count / 3) * static_cast<long long>(count);
     return 1;
 }
 
-void SceneDrawer::syncRails(const DrawCache& cache) {
-    // Rail meshes are built once per piece; pieces that went are let go.
-    for (auto it = rails_.begin(); it != rails_.end();) {
-        bool present = false;
-        for (const RailItem& item : cache.rails) present = present || item.component == it->first;
-        if (present) {
-            ++it;
-        } else {
-            release(it->second);
-            it = rails_.erase(it);
+std::size_t SceneDrawer::railMeshFor(const MeshData& data) {
+    const std::uint64_t shape = shapeHash(data);
+    for (std::size_t i = 0; i < railMeshes_.size(); ++i)
+        if (railMeshes_[i].users > 0 && railMeshes_[i].shape == shape) {
+            ++railMeshes_[i].users;
+            return i;
         }
+    // A slot a shape no longer drawn left, else a new one with a batch of its own.
+    std::size_t slot = 0;
+    while (slot < railMeshes_.size() && railMeshes_[slot].users > 0) ++slot;
+    if (slot == railMeshes_.size()) {
+        railMeshes_.emplace_back();
+        railMeshes_[slot].batch = batches_.size();
+        batches_.emplace_back();
     }
-    for (const RailItem& item : cache.rails)
-        if (!rails_.count(item.component)) rails_[item.component] = upload(railMesh(*item.curve));
+    RailMesh& rail = railMeshes_[slot];
+    rail.mesh = upload(data);
+    rail.shape = shape;
+    rail.users = 1;
+    return slot;
 }
 
-Color SceneDrawer::skyColor(World& world, const Camera* camera) {
+void SceneDrawer::syncRails(const DrawList& list) {
+    if (railsVersion_ == list.railsVersion()) return;
+    railsVersion_ = list.railsVersion();
+    // Pieces that went let go of their mesh; a mesh no piece uses is freed.
+    for (auto it = pieceMeshes_.begin(); it != pieceMeshes_.end();) {
+        const bool present = std::any_of(list.rails().begin(), list.rails().end(),
+                                         [&](const DrawList::Rail& r) { return r.piece == it->first; });
+        if (present) {
+            ++it;
+            continue;
+        }
+        RailMesh& rail = railMeshes_[it->second];
+        if (--rail.users == 0) release(rail.mesh);
+        it = pieceMeshes_.erase(it);
+    }
+    for (const DrawList::Rail& rail : list.rails())
+        if (!pieceMeshes_.count(rail.piece)) pieceMeshes_[rail.piece] = railMeshFor(railMesh(*rail.curve));
+}
+
+Color SceneDrawer::skyColor(const World& world, const Camera* camera) {
     const RenderSettings* settings = world.service<RenderSettings>();
     const Materials* materials = world.service<Materials>();
     if (settings && materials && !settings->skybox.empty())
@@ -144,11 +223,73 @@ Color SceneDrawer::skyColor(World& world, const Camera* camera) {
     return camera ? camera->backgroundColor : Color{0, 0, 0, 1};
 }
 
-void SceneDrawer::addTextMeshes(const DrawCache& cache, const GlyphAtlas& atlas) {
+Vec4 SceneDrawer::colorOf(const Material* material, const Color& own, const Materials* swatches) {
+    if (!material) return rgba(own);
+    Shown& shown = shown_[material];
+    if (shown.frame != frame_) {
+        shown.frame = frame_;
+        shown.color = rgba(tintOf(material, Color::white(), swatches));
+    }
+    return shown.color * rgba(own);
+}
+
+void SceneDrawer::place(const GpuMesh& mesh, std::size_t batch, const Mat4& model, const Vec4& color) {
+    const Vec3 centre(model[3]);
+    const float radius = mesh.radius * largestScale(model);
+    if (!seen(frustum_, centre, radius)) return;
+    const float distance = glm::distance(centre, eye_);
+    if (batch == static_cast<std::size_t>(MeshShape::Sphere) && radius < distance * kFarRatio)
+        batch = kFarSphere;
+    if (batch == static_cast<std::size_t>(MeshShape::Cylinder) && radius < distance * kFarRatio)
+        batch = kFarCylinder;
+    Batch& b = batches_[batch];
+    b.mesh = batch < kShapeBatches ? &shapes_[batch] : &mesh;
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    if (color.w < 1) {
+        seeThrough_.push_back({distance, b.mesh, b.twoSided, mirrored, {model, color}});
+        return;
+    }
+    b.copies[mirrored ? 1 : 0].push_back({distance, {model, color}});
+}
+
+int SceneDrawer::drawBatches() {
+    int calls = 0;
+    const auto byDistance = [](const Placed& a, const Placed& b) { return a.distance < b.distance; };
+    for (Batch& batch : batches_)
+        for (std::size_t mirrored = 0; mirrored < 2; ++mirrored) {
+            auto& copies = batch.copies[mirrored];
+            if (copies.empty()) continue;
+            std::sort(copies.begin(), copies.end(), byDistance);
+            upload_.clear();
+            for (const Placed& p : copies) upload_.push_back(p.instance);
+            if (batch.twoSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
+            glFrontFace(mirrored ? GL_CW : GL_CCW);
+            calls += drawInstanced(*batch.mesh, upload_.data(), upload_.size());
+            copies.clear();
+        }
+    // See-through copies over what they let show, the farthest first.
+    std::sort(seeThrough_.begin(), seeThrough_.end(),
+              [](const SeeThrough& a, const SeeThrough& b) { return a.distance > b.distance; });
+    for (const SeeThrough& s : seeThrough_) {
+        if (s.twoSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        glFrontFace(s.mirrored ? GL_CW : GL_CCW);
+        calls += drawInstanced(*s.mesh, &s.instance, 1);
+    }
+    seeThrough_.clear();
+    return calls;
+}
+
+void SceneDrawer::addTextMeshes(const DrawList& list, const GlyphAtlas& atlas) {
     if (!atlas.hasFont()) return;
     static thread_local std::vector<PlacedGlyph> placed;
-    for (TextMesh* text : cache.textMeshes) {
-        if (!text->isActiveAndEnabled() || text->text.empty()) continue;
+    for (TextMesh* text : list.textMeshes()) {
+        if (text->text.empty()) continue;
         const float scale = text->characterSize / atlas.lineHeight();
         TextBox box;
         box.wrap = false;
@@ -173,21 +314,43 @@ void SceneDrawer::addTextMeshes(const DrawCache& cache, const GlyphAtlas& atlas)
     }
 }
 
-int SceneDrawer::draw(World& world, DrawCache& cache, const Camera& camera, const GlyphAtlas& atlas) {
-    syncRails(cache);
+void SceneDrawer::sortSprites(const DrawList& list) {
+    const std::uint64_t hierarchy = GameObject::hierarchyVersion();
+    bool unsorted = false;
+    if (spritesVersion_ != list.spritesVersion() || spritesHierarchy_ != hierarchy) {
+        spritesVersion_ = list.spritesVersion();
+        spritesHierarchy_ = hierarchy;
+        spriteOrder_.resize(list.sprites().size());
+        for (std::size_t i = 0; i < spriteOrder_.size(); ++i) {
+            SpriteEntry& entry = spriteOrder_[i];
+            entry.sprite = list.sprites()[i];
+            hierarchyPathOf(entry.sprite->gameObject(), entry.place);
+        }
+        unsorted = true;
+    }
+    for (SpriteEntry& entry : spriteOrder_)
+        if (entry.order != entry.sprite->sortingOrder || unsorted) {
+            entry.order = entry.sprite->sortingOrder;
+            unsorted = true;
+        }
+    if (!unsorted) return;
+    std::sort(spriteOrder_.begin(), spriteOrder_.end(), [](const SpriteEntry& a, const SpriteEntry& b) {
+        return a.order != b.order ? a.order < b.order : a.place < b.place;
+    });
+}
+
+int SceneDrawer::draw(World& world, const DrawList& list, const Camera& camera, const GlyphAtlas& atlas) {
+    ++frame_;
+    triangles_ = 0;
+    syncRails(list);
     static const RenderSettings defaults;
     const RenderSettings* found = world.service<RenderSettings>();
     const RenderSettings& settings = found ? *found : defaults;
     const Mat4 view = viewMatrix(camera);
     const Mat4 viewProjection = projectionMatrix(camera) * view;
-    // The view turns the scene's left-handed space into OpenGL's right-handed one, a mirror: what
-    // winds counter-clockwise in the world winds clockwise on screen. A mirrored model turns it back.
-    const bool viewMirrors = glm::determinant(glm::mat3(view)) < 0;
-    const auto setFrontFace = [viewMirrors](bool modelMirrors) {
-        glFrontFace(viewMirrors != modelMirrors ? GL_CW : GL_CCW);
-    };
+    frustum_ = frustumOf(viewProjection);
+    eye_ = camera.transform().position();
     const Color sky = skyColor(world, &camera);
-    const Vec3 eye = camera.transform().position();
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -200,73 +363,52 @@ int SceneDrawer::draw(World& world, DrawCache& cache, const Camera& camera, cons
     glUniform3f(lit_->uniform("uSunColor"), settings.sunColor.r, settings.sunColor.g, settings.sunColor.b);
     glUniform3f(lit_->uniform("uAmbient"), settings.ambientLight.r, settings.ambientLight.g,
                 settings.ambientLight.b);
-    glUniform3f(lit_->uniform("uEye"), eye.x, eye.y, eye.z);
+    glUniform3f(lit_->uniform("uEye"), eye_.x, eye_.y, eye_.z);
     glUniform3f(lit_->uniform("uFogColor"), sky.r, sky.g, sky.b);
     glUniform2f(lit_->uniform("uFogRange"), settings.fogStart, settings.fogEnd);
 
     const Materials* swatches = world.service<Materials>();
-    int calls = 0;
-    for (auto& list : instances_) list.clear();
-    for (auto& list : mirroredInstances_) list.clear();
-    for (MeshRenderer* mesh : cache.meshes) {
-        if (!mesh->isActiveAndEnabled()) continue;
-        const Mat4 model = mesh->transform().localToWorld();
-        // A mirroring scale turns the winding over; those draw with the other front face.
-        auto& lists = glm::determinant(glm::mat3(model)) < 0 ? mirroredInstances_ : instances_;
-        lists[static_cast<int>(mesh->shape)].push_back(
-            {model, rgba(tintOf(mesh->sharedMaterial(), Color::white(), swatches))});
+    for (MeshRenderer* mesh : list.meshes()) {
+        const auto shape = static_cast<std::size_t>(mesh->shape);
+        place(shapes_[shape], shape, mesh->transform().localToWorld(),
+              colorOf(mesh->drawnMaterial(), Color::white(), swatches));
     }
-    // Back faces of the closed shapes and rails are never seen: culling them spares the rasteriser
-    // (the software one most of all) nearly half its triangles. Quads are two-sided.
-    const auto quad = static_cast<std::size_t>(MeshShape::Quad);
-    glEnable(GL_CULL_FACE);
-    for (bool mirrored : {false, true}) {
-        setFrontFace(mirrored);
-        auto& lists = mirrored ? mirroredInstances_ : instances_;
-        for (std::size_t shape = 0; shape < shapes_.size(); ++shape)
-            if (shape != quad) calls += drawInstanced(shapes_[shape], lists[shape]);
+    for (const DrawList::Rail& rail : list.rails()) {
+        const RailMesh& mesh = railMeshes_[pieceMeshes_[rail.piece]];
+        if (mesh.mesh.count > 0)
+            place(mesh.mesh, mesh.batch, rail.piece->transform().localToWorld(), Vec4(1));
     }
-
-    for (const RailItem& item : cache.rails) {
-        if (!item.component->isActiveAndEnabled()) continue;
-        const GpuMesh& mesh = rails_[item.component];
-        if (mesh.count == 0) continue;
-        glBindVertexArray(mesh.vao);
-        // One piece, one draw: the instance attributes are set as constants.
-        const Mat4 model = item.component->transform().localToWorld();
-        for (int column = 0; column < 4; ++column) {
-            glDisableVertexAttribArray(static_cast<GLuint>(kFirstInstanceAttribute + column));
-            glVertexAttrib4fv(static_cast<GLuint>(kFirstInstanceAttribute + column),
-                              glm::value_ptr(model[column]));
-        }
-        glDisableVertexAttribArray(kInstanceColorAttribute);
-        glVertexAttrib4f(kInstanceColorAttribute, 1, 1, 1, 1);
-        setFrontFace(glm::determinant(glm::mat3(model)) < 0);
-        glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
-        ++calls;
-    }
+    // The view turns the scene's left-handed space into OpenGL's right-handed one, a mirror: what
+    // winds counter-clockwise in the world winds clockwise on screen. Back faces of the closed
+    // shapes and rails are never seen: culling them spares the rasteriser nearly half its
+    // triangles. Quads are two-sided.
+    const bool viewMirrors = glm::determinant(glm::mat3(view)) < 0;
+    if (viewMirrors)
+        for (Batch& batch : batches_) std::swap(batch.copies[0], batch.copies[1]);
+    for (SeeThrough& s : seeThrough_) s.mirrored = s.mirrored != viewMirrors;
+    int calls = drawBatches();
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
-    for (auto* lists : {&instances_, &mirroredInstances_})
-        calls += drawInstanced(shapes_[quad], (*lists)[quad]);
 
     // Sprites lie flat in their order, each over the last.
+    sortSprites(list);
     sprites_.clear();
-    for (SpriteRenderer* sprite : cache.sprites) {
-        if (!sprite->isActiveAndEnabled() || sprite->color.a <= 0) continue;
+    for (const SpriteEntry& entry : spriteOrder_) {
+        const SpriteRenderer* sprite = entry.sprite;
+        if (sprite->color.a <= 0) continue;
         const Vec2 size = sprite->size;
         Mat4 model = sprite->transform().localToWorld() *
                      glm::scale(Mat4(1), Vec3(sprite->flipX ? -size.x : size.x, size.y, 1));
-        sprites_.push_back({model, rgba(tintOf(sprite->sharedMaterial(), sprite->color, swatches))});
+        sprites_.push_back({model, colorOf(sprite->drawnMaterial(), sprite->color, swatches)});
     }
     if (!sprites_.empty()) {
         glDisable(GL_DEPTH_TEST);
-        calls += drawInstanced(shapes_[static_cast<int>(MeshShape::Quad)], sprites_);
+        calls += drawInstanced(shapes_[kQuad], sprites_.data(), sprites_.size());
         glEnable(GL_DEPTH_TEST);
     }
     glBindVertexArray(0);
 
-    addTextMeshes(cache, atlas);
+    addTextMeshes(list, atlas);
     glDepthMask(GL_FALSE);
     calls += textBatch_->flush(viewProjection, atlas.texture());
     glDepthMask(GL_TRUE);

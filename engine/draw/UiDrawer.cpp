@@ -7,19 +7,17 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/World.h"
-#include "engine/draw/DrawCache.h"
 #include "engine/draw/GlProgram.h"
 #include "engine/draw/GlyphAtlas.h"
 #include "engine/draw/QuadBatch.h"
 #include "engine/draw/Shaders.h"
 #include "engine/draw/TextLayout.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGraphics.h"
 
 namespace engine {
 
@@ -142,37 +140,31 @@ void UiDrawer::addOverlay(const std::vector<std::string>& lines, const Viewport&
     }
 }
 
-int UiDrawer::draw(World& world, DrawCache& cache, const Viewport& viewport, int targetWidth,
-                   int targetHeight, const GlyphAtlas& atlas, const std::vector<std::string>& overlay) {
-    const Input* input = world.service<Input>();
+int UiDrawer::draw(UiGraphics* graphics, const Viewport& viewport, int targetWidth, int targetHeight,
+                   const GlyphAtlas& atlas, const std::vector<std::string>& overlay) {
     const Vec2 origin{static_cast<float>(viewport.x), static_cast<float>(viewport.y)};
     const auto toTarget = [&](const Vec2& reference) { return Vec3(origin + reference * viewport.scale, 0); };
-    for (const UiItem& item : cache.ui) {
-        Component* shown = item.image ? static_cast<Component*>(item.image) : item.text;
-        if (!shown->gameObject().activeInHierarchy()) continue;
+    static const std::vector<UiGraphics::Item> none;
+    for (const UiGraphics::Item& item : graphics ? graphics->drawOrder() : none) {
         const auto world4 = item.rect->getWorldCorners();
         Vec3 corners[4];
         for (int i = 0; i < 4; ++i)
             corners[i] = toTarget(item.canvas->worldToScreen(world4[static_cast<std::size_t>(i)]));
-        if (item.image && item.image->enabled()) {
-            Color tint = Color::white();
-            if (item.button && item.button->enabled()) {
-                const bool hovered = input && item.rect->containsScreenPoint(input->mousePosition());
-                tint = item.button->stateColor(hovered);
-            }
+        if (item.image) {
+            const Color tint =
+                item.button && item.button->enabled() ? item.button->shownColor(*item.rect) : Color::white();
             const Vec4 color = times(item.image->color, tint);
             if (color.w > 0) addImage(*item.image, corners, color, atlas);
+            continue;
         }
-        if (item.text && item.text->enabled()) {
-            Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
-            for (const Vec3& c : corners) {
-                box.min = glm::min(box.min, Vec2(c));
-                box.max = glm::max(box.max, Vec2(c));
-            }
-            const float designWidth = item.rect->rect().size().x;
-            const float scale = designWidth > 0 ? box.size().x / designWidth : viewport.scale;
-            addText(*item.text, box, scale, atlas);
+        Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const Vec3& c : corners) {
+            box.min = glm::min(box.min, Vec2(c));
+            box.max = glm::max(box.max, Vec2(c));
         }
+        const float designWidth = item.rect->rect().size().x;
+        const float scale = designWidth > 0 ? box.size().x / designWidth : viewport.scale;
+        addText(*item.text, box, scale, atlas);
     }
     if (!overlay.empty()) addOverlay(overlay, viewport, atlas);
     glDisable(GL_DEPTH_TEST);

@@ -1,23 +1,23 @@
 #pragma once
-// Draws the UI over the scene: every Image and Text under a root canvas, in canvas order and then
-// hierarchy order, at the rects' current world corners (so panels scaling in draw at their current
-// scale), mapped from the play area's reference pixels into the letterboxed viewport.
+// Draws the UI over the scene: every Image and Text of the world's UiGraphics, bottom first (the
+// order picking shares), at the rects' current world corners (so panels scaling in draw at their
+// current scale), mapped from the play area's reference pixels into its place on the target.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/draw/Letterbox.h"
+#include "engine/platform/Letterbox.h"
 
 namespace engine {
 
-class DrawCache;
 class GlProgram;
 class GlyphAtlas;
 class Image;
 class QuadBatch;
 class Text;
+class UiGraphics;
 class World;
 struct Rect;
 
@@ -31,7 +31,7 @@ public:
 
     // Into the bound framebuffer of targetWidth x targetHeight pixels; returns the draw calls made.
     // Overlay lines (the help) are shown in a panel above everything when not empty.
-    int draw(World& world, DrawCache& cache, const Viewport& viewport, int targetWidth, int targetHeight,
+    int draw(UiGraphics* graphics, const Viewport& viewport, int targetWidth, int targetHeight,
              const GlyphAtlas& atlas, const std::vector<std::string>& overlay);
 
 private:

@@ -17,7 +17,7 @@ constexpr float kMouseAxisScale = 0.1f;
 Input& Input::install(World& world) {
     if (Input* existing = world.service<Input>()) return *existing;
     Input& input = world.own(std::make_unique<Input>(world));
-    world.addSystem(input);
+    world.addSystem(input, SystemOrder::Input);
     return input;
 }
 

@@ -28,7 +28,7 @@ ContactEvents<Collider, Collision>::Hooks hooks3D() {
 Physics& Physics::install(World& world) {
     if (Physics* existing = world.service<Physics>()) return *existing;
     Physics& physics = world.own(std::make_unique<Physics>(world));
-    world.addSystem(physics);
+    world.addSystem(physics, SystemOrder::Physics);
     // What is already running joins now; bodies first, so their colliders attach to them.
     for (Rigidbody* body : world.findObjectsOfType<Rigidbody>())
         if (body->isActiveAndEnabled()) physics.add(*body);

@@ -30,7 +30,7 @@ ContactEvents<Collider2D, Collision2D>::Hooks hooks2D() {
 Physics2D& Physics2D::install(World& world) {
     if (Physics2D* existing = world.service<Physics2D>()) return *existing;
     Physics2D& physics = world.own(std::make_unique<Physics2D>(world));
-    world.addSystem(physics);
+    world.addSystem(physics, SystemOrder::Physics2D);
     for (Rigidbody2D* body : world.findObjectsOfType<Rigidbody2D>())
         if (body->isActiveAndEnabled()) physics.add(*body);
     for (Collider2D* collider : world.findObjectsOfType<Collider2D>())

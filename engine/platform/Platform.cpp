@@ -26,7 +26,7 @@ Platform& Platform::install(World& world, PlatformOptions options) {
     if (Platform* existing = world.service<Platform>()) return *existing;
     Platform& platform = world.own(std::make_unique<Platform>(world, std::move(options)));
     world.setService<Screen>(&platform.screen_);
-    world.addSystem(platform);
+    world.addSystem(platform, SystemOrder::Platform);
     return platform;
 }
 

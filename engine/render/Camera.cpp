@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/HierarchyOrder.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
@@ -28,17 +29,23 @@ TRACKSIDE_COMPONENT(Camera) {
 }
 
 void Camera::onEnable() {
-    DrawList::changed(*this);
+    if (DrawList* list = DrawList::of(*this)) list->add(*this);
 }
 void Camera::onDisable() {
-    DrawList::changed(*this);
+    if (DrawList* list = DrawList::of(*this)) list->remove(*this);
 }
 
-Camera* Camera::main(World& world) {
+Camera* Camera::main(const World& world) {
+    const DrawList* list = world.service<DrawList>();
+    if (!list) return nullptr;
     Camera* best = nullptr;
-    for (GameObject* o : world.findAllWithTag("MainCamera"))
-        for (Camera* c : o->getComponents<Camera>())
-            if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
+    for (Camera* c : list->cameras()) {
+        if (c->gameObject().tag != "MainCamera") continue;
+        // The list's order is not the hierarchy's: a tie goes to the one the scene holds first.
+        if (!best || c->depth > best->depth ||
+            (c->depth == best->depth && hierarchyPrecedes(c->gameObject(), best->gameObject())))
+            best = c;
+    }
     return best;
 }
 

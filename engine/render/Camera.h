@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SlotList.h"
 #include "engine/render/Ray.h"
 
 namespace engine {
@@ -23,9 +24,11 @@ public:
     // Cameras with a higher depth draw later, on top.
     float depth = 0;
 
-    // The active, enabled camera on an object tagged "MainCamera" with the highest depth
-    // (the first found among equals), or null.
-    static Camera* main(World& world);
+    // The active, enabled camera on an object tagged "MainCamera" with the highest depth (the
+    // first in the hierarchy among equals), or null. The one rule for which camera the frame is
+    // drawn through and pointer presses are picked through; read from the world's DrawList, not
+    // by searching the scene.
+    static Camera* main(const World& world);
 
     // Screen size in pixels, from the world's Screen service (the default screen without one).
     static Vec2 screenSize(const World* world);
@@ -38,7 +41,10 @@ public:
     Vec3 screenToWorldPoint(const Vec3& screen) const;
     Ray screenPointToRay(const Vec2& screen) const;
 
-    // The renderer keeps its list of cameras up to date from these.
+    // Its place in the world's DrawList while enabled.
+    SlotList<Camera>::Slot drawSlot;
+
+    // Join and leave the world's DrawList.
     void onEnable() override;
     void onDisable() override;
 

@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -19,8 +20,20 @@ std::uint64_t DrawList::nextVersion() {
     return ++last;
 }
 
-void DrawList::changed(const Component& component) {
-    if (World* world = component.gameObject().world()) install(*world).markChanged();
+DrawList* DrawList::of(const Component& component) {
+    World* world = component.gameObject().world();
+    return world ? &install(*world) : nullptr;
+}
+
+void DrawList::addRail(const Component& piece, const RailCurve& curve) {
+    if (std::any_of(rails_.begin(), rails_.end(), [&](const Rail& r) { return r.piece == &piece; })) return;
+    rails_.push_back({&piece, &curve});
+    railsVersion_ = nextVersion();
+}
+
+void DrawList::removeRail(const Component& piece) {
+    if (std::erase_if(rails_, [&](const Rail& r) { return r.piece == &piece; }))
+        railsVersion_ = nextVersion();
 }
 
 }  // namespace engine

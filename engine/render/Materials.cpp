@@ -13,7 +13,10 @@ Materials& Materials::install(World& world) {
 
 Material& Materials::get(const std::string& name) {
     auto& slot = materials_[name];
-    if (!slot) slot = std::make_unique<Material>(name);
+    if (!slot) {
+        slot = std::make_unique<Material>(name);
+        ++version_;
+    }
     return *slot;
 }
 
@@ -34,6 +37,49 @@ bool readColor(const Json& in, Color& out) {
 }
 
 }  // namespace
+
+std::vector<std::string> Materials::readTints(const Json& doc, const std::string& file) {
+    std::vector<std::string> errors;
+    auto fail = [&](const std::string& path, const std::string& rule) {
+        errors.push_back(file + ": " + path + ": " + rule);
+    };
+    tints_.clear();
+    if (!doc.is_array()) {
+        fail("$", "expected an array of tint rules");
+        return errors;
+    }
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        const Json& entry = doc[i];
+        const std::string at = "$[" + std::to_string(i) + "]";
+        if (!entry.is_object()) {
+            fail(at, "expected an object with property, towards, strength");
+            continue;
+        }
+        TintRule rule;
+        const std::size_t before = errors.size();
+        for (const auto& [key, value] : entry.items()) {
+            const std::string path = at + "." + key;
+            if (key == "property") {
+                if (value.is_string() && !value.get<std::string>().empty())
+                    rule.property = value.get<std::string>();
+                else
+                    fail(path, "expected the name of a float property");
+            } else if (key == "towards") {
+                if (!readColor(value, rule.towards)) fail(path, "expected an array of 3 or 4 numbers");
+            } else if (key == "strength") {
+                if (value.is_number() && value.get<float>() >= 0 && value.get<float>() <= 1)
+                    rule.strength = value.get<float>();
+                else
+                    fail(path, "expected a number from 0 to 1");
+            } else {
+                fail(path, "unknown member of a tint rule (property, towards, strength)");
+            }
+        }
+        if (rule.property.empty() && errors.size() == before) fail(at, "must name its property");
+        if (errors.size() == before) tints_.push_back(std::move(rule));
+    }
+    return errors;
+}
 
 std::vector<std::string> Materials::read(const Json& doc, const std::string& file) {
     std::vector<std::string> errors;

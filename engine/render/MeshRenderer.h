@@ -21,6 +21,9 @@ inline EnumTable enumTable(MeshShape) {
 class MeshRenderer final : public Renderer {
 public:
     MeshShape shape = MeshShape::Box;
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -22,6 +23,13 @@ TRACKSIDE_COMPONENT(SpriteRenderer) {
 Vec2 SpriteRenderer::boundsSize() const {
     const Vec3 scale = transform().lossyScale();
     return {size.x * std::abs(scale.x), size.y * std::abs(scale.y)};
+}
+
+void SpriteRenderer::onEnable() {
+    if (DrawList* list = DrawList::of(*this)) list->add(*this);
+}
+void SpriteRenderer::onDisable() {
+    if (DrawList* list = DrawList::of(*this)) list->remove(*this);
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
 
     // The drawn size: size times the object's world scale.
     Vec2 boundsSize() const;
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace engine

@@ -15,10 +15,10 @@ TRACKSIDE_COMPONENT(TextMesh) {
 }
 
 void TextMesh::onEnable() {
-    DrawList::changed(*this);
+    if (DrawList* list = DrawList::of(*this)) list->add(*this);
 }
 void TextMesh::onDisable() {
-    DrawList::changed(*this);
+    if (DrawList* list = DrawList::of(*this)) list->remove(*this);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SlotList.h"
 
 namespace engine {
 
@@ -14,6 +15,9 @@ public:
     Color color = Color::white();
     // World height of one line of text.
     float characterSize = 1;
+
+    // Its place in the world's DrawList while enabled.
+    SlotList<TextMesh>::Slot drawSlot;
 
     void onEnable() override;
     void onDisable() override;

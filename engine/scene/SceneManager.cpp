@@ -10,7 +10,7 @@ SceneManager& SceneManager::install(World& world, std::filesystem::path contentR
                                     std::vector<std::string> buildOrder) {
     auto& manager =
         world.own(std::make_unique<SceneManager>(world, std::move(contentRoot), std::move(buildOrder)));
-    world.addSystem(manager);
+    world.addSystem(manager, SystemOrder::Scenes);
     return manager;
 }
 

@@ -14,7 +14,7 @@ namespace engine {
 Tweens& Tweens::install(World& world) {
     if (Tweens* installed = world.service<Tweens>()) return *installed;
     auto& tweens = world.own(std::make_unique<Tweens>(world));
-    world.addSystem(tweens);
+    world.addSystem(tweens, SystemOrder::Tweens);
     return tweens;
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/core/ActionList.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/PointerEvent.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -27,6 +30,11 @@ Color Button::stateColor(bool hovered) const {
     if (!interactable) return disabledColor;
     if (pressed_.get()) return pressedColor;
     return hovered ? highlightedColor : normalColor;
+}
+
+Color Button::shownColor(RectTransform& rect) const {
+    const Input* input = gameObject().world() ? gameObject().world()->service<Input>() : nullptr;
+    return stateColor(input && rect.containsScreenPoint(input->mousePosition()));
 }
 
 void Button::onPointerDown(PointerEvent&) {

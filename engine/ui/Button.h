@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 class Button final : public Component {
 public:
     bool interactable = true;
@@ -30,6 +32,8 @@ public:
     bool isPressed() const { return pressed_.get(); }
     // The state colour now: disabled over pressed over hovered (the pointer over it) over normal.
     Color stateColor(bool hovered) const;
+    // The state colour of the button's picture on rect, hovered while the world's pointer is over it.
+    Color shownColor(RectTransform& rect) const;
 
     void onPointerDown(PointerEvent& event) override;
     void onPointerUp(PointerEvent& event) override;

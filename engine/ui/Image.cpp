@@ -1,7 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/ComponentType.h"
-#include "engine/render/DrawList.h"
+#include "engine/ui/UiGraphics.h"
 
 namespace engine {
 
@@ -15,10 +15,10 @@ TRACKSIDE_COMPONENT(Image) {
 }
 
 void Image::onEnable() {
-    DrawList::changed(*this);
+    if (UiGraphics* graphics = UiGraphics::of(*this)) graphics->add(*this);
 }
 void Image::onDisable() {
-    DrawList::changed(*this);
+    if (UiGraphics* graphics = UiGraphics::of(*this)) graphics->remove(*this);
 }
 
 void Image::setFillAmount(float amount) {

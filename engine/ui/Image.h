@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldType.h"
 #include "engine/core/Math.h"
+#include "engine/core/SlotList.h"
 #include "engine/ui/UnitFloat.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ public:
     float fillAmount() const { return fillAmount_.value; }
     // Clamped to 0..1, so a tween may drive past 1 and the image stays full.
     void setFillAmount(float amount);
+
+    // Its place in the world's UiGraphics while enabled.
+    SlotList<Image>::Slot drawSlot;
 
     void onEnable() override;
     void onDisable() override;

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/ComponentType.h"
-#include "engine/render/DrawList.h"
+#include "engine/ui/UiGraphics.h"
 
 namespace engine {
 
@@ -17,10 +17,10 @@ TRACKSIDE_COMPONENT(Text) {
 }
 
 void Text::onEnable() {
-    DrawList::changed(*this);
+    if (UiGraphics* graphics = UiGraphics::of(*this)) graphics->add(*this);
 }
 void Text::onDisable() {
-    DrawList::changed(*this);
+    if (UiGraphics* graphics = UiGraphics::of(*this)) graphics->remove(*this);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldType.h"
 #include "engine/core/Math.h"
+#include "engine/core/SlotList.h"
 
 namespace engine {
 
@@ -40,6 +41,9 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     // Labels let presses through to what is under them unless asked not to.
     bool raycastTarget = false;
+
+    // Its place in the world's UiGraphics while enabled.
+    SlotList<Text>::Slot drawSlot;
 
     void onEnable() override;
     void onDisable() override;

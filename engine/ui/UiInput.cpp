@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ModalPanel.h"
-#include "engine/ui/PhysicsPicker.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScenePicker.h"
@@ -21,9 +20,8 @@ UiInput& UiInput::install(World& world) {
     // Input first: its beginFrame must have applied the frame's events before this one routes them.
     Input::install(world);
     UiInput& ui = world.own(std::make_unique<UiInput>(world));
-    world.addSystem(ui);
+    world.addSystem(ui, SystemOrder::Ui);
     world.setService<ScreenLocator>(&world.own(std::make_unique<UiScreenLocator>(world)));
-    world.setService<ScenePicker>(&world.own(std::make_unique<PhysicsPicker>(world)));
     // Rects enabled from now on add themselves.
     for (RectTransform* rect : world.findObjectsOfType<RectTransform>())
         if (rect->isActiveAndEnabled()) ui.track(*rect);

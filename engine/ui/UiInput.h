@@ -29,7 +29,8 @@ struct PointerEvent;
 
 class UiInput final : public System {
 public:
-    // Installs Input (if needed), then this system, the UI's ScreenLocator and the PhysicsPicker.
+    // Installs Input (if needed), then this system and the UI's ScreenLocator. What picks scene
+    // objects (engine/pick's PhysicsPicker) is installed beside it by whoever wants presses on them.
     static UiInput& install(World& world);
     explicit UiInput(World& world);
 

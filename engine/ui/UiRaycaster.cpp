@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiOrder.h"
 
 namespace engine {
 
@@ -55,11 +56,10 @@ public:
     }
 
 private:
-    using Rank = std::tuple<bool, int, int>;  // overlay, canvas sorting order, hierarchy order
+    using Rank = std::tuple<UiLayer, int>;  // the drawing's rule: layer, then hierarchy order
 
     void visitCanvas(const GameObject& root, const Canvas& canvas) {
-        canvasOverlay_ = canvas.eventCamera() == nullptr;
-        canvasOrder_ = canvas.sortingOrder;
+        layer_ = uiLayerOf(canvas);
         consider(root);
     }
 
@@ -68,7 +68,7 @@ private:
         ++order_;
         if (RectTransform* rect = o.getComponent<RectTransform>(); rect && UiRaycaster::receivesPointer(o)) {
             if (const auto local = rect->screenToLocal(screen_); local && rect->rect().contains(*local)) {
-                const Rank rank{canvasOverlay_, canvasOrder_, order_};
+                const Rank rank{layer_, order_};
                 if (!best_ || rank > bestRank_) {
                     best_ = const_cast<GameObject*>(&o);
                     bestRank_ = rank;
@@ -80,8 +80,7 @@ private:
     }
 
     Vec2 screen_;
-    bool canvasOverlay_ = true;
-    int canvasOrder_ = 0;
+    UiLayer layer_;
     int order_ = 0;
     GameObject* best_ = nullptr;
     Rank bestRank_{};

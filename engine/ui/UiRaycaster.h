@@ -3,9 +3,8 @@
 // images and texts, and an object without an image or text that has an enabled component
 // handling pointer presses (touch areas, pointer actions, game components). An object whose
 // images and texts are all not raycast targets is passed over whatever handles presses there: a
-// press goes to what lies behind it. The top-most wins: overlay canvases above camera canvases,
-// then the higher canvas sortingOrder, then later in the hierarchy (drawn later, so on top). Only
-// active objects under an active, enabled root canvas count.
+// press goes to what lies behind it. The top-most as drawn wins (UiOrder.h). Only active objects
+// under an active, enabled root canvas count.
 
 #include <optional>
 

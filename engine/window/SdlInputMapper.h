@@ -7,7 +7,7 @@
 // WindowAction.
 
 #include "engine/core/Math.h"
-#include "engine/draw/Letterbox.h"
+#include "engine/platform/Letterbox.h"
 
 union SDL_Event;
 

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include "engine/draw/GlVersion.h"
-
 namespace engine {
 
 namespace {
@@ -43,10 +41,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
         why = std::string("no OpenGL 3.3 core context for the window (") + SDL_GetError() + ")";
         return nullptr;
     }
-    if (!hasGl33(why)) return nullptr;
     // Adaptive vsync where offered, else plain vsync.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    window->description_ = glDescription();
     return window;
 }
 

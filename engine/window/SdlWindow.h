@@ -1,6 +1,7 @@
 #pragma once
 // The game's desktop window: resizable, high-DPI aware, with an OpenGL 3.3 core context
-// (4x multisampled where the driver offers it) and vsync.
+// (4x multisampled where the driver offers it) and vsync. What the context can do is the drawing
+// path's to find out (FrameRenderer::create).
 
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@ namespace engine {
 
 class SdlWindow {
 public:
-    // Null, with why set to one line, when there is no display or no OpenGL 3.3 here.
+    // Null, with why set to one line, when there is no display or no OpenGL 3.3 core context here.
     static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height, std::string& why);
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -25,14 +26,12 @@ public:
     float pixelsPerPoint() const;
     // Seconds on a steady clock, for measuring frames.
     static double now();
-    const std::string& description() const { return description_; }
 
 private:
     SdlWindow() = default;
     void* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
-    std::string description_;
 };
 
 }  // namespace engine

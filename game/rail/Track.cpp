@@ -20,10 +20,10 @@ void Track::awake() {
 }
 
 void Track::onEnable() {
-    engine::DrawList::changed(*this);
+    if (auto* list = engine::DrawList::of(*this)) list->addRail(*this, *this);
 }
 void Track::onDisable() {
-    engine::DrawList::changed(*this);
+    if (auto* list = engine::DrawList::of(*this)) list->removeRail(*this);
 }
 
 const char* Track::geometryProblem(const Track& track) {

@@ -1,8 +1,8 @@
 #include "engine/ui/Button.h"
 
-#include "UiScene.h"
 #include "engine/core/ComponentType.h"
 #include "engine/ui/Image.h"
+#include "support/UiScene.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "engine/ui/InputField.h"
 
-#include "UiScene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/UiScene.h"
 
 using namespace engine;
 

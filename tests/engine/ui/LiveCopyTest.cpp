@@ -2,10 +2,10 @@
 // held, has no listeners of the original's and lays itself out where it sits; the original's
 // press or drag goes on.
 
-#include "UiScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "support/UiScene.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-#include "UiScene.h"
+#include "support/UiScene.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "engine/ui/Slider.h"
 
-#include "UiScene.h"
 #include "engine/core/ComponentType.h"
 #include "engine/ui/PointerEvent.h"
+#include "support/UiScene.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "engine/input/TouchPad.h"
 
-#include "UiScene.h"
+#include "support/UiScene.h"
 
 using namespace engine;
 

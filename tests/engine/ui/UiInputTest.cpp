@@ -1,11 +1,11 @@
 #include "engine/ui/UiInput.h"
 
-#include "UiScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/Text.h"
 #include "support/CaseName.h"
+#include "support/UiScene.h"
 
 using namespace engine;
 

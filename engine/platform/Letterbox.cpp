@@ -1,4 +1,4 @@
-#include "engine/draw/Letterbox.h"
+#include "engine/platform/Letterbox.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
-#include "engine/ui/PhysicsPicker.h"
+#include "engine/pick/PhysicsPicker.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -19,6 +20,13 @@ bool takesPress(const C& collider) {
     return !collider.isTrigger || UiRaycaster::handlesPointer(collider.gameObject());
 }
 }  // namespace
+
+PhysicsPicker& PhysicsPicker::install(World& world) {
+    if (PhysicsPicker* existing = world.service<PhysicsPicker>()) return *existing;
+    PhysicsPicker& picker = world.own(std::make_unique<PhysicsPicker>(world));
+    world.setService<ScenePicker>(&picker);
+    return picker;
+}
 
 std::optional<ScenePicker::Hit> PhysicsPicker::pick(const Vec2& screen) const {
     const Camera* camera = Camera::main(world_);

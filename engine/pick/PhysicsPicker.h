@@ -4,6 +4,8 @@
 // the z = 0 plane (the point query's rule decides among several). A trigger volume is passed through
 // unless its own object handles pointer presses, so the large zones along a track never swallow
 // a tap meant for the switch inside them.
+// It joins what the UI asks (ScenePicker) to what physics answers, above both, so neither module
+// knows the other; the runner installs it beside UiInput.
 
 #include "engine/ui/ScenePicker.h"
 
@@ -14,6 +16,8 @@ class World;
 
 class PhysicsPicker final : public ScenePicker {
 public:
+    // Installs the picker as the world's ScenePicker (or returns the one installed).
+    static PhysicsPicker& install(World& world);
     explicit PhysicsPicker(World& world) : world_(world) {}
     std::optional<Hit> pick(const Vec2& screen) const override;
 

@@ -1,6 +1,6 @@
-#include "engine/ui/PhysicsPicker.h"
+#include "engine/pick/PhysicsPicker.h"
 
-#include "UiScene.h"
+#include "support/UiScene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -18,15 +18,25 @@ public:
     void onPointerUp(PointerEvent&) override { ++ups; }
 };
 
-// A camera ten units back looking along +z at a 2 x 2 x 2 box on the origin; the box's front face
-// covers about 69 pixels either side of the screen centre.
-class WorldPresses : public uitest::UiScene {
+// The UI's scene with presses on scene objects picked through physics, as the runner installs them.
+class PickedScene : public uitest::UiScene {
 protected:
-    WorldPresses() {
+    PickedScene() { PhysicsPicker::install(world); }
+    // The main camera, ten units back and looking along +z.
+    Camera& addEye() {
         GameObject& eye = world.create("Eye");
         eye.tag = "MainCamera";
         eye.transform.localPosition = {0, 0, -10};
-        eye.addComponent<Camera>();
+        return eye.addComponent<Camera>();
+    }
+};
+
+// A camera ten units back looking along +z at a 2 x 2 x 2 box on the origin; the box's front face
+// covers about 69 pixels either side of the screen centre.
+class WorldPresses : public PickedScene {
+protected:
+    WorldPresses() {
+        addEye();
         GameObject& box = world.create("Switch");
         box.addComponent<BoxCollider>().size = {2, 2, 2};
         target = &box.addComponent<Presses>();
@@ -72,13 +82,10 @@ TEST_F(WorldPresses, WithoutAMainCameraNothingInTheWorldIsPressed) {
 }
 
 // The puzzle board: an orthographic camera looking down +z at 2D colliders.
-class BoardPresses : public uitest::UiScene {
+class BoardPresses : public PickedScene {
 protected:
     BoardPresses() {
-        GameObject& eye = world.create("Eye");
-        eye.tag = "MainCamera";
-        eye.transform.localPosition = {0, 0, -10};
-        auto& camera = eye.addComponent<Camera>();
+        Camera& camera = addEye();
         camera.orthographic = true;
         camera.orthographicSize = 3.6f;  // 100 pixels per unit
     }
