@@ -18,4 +18,13 @@ std::string glDescription() {
     return "OpenGL " + text(GL_VERSION) + " " + text(GL_RENDERER);
 }
 
+bool isSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string renderer(name);
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+        if (renderer.find(software) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace engine

@@ -9,5 +9,8 @@ namespace engine {
 bool hasGl33(std::string& why);
 // "OpenGL <version> <renderer>" of the current context.
 std::string glDescription();
+// The current context rasterises on the processor (Mesa's llvmpipe or softpipe, as in virtual
+// machines and CI), where every pixel and sample is paid for in processor time.
+bool isSoftwareRenderer();
 
 }  // namespace engine

@@ -2,7 +2,11 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include "engine/core/World.h"
+
+#include "engine/draw/EdgeFilter.h"
+#include "engine/draw/GlVersion.h"
 #include "engine/draw/OffscreenContext.h"
 #include "engine/draw/PngFile.h"
 #include "engine/draw/RenderTarget.h"
@@ -15,6 +19,7 @@ OffscreenRenderer::OffscreenRenderer() = default;
 OffscreenRenderer::~OffscreenRenderer() {
     // GL objects go before the context that owns them.
     target_.reset();
+    edgeFilter_.reset();
     renderer_.reset();
     context_.reset();
 }
@@ -25,6 +30,11 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(std::string& why, s
     if (!offscreen->context_) return nullptr;
     offscreen->renderer_ = FrameRenderer::create(why, note);
     if (!offscreen->renderer_) return nullptr;
+    offscreen->software_ = isSoftwareRenderer();
+    if (offscreen->software_) {
+        offscreen->edgeFilter_ = EdgeFilter::create(why);
+        if (!offscreen->edgeFilter_) return nullptr;
+    }
     return offscreen;
 }
 
@@ -34,18 +44,44 @@ const std::string& OffscreenRenderer::description() const {
 
 bool OffscreenRenderer::draw(World& world, int width, int height, std::string& why) {
     if (!target_ || target_->width() != width || target_->height() != height) {
-        target_ = RenderTarget::create(width, height, why);
+        target_ = RenderTarget::create(
+            width, height, edgeFilter_ ? Antialiasing::EdgeFilter : Antialiasing::Multisample, why);
         if (!target_) return false;
     }
+    drawFrame(world);
+    target_->finishFrame(edgeFilter_.get());
+    return true;
+}
+
+void OffscreenRenderer::drawFrame(World& world) {
     static const Screen fallback;
     const Screen* found = world.service<Screen>();
     const Screen& screen = found ? *found : fallback;
+    const int width = target_->width(), height = target_->height();
     stats_ = renderer_->draw(world, screen.playAreaOn(width, height), width, height, target_->framebuffer());
-    return true;
 }
 
 void OffscreenRenderer::finish() {
     glFinish();
+}
+
+FrameCounts OffscreenRenderer::countFrame(World& world) {
+    FrameCounts counts;
+    if (!target_) return counts;
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    // The frame's own fragments, not the filter pass's one a pixel.
+    glBeginQuery(GL_SAMPLES_PASSED, query);
+    drawFrame(world);
+    glEndQuery(GL_SAMPLES_PASSED);
+    target_->finishFrame(edgeFilter_.get());
+    GLuint64 passed = 0;
+    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &passed);
+    glDeleteQueries(1, &query);
+    counts.samples = target_->samples();
+    const double pixels = static_cast<double>(target_->width()) * target_->height();
+    counts.fragmentsPerPixel = static_cast<double>(passed) / std::max(counts.samples, 1) / pixels;
+    return counts;
 }
 
 std::vector<std::uint8_t> OffscreenRenderer::readPixels() {

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/draw/EdgeFilter.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -11,11 +13,14 @@ namespace {
 
 constexpr int kWantedSamples = 4;
 
-GLuint makeFramebuffer(GLuint color, GLuint depth) {
+GLuint makeFramebuffer(GLuint color, GLuint depth, bool colorIsTexture = false) {
     GLuint fb = 0;
     glGenFramebuffers(1, &fb);
     glBindFramebuffer(GL_FRAMEBUFFER, fb);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (colorIsTexture)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    else
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
     if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     return fb;
 }
@@ -28,18 +33,40 @@ GLuint makeRenderbuffer(int samples, GLenum format, int width, int height) {
     return rb;
 }
 
+GLuint makeTexture(int width, int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // The filter's taps fall between pixels: linear sampling blends them.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
 }  // namespace
 
-std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height, std::string& why) {
+std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height, Antialiasing antialiasing,
+                                                   std::string& why) {
     auto target = std::unique_ptr<RenderTarget>(new RenderTarget());
     target->width_ = width;
     target->height_ = height;
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    target->samples_ = std::clamp(maxSamples, 0, kWantedSamples);
-    target->colorBuffer_ = makeRenderbuffer(target->samples_, GL_RGBA8, width, height);
-    target->depthBuffer_ = makeRenderbuffer(target->samples_, GL_DEPTH_COMPONENT24, width, height);
-    target->drawFramebuffer_ = makeFramebuffer(target->colorBuffer_, target->depthBuffer_);
+    target->antialiasing_ = antialiasing;
+    if (antialiasing == Antialiasing::Multisample) {
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        target->samples_ = std::clamp(maxSamples, 0, kWantedSamples);
+        target->colorBuffer_ = makeRenderbuffer(target->samples_, GL_RGBA8, width, height);
+        target->depthBuffer_ = makeRenderbuffer(target->samples_, GL_DEPTH_COMPONENT24, width, height);
+        target->drawFramebuffer_ = makeFramebuffer(target->colorBuffer_, target->depthBuffer_);
+    } else {
+        target->colorTexture_ = makeTexture(width, height);
+        target->depthBuffer_ = makeRenderbuffer(0, GL_DEPTH_COMPONENT24, width, height);
+        target->drawFramebuffer_ = makeFramebuffer(target->colorTexture_, target->depthBuffer_, true);
+    }
     const bool drawOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     target->resolveBuffer_ = makeRenderbuffer(0, GL_RGBA8, width, height);
     target->resolveFramebuffer_ = makeFramebuffer(target->resolveBuffer_, 0);
@@ -58,12 +85,20 @@ RenderTarget::~RenderTarget() {
     const GLuint renderbuffers[] = {colorBuffer_, depthBuffer_, resolveBuffer_};
     glDeleteFramebuffers(2, framebuffers);
     glDeleteRenderbuffers(3, renderbuffers);
+    glDeleteTextures(1, &colorTexture_);
+}
+
+void RenderTarget::finishFrame(EdgeFilter* filter) {
+    if (antialiasing_ == Antialiasing::EdgeFilter && filter)
+        filter->apply(colorTexture_, width_, height_, resolveFramebuffer_);
 }
 
 std::vector<std::uint8_t> RenderTarget::readPixels() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (antialiasing_ == Antialiasing::Multisample) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer_);
     const auto row = static_cast<std::size_t>(width_) * 4;
     std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(height_));

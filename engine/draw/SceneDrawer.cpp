@@ -252,8 +252,19 @@ void SceneDrawer::place(const GpuMesh& mesh, std::size_t batch, const Mat4& mode
     b.copies[mirrored ? 1 : 0].push_back({distance, {model, color}});
 }
 
+void SceneDrawer::cullFor(bool twoSided, bool mirrored) {
+    if (twoSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
+}
+
 int SceneDrawer::drawBatches() {
     int calls = 0;
+    // Opaque copies replace what is behind them: no blending, which a software rasteriser would
+    // pay for at every sample.
+    glDisable(GL_BLEND);
     const auto byDistance = [](const Placed& a, const Placed& b) { return a.distance < b.distance; };
     for (Batch& batch : batches_)
         for (std::size_t mirrored = 0; mirrored < 2; ++mirrored) {
@@ -262,23 +273,16 @@ int SceneDrawer::drawBatches() {
             std::sort(copies.begin(), copies.end(), byDistance);
             upload_.clear();
             for (const Placed& p : copies) upload_.push_back(p.instance);
-            if (batch.twoSided)
-                glDisable(GL_CULL_FACE);
-            else
-                glEnable(GL_CULL_FACE);
-            glFrontFace(mirrored ? GL_CW : GL_CCW);
+            cullFor(batch.twoSided, mirrored == 1);
             calls += drawInstanced(*batch.mesh, upload_.data(), upload_.size());
             copies.clear();
         }
     // See-through copies over what they let show, the farthest first.
+    glEnable(GL_BLEND);
     std::sort(seeThrough_.begin(), seeThrough_.end(),
               [](const SeeThrough& a, const SeeThrough& b) { return a.distance > b.distance; });
     for (const SeeThrough& s : seeThrough_) {
-        if (s.twoSided)
-            glDisable(GL_CULL_FACE);
-        else
-            glEnable(GL_CULL_FACE);
-        glFrontFace(s.mirrored ? GL_CW : GL_CCW);
+        cullFor(s.twoSided, s.mirrored);
         calls += drawInstanced(*s.mesh, &s.instance, 1);
     }
     seeThrough_.clear();
@@ -355,10 +359,11 @@ int SceneDrawer::draw(World& world, const DrawList& list, const Camera& camera, 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // What shows through changes colour, never the picture's own opacity: a screenshot stays opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    const Vec3 toSun = -glm::normalize(settings.sunDirection);
     lit_->use();
     glUniformMatrix4fv(lit_->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    const Vec3 toSun = -glm::normalize(settings.sunDirection);
     glUniform3f(lit_->uniform("uToSun"), toSun.x, toSun.y, toSun.z);
     glUniform3f(lit_->uniform("uSunColor"), settings.sunColor.r, settings.sunColor.g, settings.sunColor.b);
     glUniform3f(lit_->uniform("uAmbient"), settings.ambientLight.r, settings.ambientLight.g,

@@ -88,6 +88,7 @@ private:
     Vec4 colorOf(const Material* material, const Color& own, const Materials* swatches);
     void place(const GpuMesh& mesh, std::size_t batch, const Mat4& model, const Vec4& color);
     int drawBatches();
+    void cullFor(bool twoSided, bool mirrored);
     int drawInstanced(const GpuMesh& mesh, const Instance* instances, std::size_t count);
     void addTextMeshes(const DrawList& list, const GlyphAtlas& atlas);
     void sortSprites(const DrawList& list);

@@ -70,4 +70,38 @@ void main() {
 }
 )";
 
+// One triangle over the whole target, from the vertex number.
+inline constexpr const char* edgeVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// A cheap edge smoothing for software rasterisers: where the four neighbours show a contrast edge
+// through the pixel, it is blended with the two neighbours across the edge, as much as the
+// contrast is strong. Five plain reads a pixel, no filtering: the point is to cost little.
+inline constexpr const char* edgeFragment = R"(#version 330 core
+uniform sampler2D uPicture;
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    ivec2 last = textureSize(uPicture, 0) - 1;
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec3 c = texelFetch(uPicture, p, 0).rgb;
+    vec3 n = texelFetch(uPicture, min(p + ivec2(0, 1), last), 0).rgb;
+    vec3 s = texelFetch(uPicture, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
+    vec3 e = texelFetch(uPicture, min(p + ivec2(1, 0), last), 0).rgb;
+    vec3 w = texelFetch(uPicture, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
+    float lc = luma(c);
+    float across = abs(luma(n) + luma(s) - 2.0 * lc);
+    float along = abs(luma(e) + luma(w) - 2.0 * lc);
+    vec3 neighbours = across >= along ? n + s : e + w;
+    float amount = clamp(max(across, along) * 4.0 - 0.1, 0.0, 1.0) * 0.5;
+    fragColor = vec4(mix(c, neighbours * 0.5, amount), 1.0);
+}
+)";
+
 }  // namespace engine::shaders

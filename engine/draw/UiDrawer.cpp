@@ -169,7 +169,8 @@ int UiDrawer::draw(UiGraphics* graphics, const Viewport& viewport, int targetWid
     if (!overlay.empty()) addOverlay(overlay, viewport, atlas);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // What shows through changes colour, never the picture's own opacity: a screenshot stays opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     const Mat4 matrix =
         glm::ortho(0.0f, static_cast<float>(targetWidth), 0.0f, static_cast<float>(targetHeight));
     return batch_->flush(matrix, atlas.texture());

@@ -16,20 +16,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Materials.h"
 #include "engine/render/RenderSettings.h"
+#include "support/SharedRenderer.h"
 
 namespace drawtest {
 
 using Pixel = std::array<int, 3>;
-
-inline engine::OffscreenRenderer* sharedRenderer(std::string& why) {
-    static std::string reason;
-    static std::unique_ptr<engine::OffscreenRenderer> renderer = [] {
-        std::string note;
-        return engine::OffscreenRenderer::create(reason, note);
-    }();
-    why = reason;
-    return renderer.get();
-}
 
 inline Pixel rgb(const engine::Color& c) {
     auto byte = [](float v) { return static_cast<int>(v * 255 + 0.5f); };
@@ -48,7 +39,7 @@ class Offscreen : public testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        renderer = sharedRenderer(why);
+        renderer = testsupport::sharedRenderer(why);
         if (!renderer) GTEST_SKIP() << "no EGL device to draw offscreen with: " << why;
         world.setService<engine::Screen>(&screen);
         engine::Materials::install(world);
