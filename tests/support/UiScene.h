@@ -25,6 +25,17 @@ public:
     }
 };
 
+// A 200 x 200 rect in the top-left corner of the screen, on an overlay canvas of its own.
+inline engine::GameObject& topLeftSquare(engine::World& world) {
+    engine::GameObject& canvas = world.create("Canvas");
+    canvas.addComponent<engine::Canvas>();
+    engine::GameObject& corner = canvas.addChild("Corner");
+    auto& rect = corner.addComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+    rect.sizeDelta = {200, 200};
+    return corner;
+}
+
 class UiScene : public testing::Test {
 protected:
     UiScene() {

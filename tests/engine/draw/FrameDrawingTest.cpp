@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "OffscreenFixture.h"
+#include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiInput.h"
 #include "support/CaseName.h"
 
 using namespace engine;
@@ -174,6 +177,57 @@ TEST_F(FrameDrawing, TextIsDrawnInItsColourInsideItsRect) {
         }
     EXPECT_GT(inside, 500);
     EXPECT_EQ(outside, 0);
+}
+
+// Counts the presses that reach it.
+class Presses : public Component {
+public:
+    int downs = 0;
+    void onPointerDown(PointerEvent&) override { ++downs; }
+};
+
+// One rule says which UI is on top, for the picture and for the pointer: an overlay canvas is
+// above a camera canvas, whatever their sorting orders.
+TEST_F(FrameDrawing, APressGoesToTheUiDrawnOnTop) {
+    UiInput::install(world);
+    Camera& camera = addCamera();
+    const auto panel = [&](const std::string& name, RenderMode mode, int order, const Color& color,
+                           Vec2 size = {400, 300}) -> Presses& {
+        GameObject& root = world.create(name);
+        auto& canvas = root.addComponent<Canvas>();
+        canvas.renderMode = mode;
+        canvas.worldCamera = &camera;
+        canvas.sortingOrder = order;
+        GameObject& o = root.addChild("Panel");
+        o.addComponent<RectTransform>().sizeDelta = size;
+        o.addComponent<Image>().color = color;
+        return o.addComponent<Presses>();
+    };
+    const Color red{0.9f, 0.1f, 0.1f, 1}, green{0.1f, 0.8f, 0.2f, 1};
+    Presses& overlay = panel("Overlay", RenderMode::ScreenSpaceOverlay, 0, green);
+    Presses& cameraPanel = panel("CameraCanvas", RenderMode::ScreenSpaceCamera, 5, red, {1000, 600});
+    world.step(1.0f / 60);  // lays the rects out
+
+    draw(128, 72);
+    EXPECT_TRUE(near(pixel(64, 36), rgb(green))) << "the overlay is drawn over the camera canvas";
+    EXPECT_TRUE(near(pixel(20, 36), rgb(red))) << "which shows beside it";
+    Input& input = *world.service<Input>();
+    input.pressPointer({640, 360});
+    world.step(1.0f / 60);
+    EXPECT_EQ(overlay.downs, 1) << "and takes the press";
+    EXPECT_EQ(cameraPanel.downs, 0);
+
+    // Among canvases of one kind the higher sorting order is on top, drawn and pressed alike.
+    input.releasePointer();
+    world.step(1.0f / 60);
+    Presses& above = panel("Above", RenderMode::ScreenSpaceOverlay, 1, red);
+    world.step(1.0f / 60);
+    draw(128, 72);
+    EXPECT_TRUE(near(pixel(64, 36), rgb(red)));
+    input.pressPointer({640, 360});
+    world.step(1.0f / 60);
+    EXPECT_EQ(above.downs, 1);
+    EXPECT_EQ(overlay.downs, 1);
 }
 
 }  // namespace

@@ -35,3 +35,21 @@ TEST(Screen, SquareDisplayKeepsItsSize) {
     EXPECT_EQ(screen.width, 800);
     EXPECT_EQ(screen.height, 800);
 }
+
+TEST(Screen, TheDisplaySizeLeavesThePlayAreaAloneUnlessTheGameFollowsTheDisplay) {
+    Screen screen;
+    screen.setDisplaySize(900, 1600);  // a portrait window
+    EXPECT_EQ(screen.width, 1280) << "a landscape scene stays landscape, letterboxed";
+    EXPECT_EQ(screen.playAreaOn(900, 1600).width, 900);
+    EXPECT_EQ(screen.playAreaOn(900, 1600).height, 506);
+    screen.setOrientation(ScreenOrientation::AutoRotation);
+    EXPECT_EQ(screen.width, 720);
+    EXPECT_EQ(screen.height, 1280);
+    screen.setDisplaySize(1600, 900);  // turned back
+    EXPECT_EQ(screen.width, 1280);
+    EXPECT_EQ(screen.height, 720);
+    // A portrait scene fills a portrait window.
+    screen.setOrientation(ScreenOrientation::Portrait);
+    const engine::Viewport filled = screen.playAreaOn(720, 1280);
+    EXPECT_EQ(filled, (engine::Viewport{0, 0, 720, 1280, 1}));
+}

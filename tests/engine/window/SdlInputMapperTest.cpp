@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScenePicker.h"
 #include "engine/ui/UiInput.h"
+#include "support/UiScene.h"
 
 using namespace engine;
 
@@ -171,6 +172,49 @@ TEST_F(WindowInput, AClickOverAButtonNeverReachesTheWorldColliderBehindIt) {
     send(mouseButton(SDL_MOUSEBUTTONDOWN, 50, 50));  // beside it: the world
     frame();
     EXPECT_EQ(behind.downs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A portrait scene in a landscape window: the play area is the 9:16 strip in the middle of the
+// window (405 x 720 at 1280 x 720), and clicks land where the player sees them in it.
+TEST_F(WindowInput, APortraitSceneInALandscapeWindowTakesClicksInItsCentredStrip) {
+    screen.setOrientation(ScreenOrientation::Portrait);  // the scene asks for portrait: 720 x 1280
+    screen.setDisplaySize(1280, 720);                    // the window stays landscape
+    const Viewport area = screen.playAreaOn(screen.displayWidth, screen.displayHeight);
+    EXPECT_EQ(area.width, 405);
+    EXPECT_EQ(area.height, 720);
+    EXPECT_EQ(area.x, (1280 - 405) / 2);
+    mapper.setViewport(area, screen.displayHeight, 1);
+
+    // A button in the top-left corner of the portrait screen, 200 x 200 reference pixels.
+    GameObject& corner = uitest::topLeftSquare(world);
+    corner.addComponent<Button>();
+    auto& presses = corner.addComponent<PressCounter>();
+
+    // The window's centre is the portrait screen's centre.
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360));
+    frame();
+    EXPECT_NEAR(input().pointerPosition().x, 360, 1);
+    EXPECT_NEAR(input().pointerPosition().y, 640, 1);
+    send(mouseButton(SDL_MOUSEBUTTONUP, 640, 360));
+    frame();
+    EXPECT_EQ(presses.downs, 0);
+
+    // 200 reference pixels are about 63 window pixels: just inside the strip's top-left corner.
+    const int left = area.x + 20, top = 20;
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, left, top));
+    frame();
+    send(mouseButton(SDL_MOUSEBUTTONUP, left, top));
+    frame();
+    EXPECT_EQ(presses.downs, 1);
+    // The same height in the bar left of the strip is off the screen, and not the button's.
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, area.x - 20, top));
+    frame();
+    EXPECT_LT(input().pointerPosition().x, 0);
+    EXPECT_EQ(presses.downs, 1);
 }
 
 }  // namespace
