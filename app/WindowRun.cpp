@@ -9,8 +9,10 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/RenderStage.h"
 #include "engine/core/World.h"
+#include "engine/draw/EdgeFilter.h"
 #include "engine/draw/FrameRenderer.h"
 #include "engine/draw/GlVersion.h"
+#include "engine/draw/RenderTarget.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/KeyShortcut.h"
@@ -37,14 +39,15 @@ std::vector<std::string> helpLines(engine::World& world) {
 class WindowLoop final : public engine::FrameLoop {
 public:
     WindowLoop(engine::World& world, engine::SdlWindow& window, engine::FrameRenderer& renderer,
-               engine::Screen& screen, engine::Input& input)
+               engine::Screen& screen, engine::Input& input, std::unique_ptr<engine::EdgeFilter> edgeFilter)
         : world_(world),
           window_(window),
           renderer_(renderer),
           screen_(screen),
           mapper_(input),
           audio_(world.service<engine::Audio>()),
-          stage_([this] { draw(); }) {
+          stage_([this] { draw(); }),
+          edgeFilter_(std::move(edgeFilter)) {
         noteDisplaySize();
         world.addSystem(stage_, engine::SystemOrder::Drawing);
     }
@@ -95,9 +98,17 @@ private:
     }
 
     void draw() {
-        area_ = screen_.playAreaOn(screen_.displayWidth, screen_.displayHeight);
+        const int width = screen_.displayWidth, height = screen_.displayHeight;
+        area_ = screen_.playAreaOn(width, height);
         renderer_.setOverlay(help_ ? helpLines(world_) : std::vector<std::string>{});
-        renderer_.draw(world_, area_, screen_.displayWidth, screen_.displayHeight, 0);
+        // A software rasteriser draws one sample a pixel into a picture the filter smooths onto
+        // the window.
+        if (edgeFilter_ && (!picture_ || picture_->width() != width || picture_->height() != height)) {
+            std::string why;
+            picture_ = engine::RenderTarget::create(width, height, engine::Antialiasing::EdgeFilter, why);
+        }
+        renderer_.draw(world_, area_, width, height, picture_ ? picture_->framebuffer() : 0);
+        if (picture_) picture_->filterInto(*edgeFilter_, 0);
     }
 
     bool frameDone(engine::World& world, long long) override {
@@ -114,6 +125,8 @@ private:
     engine::Audio* audio_;
     engine::RenderStage stage_;
     engine::Viewport area_;
+    std::unique_ptr<engine::EdgeFilter> edgeFilter_;  // on a software rasteriser
+    std::unique_ptr<engine::RenderTarget> picture_;
     bool help_ = false;
     double last_ = engine::SdlWindow::now();
 };
@@ -126,6 +139,12 @@ std::optional<int> runWindow(engine::World& world) {
     if (!screen || !input) return 1;
     std::string why;
     auto window = engine::SdlWindow::open("Trackside", screen->width, screen->height, why);
+    // A software rasteriser pays for every sample: its window has one a pixel and an edge filter.
+    const bool software = window && engine::hasGl33(why) && engine::isSoftwareRenderer();
+    if (software) {
+        window.reset();
+        window = engine::SdlWindow::open("Trackside", screen->width, screen->height, why, 0);
+    }
     if (!window || !engine::hasGl33(why)) {
         std::printf("No window: %s. Running headless instead.\n", why.c_str());
         return std::nullopt;
@@ -137,8 +156,13 @@ std::optional<int> runWindow(engine::World& world) {
         return 1;
     }
     if (!note.empty()) std::printf("%s\n", note.c_str());
-    std::printf("Window open: %s\n", renderer->description().c_str());
-    WindowLoop(world, *window, *renderer, *screen, *input).run(world);
+    std::unique_ptr<engine::EdgeFilter> edgeFilter;
+    if (software && !(edgeFilter = engine::EdgeFilter::create(why))) {
+        std::fprintf(stderr, "trackside: %s\n", why.c_str());
+        return 1;
+    }
+    std::printf("Window open: %s%s\n", renderer->description().c_str(), software ? ", edge-filtered" : "");
+    WindowLoop(world, *window, *renderer, *screen, *input, std::move(edgeFilter)).run(world);
     return 0;
 }
 

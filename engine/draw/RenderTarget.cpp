@@ -89,8 +89,11 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::finishFrame(EdgeFilter* filter) {
-    if (antialiasing_ == Antialiasing::EdgeFilter && filter)
-        filter->apply(colorTexture_, width_, height_, resolveFramebuffer_);
+    if (filter) filterInto(*filter, resolveFramebuffer_);
+}
+
+void RenderTarget::filterInto(EdgeFilter& filter, unsigned framebuffer) {
+    if (antialiasing_ == Antialiasing::EdgeFilter) filter.apply(colorTexture_, width_, height_, framebuffer);
 }
 
 std::vector<std::uint8_t> RenderTarget::readPixels() {

@@ -34,6 +34,8 @@ public:
     // Once the frame is drawn: an edge-filtered target runs its pass (multisamples are resolved
     // when the pixels are read).
     void finishFrame(EdgeFilter* filter);
+    // An edge-filtered target's pass into another framebuffer of its size (a window's).
+    void filterInto(EdgeFilter& filter, unsigned framebuffer);
     // Resolves the samples and reads RGBA rows, top row first (as image files store them).
     std::vector<std::uint8_t> readPixels();
 

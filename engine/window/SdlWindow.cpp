@@ -20,16 +20,16 @@ SDL_Window* makeWindow(const std::string& title, int width, int height, int samp
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height,
-                                           std::string& why) {
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height, std::string& why,
+                                           int samples) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
     }
     auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
-    SDL_Window* sdl = makeWindow(title, width, height, 4);
+    SDL_Window* sdl = makeWindow(title, width, height, samples);
     SDL_GLContext context = sdl ? SDL_GL_CreateContext(sdl) : nullptr;
-    if (!context) {
+    if (!context && samples > 0) {
         // No multisampled context here: try a plain one.
         if (sdl) SDL_DestroyWindow(sdl);
         sdl = makeWindow(title, width, height, 0);

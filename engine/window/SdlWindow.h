@@ -1,6 +1,6 @@
 #pragma once
 // The game's desktop window: resizable, high-DPI aware, with an OpenGL 3.3 core context
-// (4x multisampled where the driver offers it) and vsync. What the context can do is the drawing
+// (multisampled where asked and the driver offers it) and vsync. What the context can do is the drawing
 // path's to find out (FrameRenderer::create).
 
 #include <memory>
@@ -13,7 +13,8 @@ namespace engine {
 class SdlWindow {
 public:
     // Null, with why set to one line, when there is no display or no OpenGL 3.3 core context here.
-    static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height, std::string& why);
+    static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height, std::string& why,
+                                           int samples = 4);
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
