@@ -117,3 +117,25 @@ TEST_F(Materialised, TheSceneNamesItsSkyAndGameCodeMayChangeIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawnMaterial, IsFoundOnceByNameAndANameNothingDefinesAddsNothing) {
+    World world;
+    Materials& materials = Materials::install(world);
+    auto& mesh = world.create("Coach").addComponent<MeshRenderer>();
+    mesh.material = "CoachPaint";
+    EXPECT_EQ(mesh.drawnMaterial(), nullptr);
+    EXPECT_EQ(materials.find("CoachPaint"), nullptr) << "drawing adds no material";
+    // Defined later (by content or a game component): the renderer finds it then.
+    Material& paint = materials.get("CoachPaint");
+    EXPECT_EQ(mesh.drawnMaterial(), &paint);
+    // A new name is looked up again.
+    Material& rust = materials.get("CoachRust");
+    mesh.material = "CoachRust";
+    EXPECT_EQ(mesh.drawnMaterial(), &rust);
+    mesh.material = "";
+    EXPECT_EQ(mesh.drawnMaterial(), nullptr);
+}
+
+}  // namespace
