@@ -1,11 +1,11 @@
 #include "engine/pick/PhysicsPicker.h"
 
-#include "support/UiScene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEvent.h"
+#include "support/UiScene.h"
 
 using namespace engine;
 
