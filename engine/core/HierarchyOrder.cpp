@@ -27,11 +27,35 @@ void hierarchyPathOf(const GameObject& object, HierarchyPath& path) {
     std::reverse(path.begin(), path.end());
 }
 
+namespace {
+
+std::size_t depthOf(const GameObject& o) {
+    std::size_t depth = 0;
+    for (const GameObject* p = o.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+
+// Its place among its siblings, or among the world's roots.
+std::uint32_t placeAmongSiblings(const GameObject& o) {
+    return o.parent() ? static_cast<std::uint32_t>(o.siblingIndex()) : rootIndex(o);
+}
+
+}  // namespace
+
+// Without building the paths (asked every frame when two main cameras tie): both are lifted to
+// where their lines of ancestors meet, and the places just below that decide.
 bool hierarchyPrecedes(const GameObject& a, const GameObject& b) {
-    HierarchyPath pathA, pathB;
-    hierarchyPathOf(a, pathA);
-    hierarchyPathOf(b, pathB);
-    return pathA < pathB;
+    const GameObject* x = &a;
+    const GameObject* y = &b;
+    std::size_t dx = depthOf(a), dy = depthOf(b);
+    for (; dx > dy; --dx) x = x->parent();
+    for (; dy > dx; --dy) y = y->parent();
+    if (x == y) return depthOf(a) < depthOf(b);  // one is under the other
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    return placeAmongSiblings(*x) < placeAmongSiblings(*y);
 }
 
 }  // namespace engine
