@@ -228,6 +228,17 @@ TEST_F(FrameDrawing, APressGoesToTheUiDrawnOnTop) {
     world.step(1.0f / 60);
     EXPECT_EQ(above.downs, 1);
     EXPECT_EQ(overlay.downs, 1);
+
+    // A canvas moved up the order at run time is drawn and pressed on top from then on.
+    input.releasePointer();
+    world.step(1.0f / 60);
+    overlay.gameObject().parent()->getComponent<Canvas>()->sortingOrder = 2;
+    draw(128, 72);
+    EXPECT_TRUE(near(pixel(64, 36), rgb(green)));
+    input.pressPointer({640, 360});
+    world.step(1.0f / 60);
+    EXPECT_EQ(overlay.downs, 2);
+    EXPECT_EQ(above.downs, 1);
 }
 
 }  // namespace
