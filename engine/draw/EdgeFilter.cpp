@@ -29,6 +29,8 @@ void EdgeFilter::apply(unsigned texture, int width, int height, unsigned framebu
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     program_->use();
+    glUniform2f(program_->uniform("uTexel"), 1.0f / static_cast<float>(width),
+                1.0f / static_cast<float>(height));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(vao_);

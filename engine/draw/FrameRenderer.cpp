@@ -42,8 +42,11 @@ FrameStats FrameRenderer::draw(World& world, const Viewport& playArea, int targe
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, targetWidth, targetHeight);
+    // Black bars beside a play area of another shape; one that covers the target is cleared to
+    // the sky below, once (a software rasteriser pays for every pixel cleared).
+    const bool bars = vp.x > 0 || vp.y > 0 || vp.width < targetWidth || vp.height < targetHeight;
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(bars ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
     Camera* camera = Camera::main(world);
     glEnable(GL_SCISSOR_TEST);

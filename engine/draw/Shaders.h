@@ -82,19 +82,19 @@ void main() {
 
 // A cheap edge smoothing for software rasterisers: where the four neighbours show a contrast edge
 // through the pixel, it is blended with the two neighbours across the edge, as much as the
-// contrast is strong. Five plain reads a pixel, no filtering: the point is to cost little.
+// contrast is strong. Five unfiltered reads a pixel: the point is to cost little.
 inline constexpr const char* edgeFragment = R"(#version 330 core
 uniform sampler2D uPicture;
+uniform vec2 uTexel;
 out vec4 fragColor;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    ivec2 last = textureSize(uPicture, 0) - 1;
-    ivec2 p = ivec2(gl_FragCoord.xy);
-    vec3 c = texelFetch(uPicture, p, 0).rgb;
-    vec3 n = texelFetch(uPicture, min(p + ivec2(0, 1), last), 0).rgb;
-    vec3 s = texelFetch(uPicture, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
-    vec3 e = texelFetch(uPicture, min(p + ivec2(1, 0), last), 0).rgb;
-    vec3 w = texelFetch(uPicture, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
+    vec2 uv = gl_FragCoord.xy * uTexel;
+    vec3 c = texture(uPicture, uv).rgb;
+    vec3 n = texture(uPicture, uv + vec2(0.0, uTexel.y)).rgb;
+    vec3 s = texture(uPicture, uv - vec2(0.0, uTexel.y)).rgb;
+    vec3 e = texture(uPicture, uv + vec2(uTexel.x, 0.0)).rgb;
+    vec3 w = texture(uPicture, uv - vec2(uTexel.x, 0.0)).rgb;
     float lc = luma(c);
     float across = abs(luma(n) + luma(s) - 2.0 * lc);
     float along = abs(luma(e) + luma(w) - 2.0 * lc);
