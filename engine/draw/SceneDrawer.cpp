@@ -199,20 +199,21 @@ std::size_t SceneDrawer::railMeshFor(const MeshData& data) {
 void SceneDrawer::syncRails(const DrawList& list) {
     if (railsVersion_ == list.railsVersion()) return;
     railsVersion_ = list.railsVersion();
-    // Pieces that went let go of their mesh; a mesh no piece uses is freed.
-    for (auto it = pieceMeshes_.begin(); it != pieceMeshes_.end();) {
-        const bool present = std::any_of(list.rails().begin(), list.rails().end(),
-                                         [&](const DrawList::Rail& r) { return r.piece == it->first; });
-        if (present) {
-            ++it;
-            continue;
-        }
-        RailMesh& rail = railMeshes_[it->second];
-        if (--rail.users == 0) release(rail.mesh);
-        it = pieceMeshes_.erase(it);
-    }
+    // By the list's own number for each piece: a piece made where a gone one was (a level loaded
+    // again) is a new piece, with a mesh of its own shape.
+    std::unordered_map<std::uint64_t, std::size_t> kept;
     for (const DrawList::Rail& rail : list.rails())
-        if (!pieceMeshes_.count(rail.piece)) pieceMeshes_[rail.piece] = railMeshFor(railMesh(*rail.curve));
+        if (const auto it = pieceMeshes_.find(rail.id); it != pieceMeshes_.end()) kept.insert(*it);
+    // Pieces that went let go of their mesh; a mesh no piece uses is freed.
+    for (const auto& [id, mesh] : pieceMeshes_)
+        if (!kept.count(id) && --railMeshes_[mesh].users == 0) release(railMeshes_[mesh].mesh);
+    pieceMeshes_ = std::move(kept);
+    railOrder_.clear();
+    for (const DrawList::Rail& rail : list.rails()) {
+        auto [it, made] = pieceMeshes_.try_emplace(rail.id, 0);
+        if (made) it->second = railMeshFor(railMesh(*rail.curve));
+        railOrder_.push_back(it->second);
+    }
 }
 
 Color SceneDrawer::skyColor(const World& world, const Camera* camera) {
@@ -378,10 +379,10 @@ int SceneDrawer::draw(World& world, const DrawList& list, const Camera& camera, 
         place(shapes_[shape], shape, mesh->transform().localToWorld(),
               colorOf(mesh->drawnMaterial(), Color::white(), swatches));
     }
-    for (const DrawList::Rail& rail : list.rails()) {
-        const RailMesh& mesh = railMeshes_[pieceMeshes_[rail.piece]];
+    for (std::size_t i = 0; i < list.rails().size(); ++i) {
+        const RailMesh& mesh = railMeshes_[railOrder_[i]];
         if (mesh.mesh.count > 0)
-            place(mesh.mesh, mesh.batch, rail.piece->transform().localToWorld(), Vec4(1));
+            place(mesh.mesh, mesh.batch, list.rails()[i].piece->transform().localToWorld(), Vec4(1));
     }
     // The view turns the scene's left-handed space into OpenGL's right-handed one, a mirror: what
     // winds counter-clockwise in the world winds clockwise on screen. Back faces of the closed

@@ -19,7 +19,6 @@
 namespace engine {
 
 class Camera;
-class Component;
 class DrawList;
 class GlProgram;
 class GlyphAtlas;
@@ -112,7 +111,9 @@ private:
     std::vector<SpriteEntry> spriteOrder_;
     std::uint64_t spritesVersion_ = 0, spritesHierarchy_ = 0;
     std::vector<RailMesh> railMeshes_;
-    std::unordered_map<const Component*, std::size_t> pieceMeshes_;
+    // Each listed piece's rail mesh, by its number in the list, and in the list's order.
+    std::unordered_map<std::uint64_t, std::size_t> pieceMeshes_;
+    std::vector<std::size_t> railOrder_;
     std::uint64_t railsVersion_ = 0;
     // The colour each material shows, worked out once a frame however many renderers share it.
     struct Shown {

@@ -27,7 +27,7 @@ DrawList* DrawList::of(const Component& component) {
 
 void DrawList::addRail(const Component& piece, const RailCurve& curve) {
     if (std::any_of(rails_.begin(), rails_.end(), [&](const Rail& r) { return r.piece == &piece; })) return;
-    rails_.push_back({&piece, &curve});
+    rails_.push_back({&piece, &curve, nextVersion()});
     railsVersion_ = nextVersion();
 }
 

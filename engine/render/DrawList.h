@@ -44,6 +44,9 @@ public:
     struct Rail {
         const Component* piece;
         const RailCurve* curve;
+        // Unique to this piece's time in a list: a piece enabled again, or made where another
+        // was, has another.
+        std::uint64_t id;
     };
     const std::vector<MeshRenderer*>& meshes() const { return meshes_.items(); }
     const std::vector<SpriteRenderer*>& sprites() const { return sprites_.items(); }

@@ -69,10 +69,17 @@ TEST(DrawListTest, RailPiecesKeepTheirOrderAndSayWhenTheyChange) {
     EXPECT_EQ(list.rails()[0].piece, &a);
     EXPECT_EQ(list.rails()[1].curve, static_cast<const RailCurve*>(&b));
     const auto before = list.railsVersion();
+    const auto firstId = list.rails()[0].id;
     a.setEnabled(false);
     EXPECT_NE(list.railsVersion(), before);
     ASSERT_EQ(list.rails().size(), 1u);
     EXPECT_EQ(list.rails()[0].piece, &b);
+    // Enabled again it is listed anew, under a number of its own, so a drawer that held a mesh
+    // for what was listed under the old number builds the piece's mesh again.
+    a.setEnabled(true);
+    ASSERT_EQ(list.rails().size(), 2u);
+    EXPECT_EQ(list.rails()[1].piece, &a);
+    EXPECT_NE(list.rails()[1].id, firstId);
 }
 
 TEST(DrawListTest, PooledRenderersJoinAndLeaveAsTheirObjectsAreTakenAndGivenBack) {
