@@ -1,10 +1,10 @@
 #include "engine/ui/ModalPanel.h"
 
-#include "UiScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/PointerEvent.h"
+#include "support/UiScene.h"
 
 using namespace engine;
 
