@@ -54,6 +54,9 @@ AppConfig::Loaded AppConfig::parse(std::string_view text, const std::string& fil
     if (!out.config.address(StorePage).ends_with(idParameter))
         return failed(fileLabel, "$.urls.storePage",
                       "must be the store page of applicationIdentifier (" + idParameter + ")");
+    if (const auto sdks = doc.find("sdks"); sdks != doc.end())
+        if (const std::string problem = out.config.sdks_.read(*sdks, "$.sdks"); !problem.empty())
+            return {AppConfig{}, fileLabel + ": " + problem};
     return out;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
-// The application's own settings from config/app.json: its identifier and the web addresses it
-// may open (privacy policy, store pages). Only these addresses ever leave the game.
+// The application's own settings from config/app.json: its identifier, the web addresses it
+// may open (privacy policy, store pages) and how the SDK stand-ins behave ("sdks", optional).
+// Only these addresses ever leave the game.
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/SdkSettings.h"
 
 namespace engine {
 
@@ -30,10 +33,12 @@ public:
     const std::string& address(std::string_view name) const;
     // True when url is exactly one of the configured addresses.
     bool lists(std::string_view url) const;
+    const SdkSettings& sdks() const { return sdks_; }
 
 private:
     std::string applicationIdentifier_;
     std::map<std::string, std::string, std::less<>> urls_;
+    SdkSettings sdks_;
 };
 
 // A config and the first problem found loading it ("<file>: <json path>: <rule>"), empty when sound.

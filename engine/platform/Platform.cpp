@@ -10,6 +10,22 @@ namespace {
 
 constexpr const char* kConfigFile = "config/app.json";
 
+AppConfig::Loaded loadConfig(const PlatformOptions& options, Log& log) {
+    auto loaded = AppConfig::load(options.content / kConfigFile, kConfigFile);
+    if (!loaded.error.empty()) log.error(loaded.error);
+    return loaded;
+}
+
+SdkSettings sdkSettings(const AppConfig& config, const PlatformOptions& options) {
+    SdkSettings settings = config.sdks();
+    if (options.sdks) options.sdks(settings);
+    return settings;
+}
+
+std::filesystem::path inData(const PlatformOptions& options, const char* file) {
+    return options.dataDirectory.empty() ? options.dataDirectory : options.dataDirectory / file;
+}
+
 // A refused address is outside text: keep it to one readable log line.
 std::string printable(std::string_view text) {
     constexpr std::size_t kLongest = 200;
@@ -31,16 +47,24 @@ Platform& Platform::install(World& world, PlatformOptions options) {
 }
 
 Platform::Platform(World& world, PlatformOptions options)
+    : Platform(world, options, loadConfig(options, world.log())) {}
+
+Platform::Platform(World& world, PlatformOptions& options, AppConfig::Loaded loaded)
     : world_(world),
+      config_(std::move(loaded.config)),
+      configError_(std::move(loaded.error)),
       shell_(options.shell ? std::move(options.shell) : std::make_unique<HeadlessShell>(world.log())),
       reachability_(options.offline ? NetworkReachability::NotReachable
                                     : NetworkReachability::ReachableViaLocalAreaNetwork),
       systemMemoryMB_(options.systemMemoryMB.value_or(physicalMemoryMegabytes())),
-      screen_(options.screen) {
-    auto loaded = AppConfig::load(options.content / kConfigFile, kConfigFile);
-    config_ = std::move(loaded.config);
-    configError_ = std::move(loaded.error);
-    if (!configError_.empty()) world_.log().error(configError_);
+      screen_(options.screen),
+      advertising_(sdkSettings(config_, options).advertising, dispatcher_,
+                   [this] { return reachability_ != NetworkReachability::NotReachable; }),
+      consent_(sdkSettings(config_, options).consent, dispatcher_, inData(options, "consent")),
+      analytics_(sdkSettings(config_, options).analytics, world.log(), world.time(),
+                 inData(options, "analytics.jsonl")) {
+    advertising_.setPlayerAnswers(options.playerAnswersSdks);
+    consent_.setPlayerAnswers(options.playerAnswersSdks);
 }
 
 void Platform::quit() {
@@ -74,7 +98,19 @@ void Platform::share(std::string_view subject, std::string_view text) {
 }
 
 void Platform::beginFrame() {
+    const double now = world_.time().realtimeSinceStartup;
+    // One after another, always in this order: what they post reaches the main thread in the same
+    // order every run.
+    advertising_.worker().advanceTo(now);
+    consent_.worker().advanceTo(now);
+    analytics_.worker().advanceTo(now);
     dispatcher_.drain(world_.log());
+}
+
+void Platform::setSdksLockStep(bool lockStep) {
+    advertising_.worker().setLockStep(lockStep);
+    consent_.worker().setLockStep(lockStep);
+    analytics_.worker().setLockStep(lockStep);
 }
 
 }  // namespace engine

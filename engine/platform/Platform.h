@@ -1,9 +1,11 @@
 #pragma once
 // The application and the device as the game sees them: quit, opening the app's own web pages,
-// sharing, internet reachability, memory size, the screen, and the main-thread dispatcher.
+// sharing, internet reachability, memory size, the screen, the main-thread dispatcher, and the
+// stand-ins of the advertising, consent and analytics SDKs.
 // Installed once per world: Platform::install(world, options); then world.service<Platform>().
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,9 @@
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SimulatedAdvertising.h"
+#include "engine/platform/SimulatedAnalytics.h"
+#include "engine/platform/SimulatedConsent.h"
 #include "engine/platform/SystemShell.h"
 
 namespace engine {
@@ -30,6 +35,13 @@ struct PlatformOptions {
     Screen screen{};
     // Browser and clipboard; unset logs the requests (headless).
     std::unique_ptr<SystemShell> shell{};
+    // Where the SDKs keep what they keep on a device: analytics.jsonl and the consent answer.
+    // Empty keeps nothing (events are only logged).
+    std::filesystem::path dataDirectory{};
+    // Flags over the "sdks" settings of app.json.
+    std::function<void(SdkSettings&)> sdks{};
+    // The window: the player closes videos and answers the consent form.
+    bool playerAnswersSdks = false;
 };
 
 class Platform : public System {
@@ -74,9 +86,22 @@ public:
     // ---- Threads ----
     // Calls posted from any thread run on the main thread at the start of the next frame.
     MainThreadDispatcher& mainThread() { return dispatcher_; }
+    // Moves the SDKs' clock to this frame's real time (their due answers run on their threads),
+    // then drains the dispatcher.
     void beginFrame() override;
 
+    // ---- SDK stand-ins ----
+    SimulatedAdvertising& advertising() { return advertising_; }
+    SimulatedConsent& consent() { return consent_; }
+    SimulatedAnalytics& analytics() { return analytics_; }
+    // What the player sees of them; null takes it away (a run without the game's screens).
+    void setVideoScreen(VideoScreen* screen) { advertising_.setScreen(screen); }
+    void setConsentScreen(ConsentScreen* screen) { consent_.setScreen(screen); }
+    // Stress tests let the SDK threads run freely against the frame instead of in lock step.
+    void setSdksLockStep(bool lockStep);
+
 private:
+    Platform(World& world, PlatformOptions& options, AppConfig::Loaded loaded);
     bool openNamed(std::string_view name);
 
     World& world_;
@@ -88,6 +113,10 @@ private:
     int systemMemoryMB_;
     Screen screen_;
     MainThreadDispatcher dispatcher_;
+    // After the dispatcher, so their threads stop before it goes.
+    SimulatedAdvertising advertising_;
+    SimulatedConsent consent_;
+    SimulatedAnalytics analytics_;
 };
 
 }  // namespace engine

@@ -103,3 +103,52 @@ TEST(AppConfig, ShippedFileIsSound) {
          {AppConfig::PrivacyPolicy, AppConfig::RateUs, AppConfig::MoreGames, AppConfig::StorePage})
         EXPECT_TRUE(AppConfig::isSafeAddress(loaded.config.address(name))) << name;
 }
+
+// kSound with an "sdks" member.
+std::string withSdks(const std::string& sdks) {
+    return kSound.substr(0, kSound.rfind('}')) + ", \"sdks\": " + sdks + "}";
+}
+
+TEST(AppConfig, SdkSettingsOverTheDefaults) {
+    const auto loaded = AppConfig::parse(withSdks(R"({
+        "advertising": {"loadLatency": 2, "loadResult": "noFill", "watchToEnd": false, "paidMicros": 7,
+                        "adapters": [{"className": "sim.MobileAds", "description": "Ads", "ready": true}]},
+        "consent": {"required": true, "deviceId": "D1"},
+        "analytics": {"available": false}})"),
+                                         "config/app.json");
+    ASSERT_EQ(loaded.error, "");
+    const engine::SdkSettings& s = loaded.config.sdks();
+    EXPECT_EQ(s.advertising.loadLatency, 2);
+    EXPECT_EQ(s.advertising.loadResult, "noFill");
+    EXPECT_FALSE(s.advertising.watchToEnd);
+    EXPECT_EQ(s.advertising.paidMicros, 7);
+    ASSERT_EQ(s.advertising.adapters.size(), 1u);
+    EXPECT_EQ(s.advertising.adapters[0].className, "sim.MobileAds");
+    EXPECT_EQ(s.advertising.videoLength, engine::AdvertisingSettings{}.videoLength);
+    EXPECT_TRUE(s.consent.required);
+    EXPECT_EQ(s.consent.deviceId, "D1");
+    EXPECT_FALSE(s.analytics.available);
+}
+
+TEST(AppConfig, BadSdkSettingsAreNamedWithTheirPath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([])", "$.sdks: must be an object"},
+        {R"({"video": {}})", "$.sdks.video: is not an SDK (advertising, consent, analytics)"},
+        {R"({"consent": {"required": 1}})", "$.sdks.consent.required: must be true or false"},
+        {R"({"consent": {"colour": "red"}})", "$.sdks.consent.colour: is not a setting of this SDK"},
+        {R"({"advertising": {"loadLatency": -1}})",
+         "$.sdks.advertising.loadLatency: must be a number of 0 or more"},
+        {R"({"advertising": {"paidMicros": 1.5}})",
+         "$.sdks.advertising.paidMicros: must be a whole number of 0 or more"},
+        {R"({"advertising": {"loadResult": "maybe"}})",
+         "$.sdks.advertising.loadResult: must be \"video\", \"noFill\" or \"empty\""},
+        {R"({"advertising": {"adapters": [{"ready": true}]}})",
+         "$.sdks.advertising.adapters[0].className: must name the adapter"},
+        {R"({"analytics": {"checkLatency": "soon"}})",
+         "$.sdks.analytics.checkLatency: must be a number of 0 or more"},
+    };
+    for (const auto& [sdks, error] : cases) {
+        const auto loaded = AppConfig::parse(withSdks(sdks), "config/app.json");
+        EXPECT_EQ(loaded.error, std::string("config/app.json: ") + error) << sdks;
+    }
+}
