@@ -16,7 +16,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiInput.h"
-#include "game/ads/Analytics.h"
 #include "game/level/BotRegistry.h"
 
 namespace app {
@@ -45,6 +44,7 @@ std::vector<std::string> installModules(engine::World& world, const Options& opt
     engine::PlatformOptions platform;
     platform.content = content;
     platform.offline = options.offline;
+    platform.dataDirectory = dataDir;
     engine::Platform::install(world, std::move(platform));
     engine::Input::install(world);
     engine::UiInput::install(world);
@@ -55,8 +55,6 @@ std::vector<std::string> installModules(engine::World& world, const Options& opt
     engine::Physics::install(world);
     engine::Physics2D::install(world);
     engine::Tweens::install(world);
-    // Without a data folder, analytics events are only logged.
-    game::Analytics::install(world, dataDir.empty() ? dataDir : dataDir / "analytics.jsonl");
     // Headless runs are silent but still track every source's state.
     engine::Audio::install(world,
                            options.headless ? engine::AudioBackend::Silent : engine::AudioBackend::Mixer,

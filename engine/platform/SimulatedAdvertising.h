@@ -32,6 +32,7 @@ public:
     // ---- The stand-in's own controls (main thread) ----
     AdvertisingSettings& settings() { return settings_; }
     void setScreen(VideoScreen* screen) { screen_ = screen; }
+    VideoScreen* screen() const { return screen_; }
     // The player closes videos (the window); otherwise the settings do.
     void setPlayerAnswers(bool player) { playerAnswers_ = player; }
     SdkWorker& worker() { return worker_; }

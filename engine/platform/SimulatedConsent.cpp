@@ -68,7 +68,8 @@ void SimulatedConsent::requestInfoUpdate(const ConsentRequest& request,
             status_ = !required   ? ConsentStatus::NotRequired
                       : answered_ ? ConsentStatus::Obtained
                                   : ConsentStatus::Required;
-            formAvailable_ = required;
+            // The app has a form: it is there to load wherever the player is.
+            formAvailable_ = true;
         }
         done(std::nullopt);
     });

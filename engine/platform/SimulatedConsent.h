@@ -1,6 +1,6 @@
 #pragma once
 // Our own stand-in for a consent SDK: it knows from its settings whether the player's region asks
-// for advertising consent, offers a form while it does, and remembers the answer in the data
+// for advertising consent, always has the app's form to load, and remembers the answer in the data
 // folder (as such SDKs keep it on the device), so a player asked once is not asked again. The
 // form is shown on the ConsentScreen when the game has one; the player answers in the window,
 // the settings elsewhere.
@@ -33,6 +33,7 @@ public:
     // ---- The stand-in's own controls (main thread) ----
     ConsentSettings& settings() { return settings_; }
     void setScreen(ConsentScreen* screen) { screen_ = screen; }
+    ConsentScreen* screen() const { return screen_; }
     void setPlayerAnswers(bool player) { playerAnswers_ = player; }
     SdkWorker& worker() { return worker_; }
     // The request parameters of the last update, for tests.

@@ -12,6 +12,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Transient.h"
 #include "engine/time/Coroutine.h"
+#include "game/ads/RewardedLevel.h"
 #include "game/cameras/FilmedLevel.h"
 #include "game/career/CutScene.h"
 #include "game/career/EnvironmentType.h"
@@ -34,7 +35,11 @@ class TrainController;
 class ObjectiveDisplay;
 class LevelController;
 
-class GameManager : public engine::Component, public FilmedLevel, public PlayedLevel, public DrivingLevel {
+class GameManager : public engine::Component,
+                    public FilmedLevel,
+                    public PlayedLevel,
+                    public DrivingLevel,
+                    public RewardedLevel {
 public:
     static inline engine::InstanceSlot<GameManager> instance;
 
@@ -169,7 +174,7 @@ public:
     void WashTrainCity();
     void LevelComplete() override;
     void LevelFail() override;
-    void ResetTrainPos();
+    void ResetTrainPos() override;
     void TrainCrash();
 
     // ---- For the level's other components ----
@@ -202,6 +207,9 @@ public:
     void holdTrain() override;
     void showAccelHelp() override;
     void showBrakeHelp() override;
+
+    // ---- What the rewarded placements read ----
+    bool timersRun() const override { return GameStart && !IsCompleted && !Panelcheck; }
 
 private:
     engine::SettingsStore& store() const;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/settings/SettingsStore.h"
+#include "game/ads/AdKeys.h"
 
 namespace engine {
 class Component;
@@ -42,10 +43,8 @@ inline constexpr std::string_view Sound = "Sound";
 inline constexpr std::string_view PP = "PP";
 inline constexpr std::string_view AvatarName = "AvatarName";
 inline constexpr std::string_view AvatarSelected = "AvatarSelected";
-inline constexpr std::string_view GDPRConsentAd = "GDPRConsentAd";
 inline constexpr std::string_view FirstTime = "FirstTime";
-inline constexpr std::string_view Showing2XRewarded = "Showing2XRewarded";
-inline constexpr std::string_view PrivacyAccepted = "privacyAccepted";
+// "GDPRConsentAd", "Showing2XRewarded" and "privacyAccepted" are the ad service's (AdKeys.h).
 
 // Puzzle mode. Level is the board entered straight from the main menu.
 inline constexpr std::string_view Level = "level";

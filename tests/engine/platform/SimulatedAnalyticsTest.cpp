@@ -56,4 +56,15 @@ TEST(SimulatedAnalytics, EventsAreKeptOnlyWhileCollectionIsOn) {
               "{\"event\":\"MS_PuzzleTrain_L 9\",\"time\":0.5000000260770321}\n");
 }
 
+TEST(SimulatedAnalytics, AnUnwritableFileIsReportedOnceAndEventsStillLog) {
+    testsupport::ScratchDirectory data;
+    World world;
+    Platform& platform = Platform::install(world, {.dataDirectory = data / "missing"});
+    platform.analytics().setCollectionEnabled(true);
+    platform.analytics().logEvent("M1_LS1_Start");
+    platform.analytics().logEvent("M1_LS1_Fail");
+    EXPECT_EQ(world.log().errorCount(), 1u);
+    EXPECT_TRUE(world.log().contains("Analytics: M1_LS1_Fail"));
+}
+
 }  // namespace

@@ -72,13 +72,16 @@ struct ConsentWorld {
     std::vector<std::string> steps;
 };
 
-TEST(SimulatedConsent, ARegionWithoutConsentOffersNoForm) {
+TEST(SimulatedConsent, ARegionWithoutConsentLoadsTheFormButNeedsNoAnswer) {
     ConsentWorld consent([](ConsentSettings& s) { s.required = false; });
+    RecordingForm screen;
+    consent.platform->setConsentScreen(&screen);
     EXPECT_EQ(consent.sdk().status(), ConsentStatus::Unknown);
     consent.ask();
-    consent.run(1);
-    EXPECT_EQ(consent.steps, std::vector<std::string>{"updated, form none"});
+    consent.run(3);
+    EXPECT_EQ(consent.steps, (std::vector<std::string>{"updated, form available", "loaded"}));
     EXPECT_EQ(consent.sdk().status(), ConsentStatus::NotRequired);
+    EXPECT_TRUE(screen.calls.empty());
 }
 
 TEST(SimulatedConsent, ARequiredFormIsAnsweredAsTheSettingsSayAndTheAnswerIsKeptOnTheDevice) {

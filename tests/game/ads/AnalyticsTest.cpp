@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "support/AnalyticsReady.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
@@ -15,65 +16,62 @@ using engine::NetworkReachability;
 
 struct GuardCase {
     const char* what;
-    bool installed, ready, platform;
+    bool service, ready, collecting;
     NetworkReachability reach;
     bool sent;
 };
 
 class AnalyticsGuard : public testing::TestWithParam<GuardCase> {};
 
-TEST_P(AnalyticsGuard, SendsOnlyWhenReadyAndOnline) {
+TEST_P(AnalyticsGuard, SendsOnlyWhileTheServiceSaysReadyAndTheDeviceIsOnline) {
     const GuardCase& c = GetParam();
     engine::World world;
-    if (c.platform) engine::Platform::install(world).setReachability(c.reach);
-    if (c.installed) game::Analytics::install(world).Check_Firebase = c.ready;
+    engine::Platform& platform = engine::Platform::install(world);
+    if (c.service) testsupport::readyAnalytics(world).Check_Firebase = c.ready;
+    platform.analytics().setCollectionEnabled(c.collecting);
+    platform.setReachability(c.reach);
     game::sendAnalyticsEvent(world, "M1_LS4_Start");
     EXPECT_EQ(world.log().contains("Analytics: M1_LS4_Start"), c.sent);
-    if (auto* analytics = world.service<game::Analytics>()) {
-        EXPECT_EQ(analytics->sentCount(), c.sent ? 1u : 0u);
-    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnalyticsGuard,
-                         testing::Values(GuardCase{"ReadyOnLocalNetwork", true, true, true,
-                                                   NetworkReachability::ReachableViaLocalAreaNetwork, true},
-                                         GuardCase{"ReadyOnCarrierData", true, true, true,
-                                                   NetworkReachability::ReachableViaCarrierDataNetwork, true},
-                                         GuardCase{"Offline", true, true, true,
-                                                   NetworkReachability::NotReachable, false},
-                                         GuardCase{"NotReady", true, false, true,
-                                                   NetworkReachability::ReachableViaLocalAreaNetwork, false},
-                                         GuardCase{"NoAnalytics", false, true, true,
-                                                   NetworkReachability::ReachableViaLocalAreaNetwork, false},
-                                         GuardCase{"NoDeviceToAsk", true, true, false,
-                                                   NetworkReachability::ReachableViaLocalAreaNetwork, false}),
-                         [](const auto& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnalyticsGuard,
+    testing::Values(
+        GuardCase{"ReadyOnLocalNetwork", true, true, true, NetworkReachability::ReachableViaLocalAreaNetwork,
+                  true},
+        GuardCase{"ReadyOnCarrierData", true, true, true, NetworkReachability::ReachableViaCarrierDataNetwork,
+                  true},
+        GuardCase{"Offline", true, true, true, NetworkReachability::NotReachable, false},
+        GuardCase{"NotReady", true, false, true, NetworkReachability::ReachableViaLocalAreaNetwork, false},
+        GuardCase{"NoAdService", false, true, true, NetworkReachability::ReachableViaLocalAreaNetwork, false},
+        // The flag set by hand without the start-up: the SDK itself is not collecting yet.
+        GuardCase{"SdkNotStarted", true, true, false, NetworkReachability::ReachableViaLocalAreaNetwork,
+                  false}),
+    [](const auto& p) { return std::string(p.param.what); });
 
-TEST(Analytics, AppendsOneJsonLinePerEventToItsFile) {
+TEST(Analytics, WithoutAPlatformNothingIsSent) {
+    engine::World world;
+    game::sendAnalyticsEvent(world, "M1_LS4_Start");
+    EXPECT_TRUE(world.log().lines().empty());
+}
+
+TEST(Analytics, EachEventIsOneJsonLineOfItsExactNameAndTime) {
     testsupport::ScratchDirectory dir;
     engine::World world;
-    engine::Platform::install(world);
-    game::Analytics::install(world, dir / "analytics.jsonl");
-    game::sendAnalyticsEvent(world, "M1_LS0_Start");
-    world.step(1.0f / 60);
-    game::sendAnalyticsEvent(world, "M1_LS0_Success");
+    engine::Platform::install(world, {.dataDirectory = dir.path()});
+    testsupport::readyAnalytics(world);
+    game::sendAnalyticsEvent(world, "M1_LS3_Fail");
+    world.step(0.5f);
+    game::sendAnalyticsEvent(world, "MS_PuzzleTrain_L 9");
 
     std::istringstream lines(dir.read("analytics.jsonl"));
-    std::vector<std::string> names;
-    for (std::string line; std::getline(lines, line);)
-        names.push_back(nlohmann::json::parse(line).at("event"));
-    EXPECT_EQ(names, (std::vector<std::string>{"M1_LS0_Start", "M1_LS0_Success"}));
-}
-
-TEST(Analytics, AnUnwritableFileIsReportedOnceAndEventsStillLog) {
-    testsupport::ScratchDirectory dir;
-    engine::World world;
-    engine::Platform::install(world);
-    game::Analytics::install(world, dir / "missing" / "analytics.jsonl");
-    game::sendAnalyticsEvent(world, "M1_LS1_Start");
-    game::sendAnalyticsEvent(world, "M1_LS1_Fail");
-    EXPECT_EQ(world.log().errorCount(), 1u);
-    EXPECT_TRUE(world.log().contains("Analytics: M1_LS1_Fail"));
+    std::vector<std::pair<std::string, double>> events;
+    for (std::string line; std::getline(lines, line);) {
+        const auto event = nlohmann::json::parse(line);
+        events.emplace_back(event.at("event"), event.at("time"));
+    }
+    EXPECT_EQ(events, (std::vector<std::pair<std::string, double>>{{"M1_LS3_Fail", 0.0},
+                                                                   {"MS_PuzzleTrain_L 9", 0.5}}));
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
-#include "game/ads/Analytics.h"
 #include "game/career/LevelController.h"
 #include "game/career/ObjectiveDisplay.h"
 #include "game/career/TrainController.h"
@@ -36,6 +35,7 @@
 #include "game/rail/TrackCart.h"
 #include "game/shell/MainMenuHandler.h"
 #include "game/shell/StoredKeys.h"
+#include "support/AnalyticsReady.h"
 #include "support/ScratchDirectory.h"
 #include "support/StepFrames.h"
 
@@ -86,7 +86,7 @@ protected:
         engine::Platform::install(world);
         engine::RenderSettings::install(world);
         engine::Tweens::install(world);
-        game::Analytics::install(world);
+        testsupport::readyAnalytics(world);
         engine::SceneManager::install(world, content.path(), {"MainMenu", "GamePlay"});
         store.setInt(keys::SelectedTrain, 1);
         game::MainMenuHandler::GoToModeSelection = false;
@@ -659,7 +659,7 @@ TEST_F(CareerLevel, EventsAreDroppedWhileOffline) {
     GameManager& level = start(1);
     level.LevelFail();
     EXPECT_TRUE(active(level.levelFailed));
-    EXPECT_EQ(world.service<game::Analytics>()->sentCount(), 0u);
+    for (const std::string& line : world.log().texts()) EXPECT_FALSE(line.starts_with("Analytics: ")) << line;
 }
 
 TEST_F(CareerLevel, CrashShowsTheLifePanelHalfASecondLater) {

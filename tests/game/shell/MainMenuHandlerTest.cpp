@@ -8,8 +8,8 @@
 #include "engine/settings/MemorySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ads/Analytics.h"
 #include "game/shell/StoredKeys.h"
+#include "support/AnalyticsReady.h"
 #include "support/StepFrames.h"
 
 #include "EmptyScenes.h"
@@ -67,7 +67,7 @@ protected:
     void SetUp() override {
         world.setService<engine::SettingsStore>(&store);
         engine::Platform::install(world);
-        game::Analytics::install(world);
+        testsupport::readyAnalytics(world);
         game::MainMenuHandler::GoToModeSelection = false;
     }
     void TearDown() override { game::MainMenuHandler::GoToModeSelection = false; }
