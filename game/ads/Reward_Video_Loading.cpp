@@ -26,11 +26,10 @@ void Reward_Video_Loading::onEnable() {
     world().time().setTimeScale(1);
     AdmobAdsManager* ads = AdmobAdsManager::Instance;
     if (!ads) return;
-    const auto* platform = world().service<engine::Platform>();
     if (ads->IsRewardedAdReady()) {
         notify("CONGRATULATIONS YOUR REWARDED COINS HAS BEEN ADDED \n ");
         Loading_Time = shortWait;
-    } else if (platform && platform->reachability() != engine::NetworkReachability::NotReachable) {
+    } else if (online()) {
         ads->LoadRewardedVideo();
         Loading_Time = fullWait;
     } else {
@@ -47,7 +46,9 @@ void Reward_Video_Loading::update() {
     if (Bar->fillAmount() < 1) return;
     AdmobAdsManager* ads = AdmobAdsManager::Instance;
     if (!ads) return finish(noInternet);
-    if (!ads->IsRewardedAdReady()) return finish("Reward Video Not AVAILABLE  \n PLEASE TRY AGAIN ");
+    // Offline the message keeps saying so: "not available" would send the player to try again.
+    if (!ads->IsRewardedAdReady())
+        return finish(online() ? "Reward Video Not AVAILABLE  \n PLEASE TRY AGAIN " : noInternet);
     ads->ShowRewardedVideo([self = engine::Ref<Reward_Video_Loading>(this)] {
         if (self) self->GiveReward();
     });
@@ -67,6 +68,11 @@ void Reward_Video_Loading::GiveReward() {
     notify(added);
     engine::setActive(MessagePanel, true);
     if (rewardnumber == 0) notify("Health is refilled start your mission");
+}
+
+bool Reward_Video_Loading::online() const {
+    const auto* platform = world().service<engine::Platform>();
+    return platform && platform->reachability() != engine::NetworkReachability::NotReachable;
 }
 
 void Reward_Video_Loading::notify(const char* text) {

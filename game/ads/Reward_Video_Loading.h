@@ -38,6 +38,7 @@ public:
 
 private:
     void finish(const char* notification);
+    bool online() const;
     void notify(const char* text);
 };
 

@@ -4,15 +4,15 @@
 
 #include <thread>
 
-#include "AdService.h"
 #include "game/ads/AdKeys.h"
+#include "support/AdService.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
 
-using adtest::AdService;
 using game::AdLoadingStatus;
 using game::AdmobAdsManager;
+using testsupport::AdService;
 namespace keys = game::keys;
 
 TEST(AdmobAdsManager, CreationRegistersKeepsTheObjectAndPicksTheIdentifiersInUse) {

@@ -1,7 +1,7 @@
 #pragma once
-// A world with the platform's SDK stand-ins and a running ad service, for the ad tests: quick
-// SDKs (initialised after 0.5 s, a video loaded 1 s after it is asked for, 5 s long) unless a test
-// adjusts them.
+// A world with the platform's SDK stand-ins and a running ad service, for the tests of the
+// service and of what uses it: quick SDKs (initialised after 0.5 s, a video loaded 1 s after it is
+// asked for, 5 s long) unless a test adjusts them.
 
 #include <filesystem>
 #include <functional>
@@ -14,7 +14,7 @@
 #include "game/ads/AdmobAdsManager.h"
 #include "support/StepFrames.h"
 
-namespace adtest {
+namespace testsupport {
 
 struct AdService {
     explicit AdService(std::function<void(engine::SdkSettings&)> adjust = {}, bool offline = false,
@@ -53,9 +53,10 @@ struct AdService {
 
     void step(int frames) { testsupport::stepFrames(world, frames); }
     void run(double seconds) { step(int(seconds * 60 + 0.5)); }
-    // Runs until the service has its SDK up and a video loaded (or a load has failed).
+    // Runs until the SDK is up (its adapters ready), then until a video is loaded (or a load failed).
+    void runUntilInitialised() { run(0.6); }
     void runUntilLoaded() {
-        run(0.6);
+        runUntilInitialised();
         ads->LoadRewardedVideo();
         run(1.1);
     }
@@ -68,4 +69,4 @@ struct AdService {
     game::AdmobAdsManager* ads = nullptr;
 };
 
-}  // namespace adtest
+}  // namespace testsupport
