@@ -74,6 +74,9 @@ int runSession(const Options& options, const std::filesystem::path& content) {
     world.setService<engine::SettingsStore>(progress.store.get());
     auto& scenes = engine::SceneManager::install(world, content, buildOrder);
     if (!reportProblems(installModules(world, options, content, progress.dataDirectory))) return 2;
+    // A run that starts past the first scene still has what that scene leaves for the whole game
+    // (the ad service), as if the game had gone straight from it to this one.
+    if (first != buildOrder.front() && !scenes.loadNow(buildOrder.front())) return 1;
     if (!scenes.loadNow(first)) return 1;
     if (!reportProblems(checkFirstScene(world, first))) return 2;
     if (!options.screenshot.empty()) return runScreenshot(world, options);

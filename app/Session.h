@@ -1,6 +1,8 @@
 #pragma once
 // One run of the game: opens the stored settings (on disk, else in memory), applies --set and
-// --get, builds the world with every engine module, loads the first scene and runs it.
+// --get, builds the world with every engine module, loads the first scene and runs it. A run that
+// starts on a later scene (--scene) loads the build's first scene just before it, so what that
+// scene keeps across loads (the ad service) is there as in a game started normally.
 
 #include <filesystem>
 

@@ -17,7 +17,7 @@ public:
     virtual ~AnalyticsSdk() = default;
     virtual void checkAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
     virtual void setCollectionEnabled(bool enabled) = 0;
-    // Dropped while collection is off.
+    // Dropped while collection is off, and by an SDK whose dependencies are missing.
     virtual void logEvent(std::string_view name) = 0;
 };
 

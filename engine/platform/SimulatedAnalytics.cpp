@@ -20,7 +20,7 @@ void SimulatedAnalytics::checkAndFixDependencies(std::function<void(DependencySt
 }
 
 void SimulatedAnalytics::logEvent(std::string_view name) {
-    if (!collecting_) return;
+    if (!collecting()) return;
     log_.info("Analytics: " + std::string(name));
     if (eventsFile_.empty()) return;
     std::ofstream out(eventsFile_, std::ios::app);

@@ -2,6 +2,8 @@
 // Our own stand-in for an analytics SDK: its dependency check answers on its own thread as its
 // settings say, and every event logged while collection is on becomes the log line
 // "Analytics: " + name and one JSON line {"event", "time"} in analytics.jsonl of the data folder.
+// Collection is on from the start, as such SDKs ship, unless the SDK is unavailable: then nothing
+// is collected at all.
 
 #include <filesystem>
 #include <functional>
@@ -27,7 +29,7 @@ public:
 
     // ---- The stand-in's own controls (main thread) ----
     AnalyticsSettings& settings() { return settings_; }
-    bool collecting() const { return collecting_; }
+    bool collecting() const { return collecting_ && settings_.available; }
     SdkWorker& worker() { return worker_; }
 
 private:
@@ -35,7 +37,7 @@ private:
     Log& log_;
     const Time& time_;
     std::filesystem::path eventsFile_;
-    bool collecting_ = false;
+    bool collecting_ = true;
     SdkWorker worker_;
 };
 

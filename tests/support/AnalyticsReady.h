@@ -1,7 +1,7 @@
 #pragma once
 // Analytics as the start-up leaves it, for tests of the screens that send events: an ad service
-// whose analytics flag is up (not running: it asks for no consent and loads no video) and the
-// analytics SDK collecting, so an event sent under the guard logs "Analytics: " + name.
+// whose analytics flag is up (not running: it asks for no consent and loads no video) over the
+// platform's analytics SDK, so an event sent under the guard logs "Analytics: " + name.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -17,7 +17,7 @@ inline game::AdmobAdsManager& readyAnalytics(engine::World& world) {
     auto& ads = holder.addComponent<game::AdmobAdsManager>();
     ads.Check_Firebase = true;
     game::AdmobAdsManager::Instance = &ads;
-    engine::Platform::install(world).analytics().setCollectionEnabled(true);
+    engine::Platform::install(world);
     return ads;
 }
 

@@ -46,6 +46,8 @@ TEST(SimulatedAnalytics, EventsAreKeptOnlyWhileCollectionIsOn) {
     World world;
     Platform& platform = Platform::install(world, {.dataDirectory = data.path()});
     SimulatedAnalytics& analytics = platform.analytics();
+    EXPECT_TRUE(analytics.collecting()) << "on as it ships";
+    analytics.setCollectionEnabled(false);
     analytics.logEvent("MM_open");
     analytics.setCollectionEnabled(true);
     testsupport::stepFrames(world, 30);
@@ -54,6 +56,16 @@ TEST(SimulatedAnalytics, EventsAreKeptOnlyWhileCollectionIsOn) {
     EXPECT_TRUE(world.log().contains("Analytics: MS_PuzzleTrain_L 9"));
     EXPECT_EQ(data.read("analytics.jsonl"),
               "{\"event\":\"MS_PuzzleTrain_L 9\",\"time\":0.5000000260770321}\n");
+}
+
+TEST(SimulatedAnalytics, AnUnavailableSdkCollectsNothingEvenWhenSwitchedOn) {
+    World world;
+    PlatformOptions options;
+    options.sdks = [](SdkSettings& s) { s.analytics.available = false; };
+    Platform& platform = Platform::install(world, std::move(options));
+    platform.analytics().setCollectionEnabled(true);
+    platform.analytics().logEvent("MM_open");
+    EXPECT_FALSE(world.log().contains("Analytics: MM_open"));
 }
 
 TEST(SimulatedAnalytics, AnUnwritableFileIsReportedOnceAndEventsStillLog) {

@@ -148,7 +148,10 @@ TEST(SimulatedConsent, EachStepCanFail) {
 
 TEST(SimulatedConsent, DebugSettingsPutAListedTestDeviceInTheEea) {
     for (const bool listed : {true, false}) {
-        ConsentWorld consent([](ConsentSettings& s) { s.deviceId = "DEVICE-1"; });
+        ConsentWorld consent([](ConsentSettings& s) {
+            s.required = false;
+            s.deviceId = "DEVICE-1";
+        });
         ConsentRequest request;
         request.debugGeographyEea = true;
         request.testDeviceIds = {listed ? "DEVICE-1" : "DEVICE-2"};
