@@ -16,6 +16,7 @@
 #include "engine/ui/PointerActions.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/ads/OilReFillAd.h"
 #include "game/career/CareerBotOil.h"
 #include "game/career/GameManager.h"
 #include "game/career/HelpObject.h"
@@ -116,6 +117,7 @@ void CareerBot::meet(GameManager& level) {
     signals_.clear();
     speedZones_.clear();
     hornZones_.clear();
+    fuelOffers_.clear();
     brakeButton_ = hornButton_ = turnSlider_ = nullptr;
     for (const auto& root : world_.roots()) survey(*root);
 }
@@ -129,6 +131,7 @@ void CareerBot::survey(const GameObject& object) {
         if (auto* signal = engine::componentAs<Signal>(c)) signals_.emplace_back(signal);
         if (auto* zone = engine::componentAs<SpeedZone>(c)) speedZones_.emplace_back(zone);
         if (auto* zone = engine::componentAs<HornZoneMainTrigger>(c)) hornZones_.emplace_back(zone);
+        if (auto* offer = engine::componentAs<OilReFillAd>(c)) fuelOffers_.emplace_back(offer);
         if (!turnSlider_ && engine::componentAs<TurnSlider>(c)) turnSlider_ = &c->gameObject();
         if (auto* control = engine::componentAs<engine::PointerActions>(c))
             for (const auto& action : control->pointerDown) {
@@ -177,12 +180,23 @@ bool CareerBot::dismissOverlays() {
     return true;
 }
 
+// The button on a panel whose click runs `operation`, or null.
+GameObject* CareerBot::buttonFor(const GameObject& panel, std::string_view operation) {
+    for (auto* button : panel.getComponentsInChildren<engine::Button>())
+        for (const auto& action : button->onClick)
+            if (action.operation == operation) return &button->gameObject();
+    return nullptr;
+}
+
 bool CareerBot::workButtons(GameManager& level) {
     GameObject* press = nullptr;
-    if (shown(level.LifePanel)) {
-        for (auto* button : level.LifePanel->getComponentsInChildren<engine::Button>())
-            for (const auto& action : button->onClick)
-                if (action.operation == "RespawnTrain") press = &button->gameObject();
+    const auto offer = std::find_if(
+        fuelOffers_.begin(), fuelOffers_.end(),
+        [](const engine::Ref<OilReFillAd>& o) { return o && o->gameObject().activeInHierarchy(); });
+    if (offer != fuelOffers_.end()) {
+        press = buttonFor((*offer)->gameObject(), "ClosePage");
+    } else if (shown(level.LifePanel)) {
+        press = buttonFor(*level.LifePanel, "RespawnTrain");
     } else {
         for (const auto& button : level.DoorsButtons)
             if (shown(button)) press = button.get();

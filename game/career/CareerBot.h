@@ -8,7 +8,8 @@
 //
 // It keeps below the speed limit, sounds the horn through horn zones, stops at red signals, turns
 // the switch the way the indicator shows, works the doors (on an oil run it closes the valves
-// only once the gauge reads full), taps help overlays away and respawns after a crash. When the level ends it
+// only once the gauge reads full), taps help overlays away, respawns after a crash and declines
+// the fuel offer's video (the reserve keeps it going without waiting on a video). When the level ends it
 // logs one outcome line, with the frame it saw the end in:
 //   "CareerBot: level 1 completed, XP 220, game time 171.4 s, frame 9321"
 // and then asks the run to end (once an input script being played has finished, so a script can
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -36,6 +38,7 @@ class World;
 namespace game {
 
 class GameManager;
+class OilReFillAd;
 class HelpObject;
 class HornZoneMainTrigger;
 class Signal;
@@ -74,6 +77,7 @@ private:
     void endWhenScriptDone();
     bool dismissOverlays();
     bool workButtons(GameManager& level);
+    static engine::GameObject* buttonFor(const engine::GameObject& panel, std::string_view operation);
     void drive(GameManager& level);
     bool hornZoneHere(const engine::Vec3& at) const;
     void turnForIndicator(GameManager& level);
@@ -102,6 +106,7 @@ private:
     std::vector<engine::Ref<Signal>> signals_;
     std::vector<engine::Ref<SpeedZone>> speedZones_;
     std::vector<engine::Ref<HornZoneMainTrigger>> hornZones_;
+    std::vector<engine::Ref<OilReFillAd>> fuelOffers_;
     engine::Ref<engine::GameObject> brakeButton_, hornButton_, turnSlider_;
     // The indicator the switch was last turned for.
     engine::Ref<engine::GameObject> turnedFor_;

@@ -76,7 +76,18 @@ TEST_P(CareerLevels, TheBotCompletesTheLevelAndNextStoresTheProgress) {
               std::string::npos);
     EXPECT_NE(stored(data, "LevelsUnlocked").find("LevelsUnlocked = " + std::to_string(unlocked) + " (int)"),
               std::string::npos);
-    EXPECT_NE(stored(data, "coins").find("coins = 350 (int)"), std::string::npos);
+    // Next adds 100; the success panel's reward panel paid its two bonuses (300 to 508) as it opened.
+    static const std::regex coinsLine(R"(coins = (\d+) \(int\))");
+    std::smatch m;
+    const std::string coins = stored(data, "coins");
+    ASSERT_TRUE(std::regex_search(coins, m, coinsLine)) << coins;
+    const int paid = std::stoi(m.str(1)) - 350;
+    if (std::string(c.next) == "LevelSucces") {
+        EXPECT_GE(paid, 300);
+        EXPECT_LE(paid, 508);
+    } else {
+        EXPECT_EQ(paid, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CareerLevels,

@@ -37,11 +37,22 @@ bool has(const std::string& text, const std::string& part) {
 }
 
 // What the new player's choices left in the store: the first train, level 0, and the 100 coins
-// the first acceptance gives.
-void expectNewPlayerStored(const TempDir& data) {
-    for (const char* expected : {"SelectedTrain = 1 (int)", "SelectedLevel = 0 (int)", "coins = 100 (int)"}) {
+// the first acceptance gives, and what the first level's reward panel paid once it was won (300 to
+// 508).
+void expectNewPlayerStored(const TempDir& data, bool won = false) {
+    for (const char* expected : {"SelectedTrain = 1 (int)", "SelectedLevel = 0 (int)"}) {
         const std::string key = std::string(expected).substr(0, std::string(expected).find(' '));
         EXPECT_TRUE(has(runTrackside({"--data-dir", data.str(), "--get", key}).output, expected)) << expected;
+    }
+    const std::string coins = runTrackside({"--data-dir", data.str(), "--get", "coins"}).output;
+    const std::string prefix = "coins = ";
+    ASSERT_EQ(coins.rfind(prefix, 0), 0u) << coins;
+    const int wallet = std::stoi(coins.substr(prefix.size()));
+    if (won) {
+        EXPECT_GE(wallet, 400);
+        EXPECT_LE(wallet, 608);
+    } else {
+        EXPECT_EQ(wallet, 100);
     }
 }
 
@@ -93,7 +104,7 @@ TEST(NewPlayer, AutoplayFromThePrivacyNoticeWinsTheFirstCareerLevel) {
     EXPECT_TRUE(has(run.output, "Run summary: scene GamePlay, ")) << run.output;
     EXPECT_TRUE(run.output.ends_with(" frames, completed\n")) << run.output;
     EXPECT_FALSE(has(run.output, "ShellBot: ")) << run.output;
-    expectNewPlayerStored(data);
+    expectNewPlayerStored(data, true);
 }
 
 }  // namespace
