@@ -36,6 +36,16 @@ line: the scene, the frames run, and the outcome (the bot's result, the awaited 
                         to FILE as a PNG, drawn offscreen; needs no display
   --size WxH            the screenshot's size in pixels (default 1280x720, 720x1280 for portrait scenes)
   --offline             the device reports no internet connection
+  --ad-fill yes|no|empty  what a rewarded video load finds: a video, none (an error), or neither
+  --ad-latency SECONDS  how long a rewarded video takes to load
+  --video watched|closed-early
+                        what a run without a player does with a rewarded video
+  --consent-required yes|no
+                        whether the player's region asks for advertising consent
+  --analytics yes|no    whether the analytics SDK is available
+                        (the SDKs otherwise behave as config/app.json says under "sdks"; in the
+                        window the player answers videos and the consent form, unless a bot or
+                        a script plays)
   --content DIR         read content from DIR instead of the game's own content folder
   --check-content       check every scene and template, print what is wrong, exit 2 if anything is
   --help                show this text
@@ -106,6 +116,13 @@ bool parseInteger(const std::string& text, long long& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && p == end && !text.empty();
+}
+
+// One of two words: yes/no, watched/closed-early.
+bool parseChoice(const std::string& text, const char* yes, const char* no, std::optional<bool>& out) {
+    if (text != yes && text != no) return false;
+    out = text == yes;
+    return true;
 }
 
 // "1280x720": both sides from 16 to 8192 pixels.
@@ -179,6 +196,29 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !parseInteger(v, n) || n < 0)
                 return fail("--seed needs a whole number of 0 or more, got \"" + v + "\"");
             o.seed = static_cast<std::uint64_t>(n);
+        } else if (arg == "--ad-fill") {
+            if (!value(v) || (v != "yes" && v != "no" && v != "empty"))
+                return fail("--ad-fill needs yes, no or empty, got \"" + v + "\"");
+            o.sdk.adFill = v == "yes" ? "video" : v == "no" ? "noFill" : "empty";
+        } else if (arg == "--ad-latency") {
+            double seconds = -1;
+            const char* end = nullptr;
+            if (value(v)) {
+                end = v.data() + v.size();
+                if (std::from_chars(v.data(), end, seconds).ptr != end) seconds = -1;
+            }
+            if (!(seconds >= 0 && seconds <= 3600))
+                return fail("--ad-latency needs seconds from 0 to 3600, got \"" + v + "\"");
+            o.sdk.adLatency = seconds;
+        } else if (arg == "--video") {
+            if (!value(v) || !parseChoice(v, "watched", "closed-early", o.sdk.videoWatched))
+                return fail("--video needs watched or closed-early, got \"" + v + "\"");
+        } else if (arg == "--consent-required") {
+            if (!value(v) || !parseChoice(v, "yes", "no", o.sdk.consentRequired))
+                return fail("--consent-required needs yes or no, got \"" + v + "\"");
+        } else if (arg == "--analytics") {
+            if (!value(v) || !parseChoice(v, "yes", "no", o.sdk.analyticsAvailable))
+                return fail("--analytics needs yes or no, got \"" + v + "\"");
         } else if (arg == "--set") {
             if (!value(v)) return fail("--set needs KEY=VALUE");
             const auto eq = v.find('=');

@@ -17,6 +17,15 @@ struct StoredWrite {
     engine::StoredValue value;  // typed by parseStoredValue()
 };
 
+// Flags over the SDK stand-ins' settings in config/app.json; unset keeps the config's.
+struct SdkFlags {
+    std::optional<std::string> adFill;  // "video", "noFill" or "empty"
+    std::optional<double> adLatency;
+    std::optional<bool> videoWatched;
+    std::optional<bool> consentRequired;
+    std::optional<bool> analyticsAvailable;
+};
+
 struct Options {
     bool help = false;
     bool headless = false;
@@ -38,6 +47,7 @@ struct Options {
     // (default 1280x720, 720x1280 when the scene is portrait).
     std::string screenshot;
     std::optional<std::pair<int, int>> screenshotSize;
+    SdkFlags sdk;
 };
 
 struct ParseResult {

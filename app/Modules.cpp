@@ -45,6 +45,13 @@ std::vector<std::string> installModules(engine::World& world, const Options& opt
     platform.content = content;
     platform.offline = options.offline;
     platform.dataDirectory = dataDir;
+    platform.sdks = [flags = options.sdk](engine::SdkSettings& s) {
+        if (flags.adFill) s.advertising.loadResult = *flags.adFill;
+        if (flags.adLatency) s.advertising.loadLatency = *flags.adLatency;
+        if (flags.videoWatched) s.advertising.watchToEnd = *flags.videoWatched;
+        if (flags.consentRequired) s.consent.required = *flags.consentRequired;
+        if (flags.analyticsAvailable) s.analytics.available = *flags.analyticsAvailable;
+    };
     engine::Platform::install(world, std::move(platform));
     engine::Input::install(world);
     engine::UiInput::install(world);

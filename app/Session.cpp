@@ -80,8 +80,9 @@ int runSession(const Options& options, const std::filesystem::path& content) {
     if (!scenes.loadNow(first)) return 1;
     if (!reportProblems(checkFirstScene(world, first))) return 2;
     if (!options.screenshot.empty()) return runScreenshot(world, options);
+    const bool playerPlays = !options.autoplay && options.script.empty() && options.replay.empty();
     if (!options.headless)
-        if (const auto windowCode = runWindow(world)) return *windowCode;
+        if (const auto windowCode = runWindow(world, playerPlays)) return *windowCode;
     return runHeadless(world, options);
 }
 

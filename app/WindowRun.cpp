@@ -14,6 +14,7 @@
 #include "engine/draw/GlVersion.h"
 #include "engine/draw/RenderTarget.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/window/SdlInputMapper.h"
@@ -133,7 +134,7 @@ private:
 
 }  // namespace
 
-std::optional<int> runWindow(engine::World& world) {
+std::optional<int> runWindow(engine::World& world, bool playerAnswersSdks) {
     engine::Screen* screen = world.service<engine::Screen>();
     engine::Input* input = world.service<engine::Input>();
     if (!screen || !input) return 1;
@@ -162,6 +163,7 @@ std::optional<int> runWindow(engine::World& world) {
         return 1;
     }
     std::printf("Window open: %s%s\n", renderer->description().c_str(), software ? ", edge-filtered" : "");
+    if (auto* platform = world.service<engine::Platform>()) platform->setPlayerAnswersSdks(playerAnswersSdks);
     WindowLoop(world, *window, *renderer, *screen, *input, std::move(edgeFilter)).run(world);
     return 0;
 }

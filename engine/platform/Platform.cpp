@@ -62,10 +62,7 @@ Platform::Platform(World& world, PlatformOptions& options, AppConfig::Loaded loa
                    [this] { return reachability_ != NetworkReachability::NotReachable; }),
       consent_(sdkSettings(config_, options).consent, dispatcher_, inData(options, "consent")),
       analytics_(sdkSettings(config_, options).analytics, world.log(), world.time(),
-                 inData(options, "analytics.jsonl")) {
-    advertising_.setPlayerAnswers(options.playerAnswersSdks);
-    consent_.setPlayerAnswers(options.playerAnswersSdks);
-}
+                 inData(options, "analytics.jsonl")) {}
 
 void Platform::quit() {
     if (quitRequested_) return;
@@ -105,6 +102,11 @@ void Platform::beginFrame() {
     consent_.worker().advanceTo(now);
     analytics_.worker().advanceTo(now);
     dispatcher_.drain(world_.log());
+}
+
+void Platform::setPlayerAnswersSdks(bool player) {
+    advertising_.setPlayerAnswers(player);
+    consent_.setPlayerAnswers(player);
 }
 
 void Platform::setSdksLockStep(bool lockStep) {

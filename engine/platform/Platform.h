@@ -40,8 +40,6 @@ struct PlatformOptions {
     std::filesystem::path dataDirectory{};
     // Flags over the "sdks" settings of app.json.
     std::function<void(SdkSettings&)> sdks{};
-    // The window: the player closes videos and answers the consent form.
-    bool playerAnswersSdks = false;
 };
 
 class Platform : public System {
@@ -97,6 +95,9 @@ public:
     // What the player sees of them; null takes it away (a run without the game's screens).
     void setVideoScreen(VideoScreen* screen) { advertising_.setScreen(screen); }
     void setConsentScreen(ConsentScreen* screen) { consent_.setScreen(screen); }
+    // The window: the player closes videos and answers the consent form; otherwise the SDKs
+    // answer as their settings say.
+    void setPlayerAnswersSdks(bool player);
     // Stress tests let the SDK threads run freely against the frame instead of in lock step.
     void setSdksLockStep(bool lockStep);
 

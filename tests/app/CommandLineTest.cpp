@@ -55,11 +55,33 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         {{"--screenshot", "a.png", "--size", "8x8"},
          "--size needs WIDTHxHEIGHT, each 16 to 8192 pixels, got \"8x8\""},
         {{"--size", "640x360"}, "--size is the size of a --screenshot"},
+        {{"--ad-fill", "maybe"}, "--ad-fill needs yes, no or empty, got \"maybe\""},
+        {{"--ad-latency", "-1"}, "--ad-latency needs seconds from 0 to 3600, got \"-1\""},
+        {{"--ad-latency", "2s"}, "--ad-latency needs seconds from 0 to 3600, got \"2s\""},
+        {{"--ad-latency", "nan"}, "--ad-latency needs seconds from 0 to 3600, got \"nan\""},
+        {{"--video", "skipped"}, "--video needs watched or closed-early, got \"skipped\""},
+        {{"--consent-required", "1"}, "--consent-required needs yes or no, got \"1\""},
+        {{"--analytics"}, "--analytics needs yes or no"},
     };
     for (const auto& c : cases) {
         const auto parsed = parseCommandLine(c.args);
         EXPECT_EQ(parsed.error.substr(0, std::string(c.error).size()), c.error) << c.args[0];
     }
+}
+
+TEST(CommandLine, SdkFlagsOverrideOnlyWhatTheyName) {
+    const auto parsed = parseCommandLine({"--ad-fill", "no", "--ad-latency", "2.5", "--video", "closed-early",
+                                          "--consent-required", "yes", "--analytics", "no"});
+    ASSERT_EQ(parsed.error, "");
+    const app::SdkFlags& sdk = parsed.options.sdk;
+    EXPECT_EQ(sdk.adFill, "noFill");
+    EXPECT_EQ(sdk.adLatency, 2.5);
+    EXPECT_EQ(sdk.videoWatched, false);
+    EXPECT_EQ(sdk.consentRequired, true);
+    EXPECT_EQ(sdk.analyticsAvailable, false);
+    const app::SdkFlags none = parseCommandLine({"--ad-fill", "empty"}).options.sdk;
+    EXPECT_EQ(none.adFill, "empty");
+    EXPECT_FALSE(none.adLatency || none.videoWatched || none.consentRequired || none.analyticsAvailable);
 }
 
 TEST(CommandLine, AScreenshotRunsWithoutAWindowAtTheGivenSize) {
