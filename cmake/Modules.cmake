@@ -117,7 +117,7 @@ endfunction()
 # them with everything made beside it, and such walks wait on memory once a scene outgrows the
 # processor's cache. Its settings are in engine/allocator.
 function(trackside_allocator target)
-  if(NOT TRACKSIDE_SANITIZE)
+  if(NOT TRACKSIDE_SANITIZE AND NOT TRACKSIDE_THREAD_SANITIZER)
     if(NOT TARGET engine_allocator)
       add_library(engine_allocator OBJECT ${CMAKE_SOURCE_DIR}/engine/allocator/LargePages.cpp)
       target_link_libraries(engine_allocator PUBLIC mimalloc)

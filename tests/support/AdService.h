@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/settings/MemorySettings.h"
+#include "game/ads/AdKeys.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "support/StepFrames.h"
 

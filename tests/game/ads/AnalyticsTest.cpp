@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"Offline", true, true, true, NetworkReachability::NotReachable, false},
         GuardCase{"NotReady", true, false, true, NetworkReachability::ReachableViaLocalAreaNetwork, false},
         GuardCase{"NoAdService", false, true, true, NetworkReachability::ReachableViaLocalAreaNetwork, false},
-        // The flag set by hand without the start-up: the SDK itself is not collecting yet.
-        GuardCase{"SdkNotStarted", true, true, false, NetworkReachability::ReachableViaLocalAreaNetwork,
+        // The guard lets it through, but the SDK has collection switched off.
+        GuardCase{"SdkNotCollecting", true, true, false, NetworkReachability::ReachableViaLocalAreaNetwork,
                   false}),
     [](const auto& p) { return std::string(p.param.what); });
 
