@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/RewardedLevel.h"
+#include "game/level/DrivingLevel.h"
 
 namespace game {
 
@@ -25,8 +25,8 @@ void TimerAd::start() {
 }
 
 void TimerAd::update() {
-    const RewardedLevel* level = RewardedLevel::instance;
-    if (!level || !level->timersRun()) return;
+    const DrivingLevel* level = DrivingLevel::instance;
+    if (!level || !level->underWay()) return;
     const float dt = time().deltaTime;
     if (AdShowTime > 0 && !AdCheck) {
         AdShowTime -= dt;

@@ -63,7 +63,6 @@ void GameManager::awake() {
     FilmedLevel::instance = this;
     PlayedLevel::instance = this;
     DrivingLevel::instance = this;
-    RewardedLevel::instance = this;
     if (auto* screen = world().service<engine::Screen>())
         screen->sleepTimeout = engine::SleepTimeout::NeverSleep;
     if (isTestMode) {

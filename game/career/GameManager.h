@@ -12,7 +12,6 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Transient.h"
 #include "engine/time/Coroutine.h"
-#include "game/ads/RewardedLevel.h"
 #include "game/cameras/FilmedLevel.h"
 #include "game/career/CutScene.h"
 #include "game/career/EnvironmentType.h"
@@ -35,11 +34,7 @@ class TrainController;
 class ObjectiveDisplay;
 class LevelController;
 
-class GameManager : public engine::Component,
-                    public FilmedLevel,
-                    public PlayedLevel,
-                    public DrivingLevel,
-                    public RewardedLevel {
+class GameManager : public engine::Component, public FilmedLevel, public PlayedLevel, public DrivingLevel {
 public:
     static inline engine::InstanceSlot<GameManager> instance;
 
@@ -174,7 +169,7 @@ public:
     void WashTrainCity();
     void LevelComplete() override;
     void LevelFail() override;
-    void ResetTrainPos() override;
+    void ResetTrainPos();
     void TrainCrash();
 
     // ---- For the level's other components ----
@@ -207,9 +202,7 @@ public:
     void holdTrain() override;
     void showAccelHelp() override;
     void showBrakeHelp() override;
-
-    // ---- What the rewarded placements read ----
-    bool timersRun() const override { return GameStart && !IsCompleted && !Panelcheck; }
+    bool underWay() const override { return GameStart && !IsCompleted && !Panelcheck; }
 
 private:
     engine::SettingsStore& store() const;

@@ -4,9 +4,9 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "game/ads/AdmobAdsManager.h"
-#include "game/ads/RewardedLevel.h"
 #include "game/ads/RewardedVideoWait.h"
 #include "game/economy/CoinGrants.h"
+#include "game/level/PlayedLevel.h"
 #include "game/shell/MainMenuHandler.h"
 #include "game/shell/StoredKeys.h"
 
@@ -40,8 +40,10 @@ void new_AD_Call::ShowRewarde_Mode() {
 }
 
 void new_AD_Call::ShowRewarde() {
+    // The career's ResetTrainPos, the junction's and the traffic level's Restart: each plays the
+    // level again.
     showRewardedAfterWait(*this, Reward, engine::TimeMode::Scaled, [] {
-        if (RewardedLevel* level = RewardedLevel::instance) level->ResetTrainPos();
+        if (PlayedLevel* level = PlayedLevel::instance) level->Restart();
     });
 }
 
@@ -65,6 +67,8 @@ TRACKSIDE_COMPONENT(new_AD_Call) {
     t.op("InT_Now", &new_AD_Call::InT_Now);
     t.op("ShowRewarde_Mode", &new_AD_Call::ShowRewarde_Mode);
     t.op("ShowRewarde", &new_AD_Call::ShowRewarde);
+    t.op("ShowRewarde_Junction", &new_AD_Call::ShowRewarde);
+    t.op("ShowRewarde_Traffic", &new_AD_Call::ShowRewarde);
     t.op("Get_Coins", &new_AD_Call::Get_Coins);
     t.op("Chk_Coins", &new_AD_Call::Chk_Coins);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The general rewarded placement of a panel or button: it can ask for a video as it is shown, and
-// offers the six-second rewarded pattern for a mode unlock (what ModeUnclokReward holds), the
-// driving level's respawn (the level restarts) and the doubling of the wallet.
+// offers the six-second rewarded pattern for a mode unlock (what ModeUnclokReward holds), a second
+// chance in a level (it restarts; scene data may call it ShowRewarde_Junction or
+// ShowRewarde_Traffic on those modes' failed panels) and the doubling of the wallet.
 
 #include <vector>
 

@@ -27,6 +27,11 @@ public:
     // Stops the train where it stands, with the accelerator at 0; its carts let go after their hold.
     virtual void holdTrain() = 0;
 
+    // ---- Where it stands ----
+    // Started, not over, and no panel covers it: the fuel gauge and the offers countdown of the
+    // rewarded placements run only then.
+    virtual bool underWay() const = 0;
+
     // ---- Help overlays that pieces beside the line show ----
     // The accelerator help with its hand: the way ahead is clear for a train that stands.
     virtual void showAccelHelp() = 0;

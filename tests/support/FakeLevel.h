@@ -23,7 +23,7 @@ public:
     bool paused() const override { return false; }
     void Pause() override {}
     void Resume() override {}
-    void Restart() override {}
+    void Restart() override { ++restarts; }
     void Next() override {}
     void Home() override {}
     float computerTrainDrive() const override { return 1; }
@@ -35,13 +35,15 @@ public:
     bool underPower() const override { return powered; }
     void showTrainSpeed(int) override {}
     void holdTrain() override { ++holds; }
+    bool underWay() const override { return going; }
     void showAccelHelp() override { ++accelHelps; }
     void showBrakeHelp() override { ++brakeHelps; }
 
     int train = 1;
     float throttle = 0;
     bool powered = false;
-    int completions = 0, failures = 0, holds = 0, accelHelps = 0, brakeHelps = 0;
+    bool going = true;
+    int completions = 0, failures = 0, restarts = 0, holds = 0, accelHelps = 0, brakeHelps = 0;
 };
 
 }  // namespace testsupport

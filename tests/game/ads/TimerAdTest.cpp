@@ -5,27 +5,16 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/RewardedLevel.h"
+#include "support/FakeLevel.h"
 #include "support/StepFrames.h"
 
 namespace {
 
 using game::TimerAd;
 
-// A level whose timers run while `running` says so.
-class Level : public engine::Component, public game::RewardedLevel {
-public:
-    bool running = true;
-    int restarts = 0;
-    void awake() override { RewardedLevel::instance = this; }
-    bool timersRun() const override { return running; }
-    void ResetTrainPos() override { ++restarts; }
-};
-
 class Timers : public testing::Test {
 protected:
     Timers() {
-        level = &world.create("Level").addComponent<Level>();
         const auto hidden = [&](const char* name) {
             engine::GameObject& o = world.create(name);
             o.setActive(false);
@@ -53,7 +42,8 @@ protected:
     void run(float seconds) { testsupport::stepFrames(world, int(seconds * 60 + 0.5f)); }
 
     engine::World world;
-    Level* level;
+    // Under way unless a test says otherwise.
+    testsupport::FakeLevel level;
     engine::GameObject *notice, *offer, *button, *revive;
     TimerAd* timer;
 };
@@ -72,7 +62,7 @@ TEST_F(Timers, TheCountdownShowsItsSecondsAndStartsAgainAfterItsNotice) {
 }
 
 TEST_F(Timers, NothingRunsWhileTheLevelDoesNot) {
-    level->running = false;
+    level.going = false;
     run(30);
     EXPECT_EQ(timer->AdShowTime, 10);
     EXPECT_EQ(timer->FFAdTime, 20);

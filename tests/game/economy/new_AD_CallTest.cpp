@@ -2,26 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ads/RewardedLevel.h"
 #include "support/AdService.h"
+#include "support/FakeLevel.h"
 
 namespace {
 
 using testsupport::AdService;
 
-class Level : public engine::Component, public game::RewardedLevel {
-public:
-    int restarts = 0;
-    void awake() override { RewardedLevel::instance = this; }
-    bool timersRun() const override { return true; }
-    void ResetTrainPos() override { ++restarts; }
-};
-
 struct Placement {
     explicit Placement(AdService& service, std::function<void(game::new_AD_Call&)> fill = {}) {
         service.start();
         service.runUntilInitialised();
-        level = &service.world.create("Level").addComponent<Level>();
         holder = &service.world.create("Placement");
         holder->setActive(false);
         ad = &holder->addComponent<game::new_AD_Call>();
@@ -30,7 +21,7 @@ struct Placement {
         if (fill) fill(*ad);
         holder->setActive(true);
     }
-    Level* level;
+    testsupport::FakeLevel level;
     engine::GameObject* holder;
     game::new_AD_Call* ad;
 };
@@ -42,9 +33,9 @@ TEST(new_AD_Call, TheRespawnVideosRewardRestartsTheLevel) {
     EXPECT_TRUE(p.ad->Reward->activeSelf());
     service.run(6.1);
     EXPECT_FALSE(p.ad->Reward->activeSelf());
-    EXPECT_EQ(p.level->restarts, 0);
+    EXPECT_EQ(p.level.restarts, 0);
     service.run(5);
-    EXPECT_EQ(p.level->restarts, 1);
+    EXPECT_EQ(p.level.restarts, 1);
 }
 
 TEST(new_AD_Call, TheModeVideoGrantsWhatItsListHolds) {
@@ -78,7 +69,7 @@ TEST(new_AD_Call, AVideoRewardedAfterThePlacementWentGrantsNothing) {
     service.run(6.1);
     service.world.destroy(*p.holder);
     service.run(5);
-    EXPECT_EQ(p.level->restarts, 0);
+    EXPECT_EQ(p.level.restarts, 0);
     EXPECT_TRUE(service.saw("Rewarded ad granted a reward: 1 Reward"));
 }
 
