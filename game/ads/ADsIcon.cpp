@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 
