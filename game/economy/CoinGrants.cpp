@@ -5,20 +5,28 @@
 
 namespace game {
 
+// Each grant is one transaction; what it returns is read back after it, so a grant the store
+// could not keep reports the wallet as it stayed.
+
 int grantCoins(engine::SettingsStore& store, int amount) {
-    return addInt(store, keys::Coins, amount);
+    store.transaction([&] { addInt(store, keys::Coins, amount); });
+    return store.getInt(keys::Coins);
 }
 
 int grantDoubleCoins(engine::SettingsStore& store, int emptyBecomes) {
-    const int coins = store.getInt(keys::Coins);
-    // Doubling saturates as every coin sum does: a wallet must never turn negative.
-    return addInt(store, keys::Coins, coins == 0 ? emptyBecomes : coins);
+    store.transaction([&] {
+        const int coins = store.getInt(keys::Coins);
+        // Doubling saturates as every coin sum does: a wallet must never turn negative.
+        addInt(store, keys::Coins, coins == 0 ? emptyBecomes : coins);
+    });
+    return store.getInt(keys::Coins);
 }
 
 int grantModeVideo(engine::SettingsStore& store, std::string_view mode, int videoCount) {
-    const int watched = addInt(store, keys::VideoC(mode), 1);
-    if (watched >= videoCount) store.setInt(keys::Mode(mode), 1);
-    return watched;
+    store.transaction([&] {
+        if (addInt(store, keys::VideoC(mode), 1) >= videoCount) store.setInt(keys::Mode(mode), 1);
+    });
+    return store.getInt(keys::VideoC(mode));
 }
 
 }  // namespace game

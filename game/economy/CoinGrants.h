@@ -1,6 +1,6 @@
 #pragma once
-// What the reward panels and videos grant, each grant one function over the store, so that each
-// is one change of stored values (and one transaction where the store offers them).
+// What the reward panels and videos grant: each grant one function and one store transaction,
+// all of its keys kept or none.
 
 #include <string_view>
 
@@ -10,10 +10,10 @@ class SettingsStore;
 
 namespace game {
 
-// "coins" + amount; the new wallet.
+// "coins" + amount; the wallet after it.
 int grantCoins(engine::SettingsStore& store, int amount);
 // "coins" doubled; an empty wallet becomes `emptyBecomes` (100 for the doubling button, 0 for the
-// doubling placement). The new wallet.
+// doubling placement). The wallet after it.
 int grantDoubleCoins(engine::SettingsStore& store, int emptyBecomes);
 // One more rewarded video towards opening a mode: "VideoC" + mode + 1, and "Mode" + mode = 1 once
 // `videoCount` are watched. The videos watched now.
