@@ -36,6 +36,8 @@ line: the scene, the frames run, and the outcome (the bot's result, the awaited 
                         to FILE as a PNG, drawn offscreen; needs no display
   --size WxH            the screenshot's size in pixels (default 1280x720, 720x1280 for portrait scenes)
   --offline             the device reports no internet connection
+  --memory MB           the device's memory size in megabytes (default: the machine's in the
+                        window, 4096 headless, so a run's log is the same on every machine)
   --ad-fill yes|no|empty  what a rewarded video load finds: a video, none (an error), or neither
   --ad-latency SECONDS  how long a rewarded video takes to load
   --video watched|closed-early
@@ -196,6 +198,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !parseInteger(v, n) || n < 0)
                 return fail("--seed needs a whole number of 0 or more, got \"" + v + "\"");
             o.seed = static_cast<std::uint64_t>(n);
+        } else if (arg == "--memory") {
+            long long n = 0;
+            if (!value(v) || !parseInteger(v, n) || n < 1 || n > 1048576)
+                return fail("--memory needs megabytes from 1 to 1048576, got \"" + v + "\"");
+            o.memoryMB = static_cast<int>(n);
         } else if (arg == "--ad-fill") {
             if (!value(v) || (v != "yes" && v != "no" && v != "empty"))
                 return fail("--ad-fill needs yes, no or empty, got \"" + v + "\"");

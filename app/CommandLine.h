@@ -32,6 +32,8 @@ struct Options {
     bool checkContent = false;
     bool autoplay = false;
     bool offline = false;
+    // --memory MB: the device's memory size; unset, runs without a window report a fixed size.
+    std::optional<int> memoryMB;
     std::string scene;
     std::optional<long long> frames;
     std::string until;

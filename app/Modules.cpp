@@ -44,6 +44,13 @@ std::vector<std::string> installModules(engine::World& world, const Options& opt
     engine::PlatformOptions platform;
     platform.content = content;
     platform.offline = options.offline;
+    // A run without a window is a replayable record: the memory size it logs must not depend on
+    // the machine it ran on.
+    constexpr int headlessMemoryMB = 4096;
+    const bool windowed = !options.headless && options.screenshot.empty();
+    platform.systemMemoryMB = options.memoryMB ? options.memoryMB
+                              : windowed       ? std::nullopt
+                                               : std::optional(headlessMemoryMB);
     platform.dataDirectory = dataDir;
     platform.sdks = [flags = options.sdk](engine::SdkSettings& s) {
         if (flags.adFill) s.advertising.loadResult = *flags.adFill;

@@ -9,12 +9,13 @@ TEST(CommandLine, ReadsEveryOption) {
     const auto parsed =
         parseCommandLine({"--headless", "--scene", "GamePlay", "--frames", "120", "--seed", "42",
                           "--data-dir", "/tmp/d", "--set", "coins=100", "--set", "Skybox=Day", "--autoplay",
-                          "--offline", "--until", "Level Complete"});
+                          "--offline", "--memory", "900", "--until", "Level Complete"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
     EXPECT_TRUE(o.offline);
+    EXPECT_EQ(o.memoryMB, 900);
     EXPECT_EQ(o.scene, "GamePlay");
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.seed, 42u);
@@ -62,6 +63,8 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         {{"--video", "skipped"}, "--video needs watched or closed-early, got \"skipped\""},
         {{"--consent-required", "1"}, "--consent-required needs yes or no, got \"1\""},
         {{"--analytics"}, "--analytics needs yes or no"},
+        {{"--memory", "0"}, "--memory needs megabytes from 1 to 1048576, got \"0\""},
+        {{"--memory", "lots"}, "--memory needs megabytes from 1 to 1048576, got \"lots\""},
     };
     for (const auto& c : cases) {
         const auto parsed = parseCommandLine(c.args);

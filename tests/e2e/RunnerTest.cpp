@@ -44,6 +44,18 @@ TEST(Runner, HeadlessRunOfTheFirstSceneEndsCleanlyWithASummary) {
     EXPECT_EQ(lastLine(run.output), "Run summary: scene Boot, 120 frames, no outcome");
 }
 
+TEST(Runner, AHeadlessRunLogsTheSameDeviceMemoryOnEveryMachine) {
+    // A recorded run is compared line by line on other machines: the memory it logs is the
+    // runner's, or what --memory says, never the machine's.
+    TempDir data;
+    const auto fixed = runTrackside({"--headless", "--frames", "120", "--data-dir", data.str()});
+    EXPECT_TRUE(has(fixed.output, "Memory Size_4096")) << fixed.output;
+    const auto small =
+        runTrackside({"--headless", "--frames", "120", "--memory", "800", "--data-dir", data.str()});
+    EXPECT_TRUE(has(small.output, "Qv >> System Memory is less than or equal to 1024, Not Showing Ads"))
+        << small.output;
+}
+
 TEST(Runner, AutoplayHonoursUntilAndNamesItsOutcome) {
     TempDir data;
     const auto awaited = runTrackside(careerLevel(data, {"--until", "Analytics: M1_LS0_Start"}));
