@@ -38,10 +38,53 @@ std::optional<Key> keyOf(SDL_Keycode code) {
             break;
     }
     if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return digitKey(code - SDLK_0);
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return digitKey(code - SDLK_KP_1 + 1);
+    if (code == SDLK_KP_0) return Key::Alpha0;
     return std::nullopt;
 }
 
+std::optional<Key> keyOfButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::GamepadA;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::GamepadB;
+        case SDL_CONTROLLER_BUTTON_X:
+            return Key::GamepadX;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Key::GamepadY;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Key::GamepadLeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Key::GamepadRightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::GamepadDPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::GamepadDPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::GamepadDPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::GamepadDPadRight;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return Key::GamepadBack;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::GamepadStart;
+        default:
+            return std::nullopt;
+    }
+}
+
+// A trigger counts as pressed past half way and as released below a quarter, so a finger resting
+// on it does not chatter.
+constexpr Sint16 kTriggerDown = 16384;
+constexpr Sint16 kTriggerUp = 8192;
+
 }  // namespace
+
+SdlInputMapper::~SdlInputMapper() {
+    for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
+}
 
 void SdlInputMapper::setViewport(const Viewport& viewport, int drawableHeight, float pixelsPerPoint) {
     viewport_ = viewport;
@@ -55,6 +98,20 @@ Vec2 SdlInputMapper::toReference(int x, int y) const {
     const float py = static_cast<float>(drawableHeight_) - static_cast<float>(y) * pixelsPerPoint_;
     const float scale = viewport_.scale > 0 ? viewport_.scale : 1;
     return {(px - static_cast<float>(viewport_.x)) / scale, (py - static_cast<float>(viewport_.y)) / scale};
+}
+
+void SdlInputMapper::trigger(Uint8 axis, Sint16 value) {
+    const bool left = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+    if (!left && axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return;
+    bool& held = left ? leftTriggerHeld_ : rightTriggerHeld_;
+    const Key key = left ? Key::GamepadLeftTrigger : Key::GamepadRightTrigger;
+    if (!held && value >= kTriggerDown) {
+        held = true;
+        input_.pressKey(key);
+    } else if (held && value < kTriggerUp) {
+        held = false;
+        input_.releaseKey(key);
+    }
 }
 
 void SdlInputMapper::pointerMoved(const Vec2& position) {
@@ -113,6 +170,20 @@ WindowAction SdlInputMapper::handle(const SDL_Event& event) {
             return WindowAction::None;
         case SDL_TEXTINPUT:
             input_.typeText(event.text.text);
+            return WindowAction::None;
+        case SDL_CONTROLLERDEVICEADDED:
+            // Opening the controller is what makes SDL send its button events.
+            if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which))
+                controllers_.push_back(controller);
+            return WindowAction::None;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (const auto key = keyOfButton(event.cbutton.button)) input_.pressKey(*key);
+            return WindowAction::None;
+        case SDL_CONTROLLERBUTTONUP:
+            if (const auto key = keyOfButton(event.cbutton.button)) input_.releaseKey(*key);
+            return WindowAction::None;
+        case SDL_CONTROLLERAXISMOTION:
+            trigger(event.caxis.axis, event.caxis.value);
             return WindowAction::None;
         default:
             return WindowAction::None;

@@ -41,6 +41,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
         why = std::string("no OpenGL 3.3 core context for the window (") + SDL_GetError() + ")";
         return nullptr;
     }
+    // Without a controller subsystem the window still works, on keys and the mouse.
+    window->controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     // Adaptive vsync where offered, else plain vsync.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     return window;
@@ -49,6 +51,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
 SdlWindow::~SdlWindow() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 

@@ -33,6 +33,7 @@ private:
     void* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    bool controllers_ = false;  // the game-controller subsystem is up
 };
 
 }  // namespace engine

@@ -108,7 +108,11 @@ TEST_F(WindowInput, KeysReachInputAndTheWindowKeepsItsOwn) {
                                                  {SDLK_h, Key::H},
                                                  {SDLK_UP, Key::UpArrow},
                                                  {SDLK_ESCAPE, Key::Escape},
-                                                 {SDLK_BACKSPACE, Key::Backspace}};
+                                                 {SDLK_BACKSPACE, Key::Backspace},
+                                                 {SDLK_0, Key::Alpha0},
+                                                 {SDLK_7, Key::Alpha7},
+                                                 {SDLK_KP_3, Key::Alpha3},
+                                                 {SDLK_KP_0, Key::Alpha0}};
     for (const auto& [code, expected] : cases) {
         EXPECT_EQ(mapper.handle(key(SDL_KEYDOWN, code)), WindowAction::None);
         frame();
@@ -122,6 +126,57 @@ TEST_F(WindowInput, KeysReachInputAndTheWindowKeepsItsOwn) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(mapper.handle(quit), WindowAction::Quit);
+}
+
+SDL_Event controllerButton(Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event controllerAxis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+TEST_F(WindowInput, AControllersButtonsAreKeys) {
+    const std::pair<Uint8, Key> cases[] = {{SDL_CONTROLLER_BUTTON_A, Key::GamepadA},
+                                           {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::GamepadRightShoulder},
+                                           {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::GamepadDPadLeft},
+                                           {SDL_CONTROLLER_BUTTON_START, Key::GamepadStart}};
+    for (const auto& [button, expected] : cases) {
+        send(controllerButton(SDL_CONTROLLERBUTTONDOWN, button));
+        frame();
+        EXPECT_TRUE(input().keyDown(expected)) << int(button);
+        send(controllerButton(SDL_CONTROLLERBUTTONUP, button));
+        frame();
+        EXPECT_TRUE(input().keyUp(expected)) << int(button);
+    }
+}
+
+TEST_F(WindowInput, ATriggerIsAKeyPressedPastHalfWayAndReleasedBelowAQuarter) {
+    const Uint8 right = SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+    send(controllerAxis(right, 12000));
+    frame();
+    EXPECT_FALSE(input().keyHeld(Key::GamepadRightTrigger)) << "a light touch is not a press";
+    send(controllerAxis(right, 20000));
+    frame();
+    EXPECT_TRUE(input().keyDown(Key::GamepadRightTrigger));
+    // Easing off a little keeps it held; only letting go releases it.
+    send(controllerAxis(right, 12000));
+    frame();
+    EXPECT_TRUE(input().keyHeld(Key::GamepadRightTrigger));
+    send(controllerAxis(right, 1000));
+    frame();
+    EXPECT_TRUE(input().keyUp(Key::GamepadRightTrigger));
+    // The sticks are not keys.
+    send(controllerAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000));
+    frame();
+    EXPECT_FALSE(input().keyHeld(Key::GamepadLeftTrigger));
 }
 
 TEST_F(WindowInput, TypedTextReachesInputAsText) {
