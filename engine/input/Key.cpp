@@ -63,6 +63,8 @@ EnumTable enumTable(Key) {
         {"GamepadDPadRight", Key::GamepadDPadRight},
         {"GamepadBack", Key::GamepadBack},
         {"GamepadStart", Key::GamepadStart},
+        {"Tab", Key::Tab},
+        {"F3", Key::F3},
     };
     static_assert(std::size(table) == keyCount);
     return table;

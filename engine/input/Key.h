@@ -1,7 +1,7 @@
 #pragma once
 // The keys the game reads: arrows, space, return, escape (the phone's back key), letters, backspace
-// (text fields), the number row (the junction's switches and signals), and a game controller's
-// buttons and triggers, which the window turns into keys of their own.
+// (text fields), Tab (moving the menus' focus), F3 (the frame rate), the number row (the junction's switches
+// and signals), and a game controller's buttons and triggers, which the window turns into keys of their own.
 
 #include <optional>
 #include <string_view>
@@ -70,9 +70,11 @@ enum class Key {
     GamepadDPadRight,
     GamepadBack,
     GamepadStart,
+    Tab,
+    F3,
 };
 
-inline constexpr int keyCount = static_cast<int>(Key::GamepadStart) + 1;
+inline constexpr int keyCount = static_cast<int>(Key::F3) + 1;
 
 // The number-row key of a digit 0..9; None for any other value.
 Key digitKey(int digit);

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
@@ -34,6 +36,10 @@ std::optional<Key> keyOf(SDL_Keycode code) {
             return Key::Escape;
         case SDLK_BACKSPACE:
             return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_F3:
+            return Key::F3;
         default:
             break;
     }
@@ -80,16 +86,37 @@ std::optional<Key> keyOfButton(Uint8 button) {
 constexpr Sint16 kTriggerDown = 16384;
 constexpr Sint16 kTriggerUp = 8192;
 
+std::optional<Key> menuKeyOfButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Return;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::UpArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::DownArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::LeftArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::RightArrow;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 SdlInputMapper::~SdlInputMapper() {
     for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
 }
 
-void SdlInputMapper::setViewport(const Viewport& viewport, int drawableHeight, float pixelsPerPoint) {
+void SdlInputMapper::setViewport(const Viewport& viewport, int drawableHeight, float pixelsPerPoint,
+                                 Vec2 playArea) {
     viewport_ = viewport;
     drawableHeight_ = drawableHeight;
     pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+    playArea_ = playArea;
 }
 
 Vec2 SdlInputMapper::toReference(int x, int y) const {
@@ -114,9 +141,26 @@ void SdlInputMapper::trigger(Uint8 axis, Sint16 value) {
     }
 }
 
-void SdlInputMapper::pointerMoved(const Vec2& position) {
+bool SdlInputMapper::inPlayArea(const Vec2& p) const {
+    return p.x >= 0 && p.y >= 0 && p.x <= playArea_.x && p.y <= playArea_.y;
+}
+
+// A window of a pixel or two maps its points far beyond the screen it shows: they are kept on it.
+Vec2 SdlInputMapper::ontoPlayArea(const Vec2& p) const {
+    return {std::clamp(p.x, 0.0f, playArea_.x), std::clamp(p.y, 0.0f, playArea_.y)};
+}
+
+void SdlInputMapper::pointerMoved(const Vec2& at) {
+    const Vec2 position = ontoPlayArea(at);
     input_.movePointer(position);
-    if (pinching_) input_.moveTouch(kPinchFinger, pinchCentre_ * 2.0f - position);
+    if (pinching_) input_.moveTouch(kPinchFinger, ontoPlayArea(pinchCentre_ * 2.0f - position));
+}
+
+void SdlInputMapper::button(Uint8 button, bool down) {
+    const auto press = [&](Key key) { down ? input_.pressKey(key) : input_.releaseKey(key); };
+    if (const auto key = keyOfButton(button)) press(*key);
+    // The menus' keys, for a player on the sofa.
+    if (const auto key = menuKeyOfButton(button)) press(*key);
 }
 
 WindowAction SdlInputMapper::handle(const SDL_Event& event) {
@@ -129,6 +173,13 @@ WindowAction SdlInputMapper::handle(const SDL_Event& event) {
                     return WindowAction::FocusLost;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     return WindowAction::FocusGained;
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    return WindowAction::Hidden;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    return WindowAction::Shown;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     return WindowAction::Resized;
                 default:
@@ -138,6 +189,8 @@ WindowAction SdlInputMapper::handle(const SDL_Event& event) {
             if (event.button.button != SDL_BUTTON_LEFT) return WindowAction::None;
             {
                 const Vec2 at = toReference(event.button.x, event.button.y);
+                pressDropped_ = !inPlayArea(at);
+                if (pressDropped_) return WindowAction::None;
                 input_.pressPointer(at);
                 if (SDL_GetModState() & KMOD_CTRL) {
                     pinching_ = true;
@@ -151,6 +204,7 @@ WindowAction SdlInputMapper::handle(const SDL_Event& event) {
             return WindowAction::None;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return WindowAction::None;
+            if (std::exchange(pressDropped_, false)) return WindowAction::None;
             pointerMoved(toReference(event.button.x, event.button.y));
             input_.releasePointer();
             if (pinching_) input_.endTouch(kPinchFinger);
@@ -177,10 +231,8 @@ WindowAction SdlInputMapper::handle(const SDL_Event& event) {
                 controllers_.push_back(controller);
             return WindowAction::None;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (const auto key = keyOfButton(event.cbutton.button)) input_.pressKey(*key);
-            return WindowAction::None;
         case SDL_CONTROLLERBUTTONUP:
-            if (const auto key = keyOfButton(event.cbutton.button)) input_.releaseKey(*key);
+            button(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
             return WindowAction::None;
         case SDL_CONTROLLERAXISMOTION:
             trigger(event.caxis.axis, event.caxis.value);
