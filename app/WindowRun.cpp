@@ -28,8 +28,11 @@ namespace {
 // The help overlay: the window's own keys, then the shortcuts the current screen offers.
 std::vector<std::string> helpLines(engine::World& world) {
     std::vector<std::string> lines = {"Keys", "Mouse: touch; drag: turn the camera, look around",
-                                      "Ctrl + drag (pinch), wheel: zoom the orbit camera"};
+                                      "Ctrl + drag (pinch), wheel: zoom the orbit camera",
+                                      "Tab / arrows: move the focus in menus; Return: press it",
+                                      "Escape: back (in a level: pause)"};
     for (const engine::KeyShortcut* s : engine::KeyShortcut::active(world)) lines.push_back(s->describe());
+    lines.push_back("Controller: d-pad, A, B work the menus as arrows, Return, Escape");
     lines.push_back("F11: full screen");
     lines.push_back("F1: close this help");
     return lines;
