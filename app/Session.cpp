@@ -82,7 +82,7 @@ int runSession(const Options& options, const std::filesystem::path& content) {
     if (!options.screenshot.empty()) return runScreenshot(world, options);
     const bool playerPlays = !options.autoplay && options.script.empty() && options.replay.empty();
     if (!options.headless)
-        if (const auto windowCode = runWindow(world, playerPlays)) return *windowCode;
+        if (const auto windowCode = runWindow(world, options, playerPlays)) return *windowCode;
     return runHeadless(world, options);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/CommandLine.h"
 #include "app/Modules.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/FrameLoop.h"
@@ -27,8 +28,11 @@ namespace {
 // The help overlay: the window's own keys, then the shortcuts the current screen offers.
 std::vector<std::string> helpLines(engine::World& world) {
     std::vector<std::string> lines = {"Keys", "Mouse: touch; drag: turn the camera, look around",
-                                      "Ctrl + drag (pinch), wheel: zoom the orbit camera"};
+                                      "Ctrl + drag (pinch), wheel: zoom the orbit camera",
+                                      "Tab / arrows: move the focus in menus; Return: press it",
+                                      "Escape: back (in a level: pause)"};
     for (const engine::KeyShortcut* s : engine::KeyShortcut::active(world)) lines.push_back(s->describe());
+    lines.push_back("Controller: d-pad, A, B work the menus as arrows, Return, Escape");
     lines.push_back("F11: full screen");
     lines.push_back("F1: close this help");
     return lines;
@@ -36,7 +40,10 @@ std::vector<std::string> helpLines(engine::World& world) {
 
 // Frames at the display's rate, each advancing game time by the time it took; drawn in the render
 // stage, then shown. The play area is worked out once a frame, where the frame is drawn, and the
-// next frame's input is mapped through the area the player saw.
+// next frame's input is mapped through the area the player saw. Vsync paces the frames where it
+// works; where a swap returns at once (a virtual display, a hidden window) the loop sleeps out the
+// rest of the display's frame. While the window is hidden nothing is drawn; the Screen hears when
+// the window loses focus or sight, so a level can pause.
 class WindowLoop final : public engine::FrameLoop {
 public:
     WindowLoop(engine::World& world, engine::SdlWindow& window, engine::FrameRenderer& renderer,
@@ -60,10 +67,12 @@ private:
         window_.drawableSize(width, height);
         screen_.setDisplaySize(width, height);
         area_ = screen_.playAreaOn(width, height);
+        refreshRate_ = window_.refreshRate();
     }
 
     bool poll() override {
-        mapper_.setViewport(area_, screen_.displayHeight, window_.pixelsPerPoint());
+        mapper_.setViewport(area_, screen_.displayHeight, window_.pixelsPerPoint(),
+                            {static_cast<float>(screen_.width), static_cast<float>(screen_.height)});
         SDL_Event event;
         while (window_.pollEvent(event)) {
             switch (mapper_.handle(event)) {
@@ -77,9 +86,17 @@ private:
                     break;
                 case engine::WindowAction::FocusLost:
                     if (audio_) audio_->setDevicePaused(true);
+                    screen_.setPresence(false, screen_.visible);
                     break;
                 case engine::WindowAction::FocusGained:
                     if (audio_) audio_->setDevicePaused(false);
+                    screen_.setPresence(true, screen_.visible);
+                    break;
+                case engine::WindowAction::Hidden:
+                    screen_.setPresence(screen_.focused, false);
+                    break;
+                case engine::WindowAction::Shown:
+                    screen_.setPresence(screen_.focused, true);
                     break;
                 case engine::WindowAction::Resized:
                     noteDisplaySize();
@@ -99,6 +116,7 @@ private:
     }
 
     void draw() {
+        if (!screen_.visible) return;
         const int width = screen_.displayWidth, height = screen_.displayHeight;
         area_ = screen_.playAreaOn(width, height);
         renderer_.setOverlay(help_ ? helpLines(world_) : std::vector<std::string>{});
@@ -114,7 +132,10 @@ private:
 
     bool frameDone(engine::World& world, long long) override {
         if (quitRequested(world)) return false;
-        window_.swap();
+        if (screen_.visible) window_.swap();
+        // Sleep out what is left of the display's frame, less a little for the sleep's own lateness.
+        engine::SdlWindow::sleep(frameStart_ + 1.0 / refreshRate_ - engine::SdlWindow::now() - kSleepSlack);
+        frameStart_ = engine::SdlWindow::now();
         return true;
     }
 
@@ -130,11 +151,14 @@ private:
     std::unique_ptr<engine::RenderTarget> picture_;
     bool help_ = false;
     double last_ = engine::SdlWindow::now();
+    double frameStart_ = last_;
+    float refreshRate_ = 60;
+    static constexpr double kSleepSlack = 0.001;
 };
 
 }  // namespace
 
-std::optional<int> runWindow(engine::World& world, bool playerAnswersSdks) {
+std::optional<int> runWindow(engine::World& world, const Options& options, bool playerAnswersSdks) {
     engine::Screen* screen = world.service<engine::Screen>();
     engine::Input* input = world.service<engine::Input>();
     if (!screen || !input) return 1;
@@ -147,8 +171,15 @@ std::optional<int> runWindow(engine::World& world, bool playerAnswersSdks) {
         window = engine::SdlWindow::open("Trackside", screen->width, screen->height, why, 0);
     }
     if (!window || !engine::hasGl33(why)) {
-        std::printf("No window: %s. Running headless instead.\n", why.c_str());
-        return std::nullopt;
+        if (options.frames || !options.until.empty() || options.autoplay) {
+            std::printf("No window: %s. Running headless instead.\n", why.c_str());
+            return std::nullopt;
+        }
+        std::fprintf(stderr,
+                     "trackside: %s; to run without a window use --headless (with --frames N, --until LINE "
+                     "or --autoplay to end the run)\n",
+                     why.c_str());
+        return 1;
     }
     std::string note;
     auto renderer = engine::FrameRenderer::create(why, note);

@@ -6,8 +6,8 @@
 namespace engine {
 
 bool isObjectOperation(const std::string& name, ValueKind* argument) {
-    if (name != "SetActive") return false;
-    if (argument) *argument = ValueKind::Bool;
+    if (name != "SetActive" && name != "ToggleActive") return false;
+    if (argument) *argument = name == "SetActive" ? ValueKind::Bool : ValueKind::None;
     return true;
 }
 
@@ -24,6 +24,10 @@ bool callOperation(Object& target, const std::string& operation, const Value& ar
     if (!o) return false;
     if (operation == "SetActive") {
         o->setActive(valueAs<bool>(argument));
+        return true;
+    }
+    if (operation == "ToggleActive") {
+        o->setActive(!o->activeSelf());
         return true;
     }
     // Like a message to one object: every component of it that has the operation.

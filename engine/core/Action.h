@@ -18,7 +18,7 @@ struct ClickAction {
 };
 
 // Operations every GameObject answers to, besides those of its components.
-// "SetActive" (bool) is the one scene data uses.
+// "SetActive" (bool) and "ToggleActive" (no argument: shown becomes hidden and hidden shown).
 bool isObjectOperation(const std::string& name, ValueKind* argument = nullptr);
 
 // Calls the operation on the target. A component runs its own registered operation; an object runs

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/UiGraphics.h"
+#include "engine/ui/UiInput.h"
 
 namespace engine {
 
@@ -61,8 +62,9 @@ FrameStats FrameRenderer::draw(World& world, const Viewport& playArea, int targe
     }
 
     glViewport(0, 0, targetWidth, targetHeight);
-    stats.drawCalls +=
-        ui_->draw(world.service<UiGraphics>(), vp, targetWidth, targetHeight, *atlas_, overlay_);
+    const UiInput* input = world.service<UiInput>();
+    stats.drawCalls += ui_->draw(world.service<UiGraphics>(), vp, targetWidth, targetHeight, *atlas_, overlay_,
+              input ? input->focus().focused() : nullptr);
     glDisable(GL_SCISSOR_TEST);
     return stats;
 }

@@ -114,6 +114,24 @@ void UiDrawer::addText(const Text& text, const Rect& box, float scale, const Gly
     }
 }
 
+// A frame around the corners (bottom-left, top-left, top-right, bottom-right), `width` thick, outside.
+void UiDrawer::addRing(const Vec3 (&c)[4], float width, const GlyphAtlas& atlas) {
+    const float x0 = std::min(c[0].x, c[1].x) - width, x1 = std::max(c[2].x, c[3].x) + width;
+    const float y0 = std::min(c[0].y, c[3].y) - width, y1 = std::max(c[1].y, c[2].y) + width;
+    const Vec2 uv = atlas.whiteUv();
+    const Vec2 uvs[4] = {uv, uv, uv, uv};
+    const Vec4 color{1, 1, 1, 1};
+    const Rect bars[4] = {{{x0, y0}, {x1, y0 + width}},
+                          {{x0, y1 - width}, {x1, y1}},
+                          {{x0, y0}, {x0 + width, y1}},
+                          {{x1 - width, y0}, {x1, y1}}};
+    for (const Rect& b : bars) {
+        const Vec3 quad[4] = {
+            {b.min.x, b.min.y, 0}, {b.min.x, b.max.y, 0}, {b.max.x, b.max.y, 0}, {b.max.x, b.min.y, 0}};
+        batch_->addQuad(quad, uvs, color);
+    }
+}
+
 void UiDrawer::addOverlay(const std::vector<std::string>& lines, const Viewport& viewport,
                           const GlyphAtlas& atlas) {
     const float lineHeight = 30 * viewport.scale;
@@ -141,7 +159,7 @@ void UiDrawer::addOverlay(const std::vector<std::string>& lines, const Viewport&
 }
 
 int UiDrawer::draw(UiGraphics* graphics, const Viewport& viewport, int targetWidth, int targetHeight,
-                   const GlyphAtlas& atlas, const std::vector<std::string>& overlay) {
+                   const GlyphAtlas& atlas, const std::vector<std::string>& overlay, const Button* focused) {
     const Vec2 origin{static_cast<float>(viewport.x), static_cast<float>(viewport.y)};
     const auto toTarget = [&](const Vec2& reference) { return Vec3(origin + reference * viewport.scale, 0); };
     static const std::vector<UiGraphics::Item> none;
@@ -155,6 +173,7 @@ int UiDrawer::draw(UiGraphics* graphics, const Viewport& viewport, int targetWid
                 item.button && item.button->enabled() ? item.button->shownColor(*item.rect) : Color::white();
             const Vec4 color = times(item.image->color, tint);
             if (color.w > 0) addImage(*item.image, corners, color, atlas);
+            if (focused && item.button == focused) addRing(corners, 4 * viewport.scale, atlas);
             continue;
         }
         Rect box{Vec2(INFINITY), Vec2(-INFINITY)};

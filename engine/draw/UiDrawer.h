@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Button;
 class GlProgram;
 class GlyphAtlas;
 class Image;
@@ -31,13 +32,16 @@ public:
 
     // Into the bound framebuffer of targetWidth x targetHeight pixels; returns the draw calls made.
     // Overlay lines (the help) are shown in a panel above everything when not empty.
+    // focused: the button with the keyboard focus, ringed; null for none.
     int draw(UiGraphics* graphics, const Viewport& viewport, int targetWidth, int targetHeight,
-             const GlyphAtlas& atlas, const std::vector<std::string>& overlay);
+             const GlyphAtlas& atlas, const std::vector<std::string>& overlay,
+             const Button* focused = nullptr);
 
 private:
     UiDrawer() = default;
     void addImage(Image& image, const Vec3 (&corners)[4], const Vec4& color, const GlyphAtlas& atlas);
     void addText(const Text& text, const Rect& box, float scale, const GlyphAtlas& atlas);
+    void addRing(const Vec3 (&corners)[4], float width, const GlyphAtlas& atlas);
     void addOverlay(const std::vector<std::string>& lines, const Viewport& viewport, const GlyphAtlas& atlas);
 
     std::unique_ptr<GlProgram> program_;

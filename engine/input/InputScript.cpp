@@ -241,7 +241,7 @@ private:
         if (!k)
             return "unknown key \"" + arg(1) +
                    "\" (keys: LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, Escape, Backspace, A "
-                   "to Z)";
+                   "to Z, Alpha0 to Alpha9, the controller's Gamepad... buttons)";
         if (action != "up") emit(0, {InputEventKind::KeyDown, {}, 0, *k});
         if (action != "down") emit(action == "press" ? 1 : 0, {InputEventKind::KeyUp, {}, 0, *k});
         return "";

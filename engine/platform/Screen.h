@@ -27,6 +27,12 @@ struct Screen {
     // The window's drawable size in pixels; 0 while there is no window.
     int displayWidth = 0;
     int displayHeight = 0;
+    // Whether the window has the keyboard and can be seen; headless it always has both.
+    bool focused = true;
+    bool visible = true;
+    // How many times the window has lost the player (focus or sight): a level that looks once a
+    // frame still sees a loss that came and went between two frames.
+    unsigned awayCount = 0;
 
     // As a device does when the app asks for an orientation: portrait puts the long side
     // upright, landscape lays it flat; auto-rotation follows the display's shape (and keeps
@@ -45,6 +51,13 @@ struct Screen {
         displayWidth = drawableWidth;
         displayHeight = drawableHeight;
         if (orientation == ScreenOrientation::AutoRotation) setOrientation(orientation);
+    }
+
+    // The window's, on its focus and visibility events.
+    void setPresence(bool hasFocus, bool shown) {
+        if ((focused && visible) && !(hasFocus && shown)) ++awayCount;
+        focused = hasFocus;
+        visible = shown;
     }
 
     // Where the play area lies on a target of that size (the display, or an offscreen picture):

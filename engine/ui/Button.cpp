@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInput.h"
 
 namespace engine {
 
@@ -35,6 +36,15 @@ Color Button::stateColor(bool hovered) const {
 Color Button::shownColor(RectTransform& rect) const {
     const Input* input = gameObject().world() ? gameObject().world()->service<Input>() : nullptr;
     return stateColor(input && rect.containsScreenPoint(input->mousePosition()));
+}
+
+void Button::onEnable() {
+    if (auto* ui = world().service<UiInput>()) ui->focus().add(*this);
+}
+
+void Button::onDisable() {
+    pressed_ = false;
+    if (auto* ui = world().service<UiInput>()) ui->focus().remove(*this);
 }
 
 void Button::onPointerDown(PointerEvent&) {

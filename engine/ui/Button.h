@@ -37,7 +37,8 @@ public:
 
     void onPointerDown(PointerEvent& event) override;
     void onPointerUp(PointerEvent& event) override;
-    void onDisable() override { pressed_ = false; }
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     ListenerList<> listeners_;

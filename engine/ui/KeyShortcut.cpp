@@ -38,6 +38,7 @@ std::string keyName(Key key) {
 TRACKSIDE_COMPONENT(KeyShortcut) {
     t.field("key", &KeyShortcut::key);
     t.field("alternateKey", &KeyShortcut::alternateKey);
+    t.field("padKey", &KeyShortcut::padKey);
     t.field("label", &KeyShortcut::label);
     t.field("step", &KeyShortcut::step);
     t.rule([](const KeyShortcut& s, RuleReport& r) {
@@ -51,7 +52,8 @@ const std::vector<KeyShortcut*>& KeyShortcut::active(World& world) {
 
 std::string KeyShortcut::describe() const {
     std::string keys = keyName(key);
-    if (alternateKey != Key::None) keys += " / " + keyName(alternateKey);
+    for (const Key other : {alternateKey, padKey})
+        if (other != Key::None) keys += " / " + keyName(other);
     return keys + ": " + label;
 }
 
@@ -64,16 +66,19 @@ void KeyShortcut::onDisable() {
     if (pressed_.get()) sendPointer(false);
 }
 
-bool KeyShortcut::held(const Input& input) const {
-    return input.keyHeld(key) || (alternateKey != Key::None && input.keyHeld(alternateKey));
+bool KeyShortcut::held(const Input& input, bool focusHasReturn) const {
+    for (const Key k : {key, alternateKey, padKey})
+        if (k != Key::None && !(focusHasReturn && k == Key::Return) && input.keyHeld(k)) return true;
+    return false;
 }
 
 void KeyShortcut::update() {
-    const bool down = held(require<Input>());
+    const UiInput* ui = world().service<UiInput>();
+    const bool down = held(require<Input>(), ui && ui->focus().focused());
     const bool wentDown = down && !heldBefore_.get();
     heldBefore_ = down;
     if (!down) waitForRelease_ = false;
-    if (const UiInput* ui = world().service<UiInput>(); ui && !ui->takesInput(gameObject())) {
+    if (ui && !ui->takesInput(gameObject())) {
         // A panel holds the input: let go as a finger slid off would, so a button does not click,
         // and leave a key that goes down meanwhile to the panel.
         if (pressed_.get()) sendPointer(false, false);

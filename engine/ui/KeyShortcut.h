@@ -3,8 +3,9 @@
 // on a Slider with a step, holding the key moves the value by step (a fraction of the range) per
 // second; on anything else (a Button, a hold-to-use control), the key going down presses the object
 // and the key coming up releases it over the same object, so a button clicks. A shortcut works only
-// while its control is shown and enabled, and while no ModalPanel outside it holds the input. The
-// window lists the active ones on its help overlay.
+// while its control is shown and enabled, and while no ModalPanel outside it holds the input; a
+// Return is left to a button with the keyboard focus (UiFocus.h). The window lists the active ones
+// on its help overlay.
 
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     Key key = Key::None;
     // A second key for the same control (the arrows beside W and S); None for none.
     Key alternateKey = Key::None;
+    // The game controller's button or trigger for it (Key::Gamepad...); None for none.
+    Key padKey = Key::None;
     // What the help overlay says the key does.
     std::string label;
     // Slider only: range fractions per second while held; negative moves towards the minimum.
@@ -27,7 +30,7 @@ public:
 
     // The enabled shortcuts of the world, in the order they were enabled.
     static const std::vector<KeyShortcut*>& active(World& world);
-    // "W / UpArrow: Accelerate"
+    // "W / UpArrow / GamepadRightTrigger: Accelerate"
     std::string describe() const;
 
     void update() override;
@@ -35,7 +38,7 @@ public:
     void onDisable() override;
 
 private:
-    bool held(const class Input& input) const;
+    bool held(const class Input& input, bool focusHasReturn) const;
     // A release not `over` the control is one away from it: a button does not click.
     void sendPointer(bool down, bool over = true);
     Transient<bool> pressed_;

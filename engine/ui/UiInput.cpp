@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
@@ -25,10 +26,12 @@ UiInput& UiInput::install(World& world) {
     // Rects enabled from now on add themselves.
     for (RectTransform* rect : world.findObjectsOfType<RectTransform>())
         if (rect->isActiveAndEnabled()) ui.track(*rect);
+    for (Button* button : world.findObjectsOfType<Button>())
+        if (button->isActiveAndEnabled()) ui.focus().add(*button);
     return ui;
 }
 
-UiInput::UiInput(World& world) : world_(world) {}
+UiInput::UiInput(World& world) : world_(world), focus_(world) {}
 
 bool UiInput::isOverUi(const Vec2& screen) const {
     return UiRaycaster::raycast(world_, screen).has_value();
@@ -73,7 +76,7 @@ void UiInput::close(ModalPanel& panel) {
     std::erase(panels_, &panel);
 }
 
-void UiInput::send(GameObject& object, PointerEvent& event, bool down) {
+void UiInput::deliver(GameObject& object, PointerEvent& event, bool down) {
     const Hook hook = down ? HookPointerDown : HookPointerUp;
     // Collected first: a handler may switch off or destroy its neighbours.
     std::vector<Ref<Component>> receivers;
@@ -110,9 +113,10 @@ void UiInput::beginFrame() {
                                pressed,
                                now ? now->object : nullptr,
                                now ? now->worldPoint : Vec3(0, 0, 0)};
-            send(*pressed, event, false);
+            deliver(*pressed, event, false);
         }
     }
+    focus_.step(*input, *this);
     if (input->pointerDown()) {
         const Vec2 at = input->pointerPosition();
         const auto target = pickForPress(at);
@@ -121,7 +125,7 @@ void UiInput::beginFrame() {
         pointerId_ = input->primaryFingerId().value_or(Input::pointerFinger);
         pressed_ = target->object;
         PointerEvent event{at, at, pointerId_, target->object, target->object, target->worldPoint};
-        send(*target->object, event, true);
+        deliver(*target->object, event, true);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
+#include "engine/ui/UiFocus.h"
 
 namespace engine {
 
@@ -50,6 +51,12 @@ public:
     // began, or the object lies inside the one that did.
     bool takesInput(const GameObject& object) const;
 
+    // The menus' keyboard focus (UiFocus.h), moved and pressed at the start of each frame.
+    UiFocus& focus() { return focus_; }
+    const UiFocus& focus() const { return focus_; }
+    // Hands a pointer press (down) or release to the object's pointer handlers, as a tap does.
+    void deliver(GameObject& object, PointerEvent& event, bool down);
+
     void beginFrame() override;
     void afterLateUpdate() override;
 
@@ -61,7 +68,6 @@ private:
     std::optional<Target> pick(const Vec2& screen) const;
     // pick() as the panel holding the input lets it through.
     std::optional<Target> pickForPress(const Vec2& screen) const;
-    void send(GameObject& object, PointerEvent& event, bool down);
 
     World& world_;
     Ref<GameObject> pressed_;
@@ -71,6 +77,7 @@ private:
     std::vector<ModalPanel*> panels_;
     Ref<ModalPanel> holder_;
     std::uint64_t layoutPass_ = 0;
+    UiFocus focus_;
 };
 
 }  // namespace engine

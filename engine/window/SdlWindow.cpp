@@ -20,10 +20,21 @@ SDL_Window* makeWindow(const std::string& title, int width, int height, int samp
 
 }  // namespace
 
+bool SdlWindow::showsWindows(std::string_view videoDriver) {
+    return !videoDriver.empty() && videoDriver != "offscreen" && videoDriver != "dummy";
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height, std::string& why,
                                            int samples) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // Without a display SDL may still offer a window that nobody sees.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !showsWindows(driver ? driver : "")) {
+        why = std::string("no display to open a window on (SDL's \"") + (driver ? driver : "") +
+              "\" video driver shows nothing)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
@@ -41,6 +52,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
         why = std::string("no OpenGL 3.3 core context for the window (") + SDL_GetError() + ")";
         return nullptr;
     }
+    // Without a controller subsystem the window still works, on keys and the mouse.
+    window->controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     // Adaptive vsync where offered, else plain vsync.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     return window;
@@ -49,6 +62,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
 SdlWindow::~SdlWindow() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -75,6 +89,17 @@ float SdlWindow::pixelsPerPoint() const {
     SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &points, &unused);
     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &pixels, &unused);
     return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
+
+float SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(static_cast<SDL_Window*>(window_));
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return static_cast<float>(mode.refresh_rate);
+}
+
+void SdlWindow::sleep(double seconds) {
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000));
 }
 
 double SdlWindow::now() {

@@ -320,3 +320,42 @@ TEST(Runner, AnInstalledCopyFindsItsContentBesideItsFolder) {
     EXPECT_TRUE(has(run.output, " in " + (prefix / "share/trackside/content").string() + " are valid"))
         << run.output;
 }
+
+// With no display SDL still offers its offscreen or dummy driver, whose window nobody sees: the
+// game never runs there. A run that ends by itself goes on headless; any other stops at once and
+// names --headless, instead of spinning unseen.
+TEST(Runner, WithoutADisplayTheGameNeverOpensAWindowNobodySees) {
+    struct Case {
+        std::string driver;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"offscreen", {"--set", "coins=1"}, 1, "to run without a window use --headless"},
+        {"dummy", {"--scene", "MainMenu"}, 1, "to run without a window use --headless"},
+        {"offscreen", {"--frames", "30"}, 0, "Running headless instead."},
+        {"dummy", {"--frames", "30"}, 0, "Running headless instead."},
+    };
+    for (const Case& c : cases) {
+        TempDir data;
+        std::vector<std::string> args{"60",
+                                      "env",
+                                      "-u",
+                                      "DISPLAY",
+                                      "-u",
+                                      "WAYLAND_DISPLAY",
+                                      "SDL_VIDEODRIVER=" + c.driver,
+                                      TRACKSIDE_BINARY,
+                                      "--data-dir",
+                                      data.str()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto run = testsupport::runExecutable("timeout", args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.driver << ": " << run.output;
+        EXPECT_TRUE(
+            has(run.output, "no display to open a window on (SDL's \"" + c.driver + "\" video driver"))
+            << run.output;
+        EXPECT_TRUE(has(run.output, c.says)) << run.output;
+        EXPECT_EQ(has(run.output, "Run summary: scene Boot, 30 frames"), c.exitCode == 0) << run.output;
+    }
+}

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"@f1 drag 0 0 10 10 slowly", 1, "expected: drag X1 Y1 X2 Y2 [frames=N]"},
         BadScript{"@f1 key press Shift", 1,
                   "unknown key \"Shift\" (keys: LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, "
-                  "Escape, Backspace, A to Z)"},
+                  "Escape, Backspace, A to Z, Alpha0 to Alpha9, the controller's Gamepad... buttons)"},
         BadScript{"@f1 type", 1, "expected: type \"TEXT\""},
         BadScript{"@f1 type \"\"", 1, "expected: type \"TEXT\""},
         BadScript{"@f1 type \"a\tb\"", 1, "text may not hold control characters"},

@@ -53,3 +53,18 @@ TEST(Screen, TheDisplaySizeLeavesThePlayAreaAloneUnlessTheGameFollowsTheDisplay)
     const engine::Viewport filled = screen.playAreaOn(720, 1280);
     EXPECT_EQ(filled, (engine::Viewport{0, 0, 720, 1280, 1}));
 }
+
+TEST(Screen, CountsEachTimeThePlayerLosesTheWindowOnce) {
+    Screen screen;
+    EXPECT_EQ(screen.awayCount, 0u);
+    screen.setPresence(false, true);  // focus lost
+    EXPECT_EQ(screen.awayCount, 1u);
+    screen.setPresence(false, false);  // then minimised: still the same absence
+    EXPECT_EQ(screen.awayCount, 1u);
+    screen.setPresence(true, false);  // focus back, still hidden
+    EXPECT_EQ(screen.awayCount, 1u);
+    screen.setPresence(true, true);
+    EXPECT_TRUE(screen.focused && screen.visible);
+    screen.setPresence(true, false);  // hidden again
+    EXPECT_EQ(screen.awayCount, 2u);
+}
