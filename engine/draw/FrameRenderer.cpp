@@ -63,8 +63,8 @@ FrameStats FrameRenderer::draw(World& world, const Viewport& playArea, int targe
 
     glViewport(0, 0, targetWidth, targetHeight);
     const UiInput* input = world.service<UiInput>();
-    stats.drawCalls += ui_->draw(world.service<UiGraphics>(), vp, targetWidth, targetHeight, *atlas_, overlay_,
-              input ? input->focus().focused() : nullptr);
+    stats.drawCalls += ui_->draw(world.service<UiGraphics>(), vp, targetWidth, targetHeight, *atlas_,
+                                 overlay_, input ? input->focus().focused() : nullptr);
     glDisable(GL_SCISSOR_TEST);
     return stats;
 }
