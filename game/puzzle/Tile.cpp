@@ -122,7 +122,8 @@ void Tile::throwOff() {
 }
 
 TRACKSIDE_COMPONENT(Tile) {
-    t.field("type", &Tile::type);
+    // "type" names the component in scene files, so the label goes by another name there.
+    t.field("tileType", &Tile::type);
     t.field("isStartTile", &Tile::isStartTile);
     t.field("isGoalTile", &Tile::isGoalTile);
     t.field("isFixed", &Tile::isFixed);
