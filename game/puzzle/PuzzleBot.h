@@ -1,0 +1,61 @@
+#pragma once
+// The puzzle bot behind --autoplay: in "PuzzleGameplay" it waits for the board to appear, thinks
+// with the solver (a slice each frame, so no frame stalls), then plays the solution with one
+// finger through the player's input only: a drag from a tile onto the free cell beside it for a
+// slide, a tap for a turn, each once the board is at rest. A recording of its run replays to the
+// same end without it. When the result dialog shows it logs one line:
+//   "PuzzleBot: Level3 completed, 3 stars, 6 moves (fewest 6), frame 812"
+// and asks the run to end.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/System.h"
+#include "engine/input/InputSource.h"
+#include "game/shell/BotFinger.h"
+
+namespace engine {
+class GameObject;
+class Input;
+class World;
+}  // namespace engine
+
+namespace game {
+
+class GameManager_RollBall;
+class PuzzleSolver;
+
+class PuzzleBot final : public engine::System, public engine::InputSource {
+public:
+    static PuzzleBot& install(engine::World& world);
+    explicit PuzzleBot(engine::World& world);
+    ~PuzzleBot() override;
+
+    // Set once the level has ended: 0 completed.
+    std::optional<int> exitCode() const { return exitCode_; }
+
+    void feed(engine::Input& input, std::int64_t frame) override;
+
+    // States the bot's solver may keep, and how many it expands a frame.
+    static constexpr std::size_t maxStates = 400'000;
+    static constexpr std::size_t statesPerFrame = 1'500;
+
+private:
+    void play(GameManager_RollBall& game);
+    bool boardShown(const GameManager_RollBall& game) const;
+    std::optional<engine::Vec2> cellOnScreen(const GameManager_RollBall& game, int column, int row) const;
+    void finish(GameManager_RollBall& game);
+
+    engine::World& world_;
+    BotFinger finger_;
+    engine::Ref<engine::GameObject> level_;
+    std::unique_ptr<PuzzleSolver> solver_;
+    std::size_t nextMove_ = 0;
+    std::int64_t frame_ = 0;
+    std::optional<int> exitCode_;
+};
+
+}  // namespace game
