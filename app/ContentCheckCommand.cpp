@@ -21,8 +21,8 @@ int runContentCheck(const std::filesystem::path& content) {
     for (auto& p : puzzles.problems) problems.push_back(std::move(p));
     for (const auto& level : puzzles.levels)
         if (level.moves > 0)
-            std::printf("puzzle %s: solved in %d moves with all stars (%zu board states)\n", level.level.c_str(),
-                        level.moves, level.states);
+            std::printf("puzzle %s: solved in %d moves with all stars (%zu board states)\n",
+                        level.level.c_str(), level.moves, level.states);
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (!problems.empty()) {
         std::fprintf(stderr, "content check: %zu problem%s in %s\n", problems.size(),

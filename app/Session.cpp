@@ -49,7 +49,8 @@ struct LevelKey {
     std::string_view key;
     long long last;
 };
-constexpr LevelKey levelKeys[] = {{"PuzzleGameplay", game::keys::Level, 8}, {"GamePlay", game::keys::SelectedLevel, 9}};
+constexpr LevelKey levelKeys[] = {{"PuzzleGameplay", game::keys::Level, 8},
+                                  {"GamePlay", game::keys::SelectedLevel, 9}};
 
 // The stored write --level asks for, or an error (code 2) when the scene has no levels or no such level.
 bool levelWrite(const Options& options, const std::string& scene, std::vector<StoredWrite>& writes) {
@@ -57,13 +58,15 @@ bool levelWrite(const Options& options, const std::string& scene, std::vector<St
     for (const LevelKey& k : levelKeys) {
         if (scene != k.scene) continue;
         if (*options.level > k.last) {
-            std::fprintf(stderr, "trackside: --level %lld: %s has levels 0 to %lld\n", *options.level, k.scene, k.last);
+            std::fprintf(stderr, "trackside: --level %lld: %s has levels 0 to %lld\n", *options.level,
+                         k.scene, k.last);
             return false;
         }
         writes.push_back({std::string(k.key), engine::StoredValue(static_cast<int>(*options.level))});
         return true;
     }
-    std::fprintf(stderr, "trackside: --level works with --scene PuzzleGameplay or --scene GamePlay, not \"%s\"\n",
+    std::fprintf(stderr,
+                 "trackside: --level works with --scene PuzzleGameplay or --scene GamePlay, not \"%s\"\n",
                  scene.c_str());
     return false;
 }

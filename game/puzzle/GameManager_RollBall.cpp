@@ -57,7 +57,8 @@ Tile* tileOf(const engine::Ref<GameObject>& object) {
 }
 
 void setPortrait(engine::World& world) {
-    if (auto* screen = world.service<engine::Screen>()) screen->setOrientation(engine::ScreenOrientation::Portrait);
+    if (auto* screen = world.service<engine::Screen>())
+        screen->setOrientation(engine::ScreenOrientation::Portrait);
 }
 
 }  // namespace
@@ -85,13 +86,15 @@ void GameManager_RollBall::showLevelObject() {
     if (!scenes || scenes->activeScene() != gameplayScene) return;
     const int level = storeOf(*this).getInt(keys::Level);
     if (level < 0 || level >= static_cast<int>(levels.size()) || !levels[static_cast<std::size_t>(level)]) {
-        log().error("PuzzleGameplay: stored \"level\" " + std::to_string(level) + " names no level object (0.." +
-                    std::to_string(static_cast<int>(levels.size()) - 1) + ")");
+        log().error("PuzzleGameplay: stored \"level\" " + std::to_string(level) +
+                    " names no level object (0.." + std::to_string(static_cast<int>(levels.size()) - 1) +
+                    ")");
         return;
     }
     levels[static_cast<std::size_t>(level)]->setActive(true);
     if (levelText) levelText->text = "Level " + std::to_string(level + 1);
-    if (level <= 2 && level < static_cast<int>(levelHelp.size())) setActive(levelHelp[static_cast<std::size_t>(level)], true);
+    if (level <= 2 && level < static_cast<int>(levelHelp.size()))
+        setActive(levelHelp[static_cast<std::size_t>(level)], true);
 }
 
 void GameManager_RollBall::onEnable() {
@@ -114,7 +117,8 @@ void GameManager_RollBall::start() {
 void GameManager_RollBall::update() {
     auto* input = world().service<engine::Input>();
     const auto* scenes = world().service<engine::SceneManager>();
-    if (input && input->keyDown(engine::Key::Escape) && scenes && scenes->activeScene() == "HomeScene") ShowExitDialog();
+    if (input && input->keyDown(engine::Key::Escape) && scenes && scenes->activeScene() == "HomeScene")
+        ShowExitDialog();
 }
 
 void GameManager_RollBall::fixedUpdate() {
@@ -171,8 +175,9 @@ void GameManager_RollBall::makeCells(const Vec2& mapSize) {
         for (int k = 0; k < static_cast<int>(mapSize.y); ++k) {
             GameObject& cell = world().create("boardRect", board.get());
             cell.tag = "BoardCollider";
-            cell.transform.setPosition(Vec3(boardInitX + tileSize.x * 0.5f + tileSize.x * static_cast<float>(j),
-                                            boardInitY - tileSize.y * 0.5f - tileSize.y * static_cast<float>(k), 1));
+            cell.transform.setPosition(
+                Vec3(boardInitX + tileSize.x * 0.5f + tileSize.x * static_cast<float>(j),
+                     boardInitY - tileSize.y * 0.5f - tileSize.y * static_cast<float>(k), 1));
             auto& box = cell.addComponent<engine::BoxCollider2D>();
             box.size = Vec2(tileSize.x - 0.1f, tileSize.y - 0.1f);
             box.isTrigger = true;
@@ -205,8 +210,8 @@ void GameManager_RollBall::AdjustBoardSize() {
                                        authored->mapSize.y * authored->tileSize.y / d / pixels, 0);
     const Vec2 drawn = picture->boundsSize();
     const Vec3 scale = image->transform.localScale;
-    tilesObject->transform.localPosition = Vec3(scale.x * boardBorderWidth - drawn.x * 0.5f,
-                                                drawn.y * 0.5f - scale.y * boardBorderWidth, 0);
+    tilesObject->transform.localPosition =
+        Vec3(scale.x * boardBorderWidth - drawn.x * 0.5f, drawn.y * 0.5f - scale.y * boardBorderWidth, 0);
     if (!camera) return;
     const Vec2 screen = engine::Camera::screenSize(&world());
     const float a = screen.x / screen.y;
@@ -429,7 +434,8 @@ void GameManager_RollBall::CheckNextPath(GameObject& previousTile, GameObject& c
          tile = current->getComponent<Tile>()) {
         // A chain that comes back to a tile it has walked is no track; walking on would never end.
         const auto& walked = ballScript->waypoints.get();
-        if (current == startTile.get() || std::find(walked.begin(), walked.end(), current) != walked.end()) break;
+        if (current == startTile.get() || std::find(walked.begin(), walked.end(), current) != walked.end())
+            break;
         GameObject* a = touchedBy(tile->connectionPoint1);
         GameObject* b = tile->isStartTile || tile->isGoalTile ? nullptr : touchedBy(tile->connectionPoint2);
         GameObject* next = a != previous ? a : nullptr;
@@ -537,7 +543,8 @@ void GameManager_RollBall::back() {
 void GameManager_RollBall::showDialog(const std::string& dialogName, const std::string& text) {
     GameManager_RollBall* game = live();
     if (!game || !game->genericDialog) return;
-    if (auto* dialog = game->genericDialog->getComponent<GenericDialog>()) dialog->SetActiveDialog(dialogName, text);
+    if (auto* dialog = game->genericDialog->getComponent<GenericDialog>())
+        dialog->SetActiveDialog(dialogName, text);
     game->genericDialog->setActive(true);
 }
 
@@ -564,7 +571,8 @@ void GameManager_RollBall::PlayRewardedVideo() {
     const auto* platform = world().service<engine::Platform>();
     const bool online = platform && platform->reachability() != engine::NetworkReachability::NotReachable;
     if (!online) return showDialog("InternetErrorDialog");
-    if (GameManager_RollBall* game = live(); game && game->genericDialog) game->genericDialog->setActive(false);
+    if (GameManager_RollBall* game = live(); game && game->genericDialog)
+        game->genericDialog->setActive(false);
 }
 
 void GameManager_RollBall::ShowRewardedVideo() {
@@ -576,7 +584,8 @@ void GameManager_RollBall::ShowCongratsDialog(int hints) {
 }
 
 void GameManager_RollBall::CancelDialog() {
-    if (GameManager_RollBall* game = live(); game && game->genericDialog) game->genericDialog->setActive(false);
+    if (GameManager_RollBall* game = live(); game && game->genericDialog)
+        game->genericDialog->setActive(false);
 }
 
 void GameManager_RollBall::Exit() {
@@ -639,7 +648,8 @@ TRACKSIDE_COMPONENT(GameManager_RollBall) {
             if (!level) r.fail("levels", "every entry must name a level object");
         if (g.levelHelp.size() > 3) r.fail("levelHelp", "holds at most the help of level objects 0..2");
         if (!g.ballPrefab) r.fail("ballPrefab", "must name the ball template");
-        if (!g.levelCompletedDialog_prefab) r.fail("levelCompletedDialog_prefab", "must name the result dialog template");
+        if (!g.levelCompletedDialog_prefab)
+            r.fail("levelCompletedDialog_prefab", "must name the result dialog template");
         if (!g.genericDialogprefab) r.fail("genericDialogprefab", "must name the generic dialog template");
     });
 }

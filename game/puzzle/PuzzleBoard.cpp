@@ -85,7 +85,8 @@ BoardRead readBoard(const engine::GameObject& level) {
         const int column = static_cast<int>(std::lround(x));
         const int row = static_cast<int>(std::lround(y));
         const std::string where = "tile \"" + child->name + "\"";
-        if (std::abs(x - static_cast<float>(column)) > offCentre || std::abs(y - static_cast<float>(row)) > offCentre) {
+        if (std::abs(x - static_cast<float>(column)) > offCentre ||
+            std::abs(y - static_cast<float>(row)) > offCentre) {
             read.errors.push_back(where + " must stand on a cell's centre");
             continue;
         }

@@ -24,7 +24,8 @@ std::vector<std::string> checkPieces(const PuzzleBoard& board) {
         starts += p.start;
         goals += p.goal;
         if ((p.start || p.goal) && (!p.fixed || p.rotatable))
-            problems.push_back("the start and goal tiles must be fixed and must not turn (the ball stands on the start)");
+            problems.push_back(
+                "the start and goal tiles must be fixed and must not turn (the ball stands on the start)");
         if (p.start && p.stars) problems.push_back("the start tile must carry no star");
     }
     if (starts != 1 || goals != 1) problems.push_back("must have one start tile and one goal tile");
@@ -32,7 +33,8 @@ std::vector<std::string> checkPieces(const PuzzleBoard& board) {
     return problems;
 }
 
-void checkHint(const engine::GameObject& level, const PuzzleBoard& solved, std::vector<std::string>& problems) {
+void checkHint(const engine::GameObject& level, const PuzzleBoard& solved,
+               std::vector<std::string>& problems) {
     const Hint* hint = level.getComponentInChildren<Hint>(true);
     if (!hint) return problems.push_back("has no Hint");
     std::vector<const engine::GameObject*> markers;
@@ -52,12 +54,14 @@ void checkHint(const engine::GameObject& level, const PuzzleBoard& solved, std::
     }
     bool same = markers.size() == track.cells.size();
     for (std::size_t i = 0; same && i < markers.size(); ++i) {
-        const engine::Vec3 at = markers[i]->transform.localPosition + hint->gameObject().transform.localPosition;
+        const engine::Vec3 at =
+            markers[i]->transform.localPosition + hint->gameObject().transform.localPosition;
         const int cell = track.cells[i];
         const engine::Vec2 c = solved.centre(cell % solved.columns, cell / solved.columns);
         same = std::abs(at.x - c.x) <= markerSlack && std::abs(at.y - c.y) <= markerSlack;
     }
-    if (!same) problems.push_back("Hint: its markers must stand on the solved track's cells, in order:" + want);
+    if (!same)
+        problems.push_back("Hint: its markers must stand on the solved track's cells, in order:" + want);
 }
 
 }  // namespace
@@ -94,7 +98,8 @@ PuzzleCheck checkPuzzleLevels(const std::filesystem::path& content) {
         for (const LevelLoader* level : root->getComponentsInChildren<LevelLoader>(true)) {
             PuzzleLevelReport report;
             for (auto& p : checkPuzzleLevel(level->gameObject(), report))
-                check.problems.push_back("scenes/PuzzleGameplay.json: " + level->gameObject().name + ": " + p);
+                check.problems.push_back("scenes/PuzzleGameplay.json: " + level->gameObject().name + ": " +
+                                         p);
             check.levels.push_back(report);
         }
     if (check.levels.empty()) check.problems.push_back("scenes/PuzzleGameplay.json: holds no puzzle level");

@@ -14,9 +14,12 @@ struct Look {
 };
 
 constexpr Look looks[] = {
-    {"star", {1.0f, 0.82f, 0.1f, 1}},          {"star-empty", {0.35f, 0.35f, 0.4f, 1}},
-    {"sound-on", {0.2f, 0.7f, 0.3f, 1}},       {"sound-off", {0.45f, 0.45f, 0.45f, 1}},
-    {"level-unlocked", {0.95f, 0.6f, 0.15f, 1}}, {"level-locked", {0.4f, 0.4f, 0.45f, 1}},
+    {"star", {1.0f, 0.82f, 0.1f, 1}},
+    {"star-empty", {0.35f, 0.35f, 0.4f, 1}},
+    {"sound-on", {0.2f, 0.7f, 0.3f, 1}},
+    {"sound-off", {0.45f, 0.45f, 0.45f, 1}},
+    {"level-unlocked", {0.95f, 0.6f, 0.15f, 1}},
+    {"level-locked", {0.4f, 0.4f, 0.45f, 1}},
 };
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace game {
 
-void recordFinishedLevel(engine::SettingsStore& store, std::string_view levelMode, int pack, int level, int stars,
-                         int maxLevels, int maxPacks) {
+void recordFinishedLevel(engine::SettingsStore& store, std::string_view levelMode, int pack, int level,
+                         int stars, int maxLevels, int maxPacks) {
     const std::string best = keys::PuzzleLevelStars(levelMode, pack, level);
     const int old = store.getInt(best);
     if (old < stars) {

@@ -9,7 +9,7 @@
 
 namespace game {
 
-void recordFinishedLevel(engine::SettingsStore& store, std::string_view levelMode, int pack, int level, int stars,
-                         int maxLevels, int maxPacks);
+void recordFinishedLevel(engine::SettingsStore& store, std::string_view levelMode, int pack, int level,
+                         int stars, int maxLevels, int maxPacks);
 
 }  // namespace game

@@ -58,10 +58,13 @@ PuzzleTrack walk(int columns, int rows, PieceAt pieceAt, bool withCells) {
 }  // namespace
 
 PuzzleTrack walkTrack(const PuzzleBoard& board) {
-    return walk(board.columns, board.rows, [&board](int i) -> const PuzzlePiece* {
-        const auto& cell = board.cells[static_cast<std::size_t>(i)];
-        return cell.present ? &cell.piece : nullptr;
-    }, true);
+    return walk(
+        board.columns, board.rows,
+        [&board](int i) -> const PuzzlePiece* {
+            const auto& cell = board.cells[static_cast<std::size_t>(i)];
+            return cell.present ? &cell.piece : nullptr;
+        },
+        true);
 }
 
 PuzzleSolver::PuzzleSolver(const PuzzleBoard& board, std::size_t maxStates)
@@ -107,10 +110,13 @@ std::uint64_t PuzzleSolver::hash(const Code* codes) const {
 }
 
 PuzzleTrack PuzzleSolver::track(const Code* codes) const {
-    return walk(board_.columns, board_.rows, [this, codes](int i) -> const PuzzlePiece* {
-        const Code c = codes[i];
-        return c ? &kinds_[c - 1u] : nullptr;
-    }, false);
+    return walk(
+        board_.columns, board_.rows,
+        [this, codes](int i) -> const PuzzlePiece* {
+            const Code c = codes[i];
+            return c ? &kinds_[c - 1u] : nullptr;
+        },
+        false);
 }
 
 std::uint32_t PuzzleSolver::add(const Code* codes, std::uint32_t parent, std::uint16_t move) {
@@ -190,7 +196,8 @@ void PuzzleSolver::finish(std::uint32_t solvedState) {
     status_ = Status::Solved;
     solved_ = solvedState;
     solution_.clear();
-    for (std::uint32_t s = solvedState; parent_[s] != none; s = parent_[s]) solution_.push_back(unpack(move_[s]));
+    for (std::uint32_t s = solvedState; parent_[s] != none; s = parent_[s])
+        solution_.push_back(unpack(move_[s]));
     std::reverse(solution_.begin(), solution_.end());
 }
 

@@ -35,20 +35,24 @@ void SelectLevel::FillGrid() {
         const int t = i + 1;
         engine::GameObject* button = world().instantiate(buttonPrefab, panel);
         if (!button) return;
-        if (auto* rect = button->getComponent<engine::RectTransform>()) rect->anchoredPosition = gridPlace(i, columns, spacing, top);
+        if (auto* rect = button->getComponent<engine::RectTransform>())
+            rect->anchoredPosition = gridPlace(i, columns, spacing, top);
         engine::GameObject* unlocked = button->findChild("LevelUnlocked");
         engine::GameObject* lock = button->findChild("LockImage");
         if (unlocked) unlocked->setActive(false);
         const std::string key = keys::PuzzleLevel(Game::levelMode, Game::currentPack, t);
         writePuzzleLevelDefaults(store, Game::levelMode, Game::currentPack, t);
         const int v = store.getInt(key);
-        const int starsEarned = v == 1 ? store.getInt(keys::PuzzleLevelStars(Game::levelMode, Game::currentPack, t)) : 0;
+        const int starsEarned =
+            v == 1 ? store.getInt(keys::PuzzleLevelStars(Game::levelMode, Game::currentPack, t)) : 0;
         engine::GameObject* label = button->findChild("Text");
-        if (auto* text = label ? label->getComponent<engine::Text>() : nullptr) text->text = std::to_string(t);
+        if (auto* text = label ? label->getComponent<engine::Text>() : nullptr)
+            text->text = std::to_string(t);
         if (v != 1) continue;
         if (lock) lock->setActive(false);
         auto* script = button->getComponent<LevelButtonScript>();
-        if (auto* image = button->getComponent<engine::Image>(); image && script) showSprite(*image, script->levelUnlocked);
+        if (auto* image = button->getComponent<engine::Image>(); image && script)
+            showSprite(*image, script->levelUnlocked);
         if (unlocked) unlocked->setActive(true);
         if (script) script->SetStars(starsEarned);
         if (auto* click = button->getComponent<engine::Button>()) {

@@ -38,7 +38,8 @@ void SelectLevelPack::FillGrid() {
         const int t = i + 1;
         engine::GameObject* button = world().instantiate(buttonPrefab, panel);
         if (!button) return;
-        if (auto* rect = button->getComponent<engine::RectTransform>()) rect->anchoredPosition = gridPlace(i, columns, spacing, top);
+        if (auto* rect = button->getComponent<engine::RectTransform>())
+            rect->anchoredPosition = gridPlace(i, columns, spacing, top);
         engine::GameObject* unlocked = button->findChild("Unlocked");
         engine::GameObject* locked = button->findChild("Locked");
         engine::GameObject* completedMark = button->findChild("PackCompleted");

@@ -99,7 +99,8 @@ void Tile::clearOff() {
     GameManager_RollBall* game = GameManager_RollBall::instance;
     if (!game || !game->goalAchieved || !rb) return;
     if (auto* box = gameObject().getComponent<engine::BoxCollider2D>()) box->isTrigger = true;
-    if (!connected && !isStartTile && !isGoalTile && rb->bodyType == engine::RigidbodyType2D::Kinematic) throwOff();
+    if (!connected && !isStartTile && !isGoalTile && rb->bodyType == engine::RigidbodyType2D::Kinematic)
+        throwOff();
     if (rb->bodyType == engine::RigidbodyType2D::Dynamic && transform().position().y < thrownBelow) {
         engine::Vec3 at = transform().position();
         at.y = thrownBelow;

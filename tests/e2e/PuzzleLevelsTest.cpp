@@ -16,8 +16,8 @@ using testsupport::TempDir;
 namespace {
 
 std::vector<std::string> puzzleRun(const TempDir& data, int level, const std::vector<std::string>& extra) {
-    std::vector<std::string> args{"--headless", "--scene", "PuzzleGameplay", "--level", std::to_string(level),
-                                  "--data-dir", data.path().string()};
+    std::vector<std::string> args{"--headless",          "--scene",    "PuzzleGameplay",    "--level",
+                                  std::to_string(level), "--data-dir", data.path().string()};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -35,7 +35,8 @@ TEST_P(PuzzleLevels, TheBotFinishesTheLevelWithAllStarsAndItsRecordingReplays) {
 
     const auto bot = runTrackside(puzzleRun(played, level, {"--autoplay", "--record", recording}));
     ASSERT_EQ(bot.exitCode, 0) << bot.output;
-    static const std::regex outcome(R"(PuzzleBot: Level(\d) completed, 3 stars, (\d+) moves \(fewest (\d+)\), frame (\d+)\n)");
+    static const std::regex outcome(
+        R"(PuzzleBot: Level(\d) completed, 3 stars, (\d+) moves \(fewest (\d+)\), frame (\d+)\n)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(bot.output, m, outcome)) << bot.output;
     EXPECT_EQ(m.str(1), std::to_string(level));
@@ -45,7 +46,8 @@ TEST_P(PuzzleLevels, TheBotFinishesTheLevelWithAllStarsAndItsRecordingReplays) {
     EXPECT_EQ(stored(played, "LP0_level-0stars"), "LP0_level-0stars = 3 (int)\n");
     EXPECT_EQ(stored(played, "LP0_level-1"), "LP0_level-1 = 1 (int)\n");
 
-    const auto replay = runTrackside(puzzleRun(replayed, level, {"--replay", recording, "--frames", m.str(4)}));
+    const auto replay =
+        runTrackside(puzzleRun(replayed, level, {"--replay", recording, "--frames", m.str(4)}));
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
     EXPECT_EQ(replay.output.substr(0, gameLog.size()), gameLog) << replay.output;
     EXPECT_EQ(replay.output.find("PuzzleBot:"), std::string::npos) << "the bot played in the replay";
@@ -58,11 +60,13 @@ TEST(PuzzleRunner, LevelIsCheckedAgainstTheScene) {
     TempDir data;
     const auto tooHigh = runTrackside(puzzleRun(data, 9, {"--frames", "1"}));
     EXPECT_EQ(tooHigh.exitCode, 2);
-    EXPECT_NE(tooHigh.output.find("--level 9: PuzzleGameplay has levels 0 to 8"), std::string::npos) << tooHigh.output;
-    const auto noLevels = runTrackside({"--headless", "--scene", "SelectLevel", "--level", "1", "--frames", "1",
-                                        "--data-dir", data.path().string()});
+    EXPECT_NE(tooHigh.output.find("--level 9: PuzzleGameplay has levels 0 to 8"), std::string::npos)
+        << tooHigh.output;
+    const auto noLevels = runTrackside({"--headless", "--scene", "SelectLevel", "--level", "1", "--frames",
+                                        "1", "--data-dir", data.path().string()});
     EXPECT_EQ(noLevels.exitCode, 2);
-    EXPECT_NE(noLevels.output.find("--level works with --scene PuzzleGameplay or --scene GamePlay"), std::string::npos);
+    EXPECT_NE(noLevels.output.find("--level works with --scene PuzzleGameplay or --scene GamePlay"),
+              std::string::npos);
 }
 
 }  // namespace
