@@ -4,13 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/ads/Analytics.h"
 #include "game/puzzle/GameManager_RollBall.h"
-#include "game/puzzle/GridPlacement.h"
 #include "game/puzzle/LevelButtonScript.h"
 #include "game/puzzle/PuzzleLooks.h"
 #include "game/shell/StoredKeys.h"
@@ -33,10 +29,8 @@ void SelectLevel::FillGrid() {
     auto& store = storeOf(*this);
     for (int i = 0; i < Game::currentMode_maxLevels; ++i) {
         const int t = i + 1;
-        engine::GameObject* button = world().instantiate(buttonPrefab, panel);
+        engine::GameObject* button = addGridButton(world(), buttonPrefab, *panel, i, {columns, spacing, top});
         if (!button) return;
-        if (auto* rect = button->getComponent<engine::RectTransform>())
-            rect->anchoredPosition = gridPlace(i, columns, spacing, top);
         engine::GameObject* unlocked = button->findChild("LevelUnlocked");
         engine::GameObject* lock = button->findChild("LockImage");
         if (unlocked) unlocked->setActive(false);
@@ -45,9 +39,7 @@ void SelectLevel::FillGrid() {
         const int v = store.getInt(key);
         const int starsEarned =
             v == 1 ? store.getInt(keys::PuzzleLevelStars(Game::levelMode, Game::currentPack, t)) : 0;
-        engine::GameObject* label = button->findChild("Text");
-        if (auto* text = label ? label->getComponent<engine::Text>() : nullptr)
-            text->text = std::to_string(t);
+        setLabel(button->findChild("Text"), std::to_string(t));
         if (v != 1) continue;
         if (lock) lock->setActive(false);
         auto* script = button->getComponent<LevelButtonScript>();
@@ -55,12 +47,7 @@ void SelectLevel::FillGrid() {
             showSprite(*image, script->levelUnlocked);
         if (unlocked) unlocked->setActive(true);
         if (script) script->SetStars(starsEarned);
-        if (auto* click = button->getComponent<engine::Button>()) {
-            engine::Ref<SelectLevel> self(this);
-            click->addListener([self, t] {
-                if (self) self->LoadLevel(t);
-            });
-        }
+        clickCalls(*button, *this, &SelectLevel::LoadLevel, t);
     }
 }
 
@@ -71,10 +58,10 @@ void SelectLevel::LoadLevel(int level) {
 
 TRACKSIDE_COMPONENT(SelectLevel) {
     t.field("buttonPrefab", &SelectLevel::buttonPrefab);
-    t.field("txtUnclockedColor", &SelectLevel::txtUnclockedColor);
     t.field("columns", &SelectLevel::columns);
     t.field("spacing", &SelectLevel::spacing);
     t.field("top", &SelectLevel::top);
+    t.field("txtUnclockedColor", &SelectLevel::txtUnclockedColor);
     t.op("FillGrid", &SelectLevel::FillGrid);
     t.op("LoadLevel", &SelectLevel::LoadLevel);
     t.rule([](const SelectLevel& s, engine::RuleReport& r) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
+#include "game/puzzle/ButtonGrid.h"
 
 namespace game {
 

@@ -4,24 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/puzzle/GameManager_RollBall.h"
-#include "game/puzzle/GridPlacement.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
 
 using Game = GameManager_RollBall;
-
-namespace {
-
-void setText(engine::GameObject* object, const std::string& text) {
-    if (auto* label = object ? object->getComponent<engine::Text>() : nullptr) label->text = text;
-}
-
-}  // namespace
 
 void SelectLevelPack::start() {
     FillGrid();
@@ -36,10 +24,8 @@ void SelectLevelPack::FillGrid() {
     auto& store = storeOf(*this);
     for (int i = 0; i < Game::currentMode_maxPacks; ++i) {
         const int t = i + 1;
-        engine::GameObject* button = world().instantiate(buttonPrefab, panel);
+        engine::GameObject* button = addGridButton(world(), buttonPrefab, *panel, i, {columns, spacing, top});
         if (!button) return;
-        if (auto* rect = button->getComponent<engine::RectTransform>())
-            rect->anchoredPosition = gridPlace(i, columns, spacing, top);
         engine::GameObject* unlocked = button->findChild("Unlocked");
         engine::GameObject* locked = button->findChild("Locked");
         engine::GameObject* completedMark = button->findChild("PackCompleted");
@@ -51,19 +37,14 @@ void SelectLevelPack::FillGrid() {
         const int collected = store.getInt(keys::PuzzlePackStars(Game::levelMode, t));
         if (v == 1) {
             setActive(unlocked, true);
-            setText(unlocked ? unlocked->findChild("StarsCollectedText") : nullptr,
-                    std::to_string(collected) + "/" + std::to_string(Game::currentMode_maxLevels * 3));
+            setLabel(unlocked ? unlocked->findChild("StarsCollectedText") : nullptr,
+                     std::to_string(collected) + "/" + std::to_string(Game::currentMode_maxLevels * 3));
             setActive(locked, false);
         }
         setActive(completedMark, completed == 1);
-        setText(button->findChild("PackName"), "Level Pack " + std::to_string(t));
+        setLabel(button->findChild("PackName"), "Level Pack " + std::to_string(t));
         if (v != 1) continue;
-        if (auto* click = button->getComponent<engine::Button>()) {
-            engine::Ref<SelectLevelPack> self(this);
-            click->addListener([self, t] {
-                if (self) self->LoadLevel(t);
-            });
-        }
+        clickCalls(*button, *this, &SelectLevelPack::LoadLevel, t);
     }
 }
 

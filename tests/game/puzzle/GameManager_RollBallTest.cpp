@@ -1,0 +1,245 @@
+#include "game/puzzle/GameManager_RollBall.h"
+
+#include <gtest/gtest.h>
+
+#include "PuzzleScene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/puzzle/Ball.h"
+#include "game/puzzle/ConnectionPoint.h"
+#include "game/puzzle/Hint.h"
+#include "game/puzzle/LevelCompletedDialog.h"
+
+namespace {
+
+using puzzletest::PuzzleScene;
+
+// Presses on one cell, slides over the given cells, waiting `hold` frames on each, and lets go.
+void drag(PuzzleScene& s, std::vector<std::pair<int, int>> cells, int hold = 8) {
+    s.input().pressPointer(s.screenOf(cells.front().first, cells.front().second));
+    s.frames(1);
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        s.input().movePointer(s.screenOf(cells[i].first, cells[i].second));
+        s.frames(hold);
+    }
+    s.input().releasePointer();
+    s.frames(2);
+}
+
+float zAngle(const engine::GameObject& tile) {
+    return tile.transform.localEulerAngles().z;
+}
+
+TEST(PuzzleBoard, AFourByFourBoardMakesSixteenTriggerCellsAtDepthOne) {
+    PuzzleScene s({"S...", "....", "....", "...G"});
+    ASSERT_TRUE(s.game().board);
+    int cells = 0;
+    for (const auto& child : s.game().board->children()) {
+        auto* box = child->getComponent<engine::BoxCollider2D>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(child->tag, "BoardCollider");
+        EXPECT_TRUE(box->isTrigger);
+        EXPECT_NEAR(box->size.x, 0.9f, 1e-5f);
+        EXPECT_NEAR(box->size.y, 0.9f, 1e-5f);
+        EXPECT_FLOAT_EQ(child->transform.position().z, 1);
+        ++cells;
+    }
+    EXPECT_EQ(cells, 16);
+    EXPECT_EQ(s.game().tileSize, engine::Vec2(1, 1));
+}
+
+TEST(PuzzleBoard, ADragAcrossTwoFreeCellsMovesTheTileTwiceOneCellAtATime) {
+    PuzzleScene s({"S-..", "...G"});
+    s.waitForTiles();
+    engine::GameObject* tile = s.tileAt(1, 0);
+    ASSERT_NE(tile, nullptr);
+    drag(s, {{1, 0}, {2, 0}, {3, 0}});
+    EXPECT_EQ(s.tileAt(3, 0), tile);
+    EXPECT_EQ(s.game().moves, 2);
+    EXPECT_FALSE(s.game().targetTile) << "letting go after the move clears the handled tile";
+}
+
+TEST(PuzzleBoard, ATapTurnsARotatableTileMinusNinetyDegreesInATenthOfASecond) {
+    PuzzleScene s({"St|.", "...G"});
+    s.waitForTiles();
+    engine::GameObject* tile = s.tileAt(1, 0);
+    const float before = zAngle(*tile);
+    s.input().pressPointer(s.screenOf(1, 0));
+    s.frames(1);
+    s.input().releasePointer();
+    s.frames(3);  // 0.05 s into the turn
+    EXPECT_LT(zAngle(*tile), before - 30);
+    EXPECT_GT(zAngle(*tile), before - 80);
+    s.frames(4);
+    EXPECT_NEAR(zAngle(*tile), before - 90, 1e-3f);
+    EXPECT_EQ(s.game().boardState, game::GameManager_RollBall::NO_MOVE);
+}
+
+TEST(PuzzleBoard, ATapThatCrossedAFreeCellDoesNotTurnTheTile) {
+    // The free cell two along is not beside the tile: no slide, but the gesture was a swipe.
+    PuzzleScene s({"t-#.", "S.G"});
+    s.waitForTiles();
+    engine::GameObject* tile = s.tileAt(0, 0);
+    const float before = zAngle(*tile);
+    drag(s, {{0, 0}, {2, 0}, {0, 0}});
+    s.frames(10);
+    EXPECT_NEAR(zAngle(*tile), before, 1e-3f);
+    EXPECT_EQ(s.tileAt(0, 0), tile);
+}
+
+TEST(PuzzleBoard, AFixedTileRefusesToSlide) {
+    PuzzleScene s({"Sf-.", "...G"});
+    s.waitForTiles();
+    engine::GameObject* tile = s.tileAt(1, 0);
+    drag(s, {{1, 0}, {2, 0}});
+    EXPECT_EQ(s.tileAt(1, 0), tile);
+    EXPECT_EQ(s.game().moves, 0);
+}
+
+TEST(PuzzleTrack, AStartTouchingNothingLeavesTheWaypointsEmpty) {
+    PuzzleScene s({"S.-G"});
+    s.waitForTiles();
+    s.frames(5);
+    s.game().CheckPathCompleted();
+    EXPECT_TRUE(s.game().ballScript->waypoints->empty());
+    EXPECT_FALSE(s.game().ballScript->move);
+}
+
+TEST(PuzzleTrack, CompletingTheTrackSendsTheBallOnceAndCollectsTheStarsOnIt) {
+    PuzzleScene s({"S.G", ".-*."});
+    s.waitForTiles();
+    drag(s, {{1, 1}, {1, 0}});
+    s.frames(3);
+    auto& ball = *s.game().ballScript;
+    EXPECT_TRUE(ball.move);
+    ASSERT_EQ(ball.waypoints->size(), 2u);
+    EXPECT_EQ(ball.waypoints.get()[1], s.game().goalTile);
+    EXPECT_FALSE(s.game().targetTile);
+    // 2 units at 2 units a second, then the arrival.
+    s.frames(70);
+    EXPECT_TRUE(s.game().goalAchieved);
+    EXPECT_EQ(s.game().stars, 1);
+    EXPECT_EQ(s.store.getInt("LP0_level-0stars"), 1);
+    EXPECT_EQ(s.store.getInt("LP0_level-1"), 1);
+}
+
+TEST(PuzzleTrack, AChainThatComesBackToATileItWalkedEndsAsNotComplete) {
+    // Contacts the board cannot make by itself: start -> A -> B -> C -> A again.
+    PuzzleScene s({"S---", "...G"});
+    s.waitForTiles();
+    engine::GameObject* a = s.tileAt(1, 0);
+    engine::GameObject* b = s.tileAt(2, 0);
+    engine::GameObject* c = s.tileAt(3, 0);
+    auto link = [](engine::GameObject* tile, const char* point, engine::GameObject* to) {
+        tile->findChild(point)->getComponent<game::ConnectionPoint>()->connectedTile = to;
+        auto* t = tile->getComponent<game::Tile>();
+        (std::string(point) == "connection_point_1" ? t->p1Connected : t->p2Connected) = true;
+    };
+    link(s.game().startTile.get(), "connection_point_1", a);
+    link(a, "connection_point_1", s.game().startTile.get());
+    link(a, "connection_point_2", b);
+    link(b, "connection_point_1", a);
+    link(b, "connection_point_2", c);
+    link(c, "connection_point_1", b);
+    link(c, "connection_point_2", a);
+    s.game().CheckPathCompleted();
+    EXPECT_TRUE(s.game().ballScript->waypoints->empty());
+    EXPECT_FALSE(s.game().ballScript->move);
+}
+
+TEST(PuzzleBall, StarsTouchedAfterTheGoalAreNotCounted) {
+    PuzzleScene s({"S.G", ".-*."});
+    s.waitForTiles();
+    engine::GameObject* star = s.tileAt(1, 1)->findChild("star");
+    ASSERT_NE(star, nullptr);
+    s.game().goalAchieved = true;
+    s.game().ballScript->onTriggerEnter2D(*star->getComponent<engine::Collider2D>());
+    EXPECT_EQ(s.game().stars, 0);
+    EXPECT_TRUE(star->activeSelf());
+}
+
+TEST(PuzzleBall, TheResultDialogShowsOnceOnePointTwoSecondsAfterArrival) {
+    PuzzleScene s({"S.G", ".-*."});
+    s.waitForTiles();
+    drag(s, {{1, 1}, {1, 0}});
+    int frame = 0;
+    while (!s.game().goalAchieved && frame++ < 300) s.frames(1);
+    ASSERT_TRUE(s.game().goalAchieved);
+    s.frames(68);  // 1.13 s
+    EXPECT_FALSE(s.game().levelCompletedDialog->activeSelf());
+    s.frames(8);  // 1.27 s
+    EXPECT_TRUE(s.game().levelCompletedDialog->activeSelf());
+    // Shown once: closing it by hand does not bring it back.
+    s.game().levelCompletedDialog->setActive(false);
+    s.game().ShowLevelCompletedDialog(1);
+    EXPECT_TRUE(s.game().levelCompletedDialog->activeSelf());
+}
+
+TEST(PuzzleResult, ThreeStarsLightAtZeroHalfAndOneSecond) {
+    PuzzleScene s({"S.G", ".-*."});
+    s.game().levelCompletedDialog->setActive(true);
+    auto* dialog = s.game().levelCompletedDialog->getComponent<game::LevelCompletedDialog>();
+    auto lit = [&] {
+        int n = 0;
+        for (const auto& star : dialog->stars) n += star->getComponent<engine::Image>()->sprite == "star";
+        return n;
+    };
+    dialog->ShowStars(3);
+    EXPECT_EQ(lit(), 1);
+    s.frames(29);  // 0.48 s
+    EXPECT_EQ(lit(), 1);
+    s.frames(2);
+    EXPECT_EQ(lit(), 2);
+    s.frames(29);  // 1.0 s
+    EXPECT_EQ(lit(), 2);
+    s.frames(2);
+    EXPECT_EQ(lit(), 3);
+}
+
+TEST(PuzzleHint, FiveMarkersAreAllShownHalfASecondAfterThePressAndATouchHidesThem) {
+    PuzzleScene s({"S.G", ".-*."}, 5);
+    s.frames(1);
+    auto* hint = s.world.findObjectOfType<game::Hint>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->numHints, 5);
+    auto shown = [&] {
+        int n = 0;
+        for (const auto& marker : hint->gameObject().children())
+            n += marker->getComponent<engine::SpriteRenderer>()->color.a > 0.6f;
+        return n;
+    };
+    hint->ShowHint();
+    EXPECT_EQ(s.store.getInt("Hints"), 9);
+    s.frames(27);  // 0.45 s
+    EXPECT_LT(shown(), 5);
+    s.frames(9);  // 0.6 s: each marker waits a little over its 0.1 s for the frame after
+    EXPECT_EQ(shown(), 5);
+    s.input().pressPointer(engine::Vec2(10, 10));
+    s.frames(1);
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST(PuzzleController, AFirstRunStoresTenHintsAndSoundOn) {
+    PuzzleScene s({"S.G"});
+    s.frames(1);
+    EXPECT_EQ(s.store.getInt("Hints"), 10);
+    EXPECT_EQ(s.store.getInt("SoundSettings"), 1);
+    EXPECT_EQ(game::GameManager_RollBall::hintCount, 10);
+}
+
+TEST(PuzzleController, NextAfterLevelObjectEightShowsLevelObjectZeroAndLogsNine) {
+    PuzzleScene s({"S.G"});
+    s.frames(1);
+    s.store.setInt("level", 8);
+    game::GameManager_RollBall::currentLevel = 1;
+    game::GameManager_RollBall::currentMode_maxLevels = 10;
+    s.game().PlayNextLevel();
+    EXPECT_EQ(s.store.getInt("level"), 0);
+    EXPECT_EQ(game::GameManager_RollBall::currentLevel, 2);
+    EXPECT_TRUE(s.world.log().contains("Analytics: MS_PuzzleTrain_L 9"));
+    s.frames(1);
+    EXPECT_TRUE(s.world.find("Level0")) << "the reloaded scene shows level object 0";
+}
+
+}  // namespace
