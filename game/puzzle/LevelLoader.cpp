@@ -7,7 +7,7 @@
 
 namespace game {
 
-void LevelLoader::awake() {
+void LevelLoader::start() {
     if (auto* camera = engine::Camera::main(world())) camera->backgroundColor = cameraColor;
     if (GameManager_RollBall* game = GameManager_RollBall::instance) {
         game->fewestMoves = fewestMoves;

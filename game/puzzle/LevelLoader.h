@@ -14,7 +14,8 @@ public:
     // proves it with the solver.
     int fewestMoves = 0;
 
-    void awake() override;
+    // At the level's first frame, once the whole scene (its canvas too) is in place.
+    void start() override;
     void update() override;
 };
 

@@ -170,6 +170,8 @@ TEST(PuzzleBall, TheResultDialogShowsOnceOnePointTwoSecondsAfterArrival) {
     EXPECT_FALSE(s.game().levelCompletedDialog->activeSelf());
     s.frames(8);  // 1.27 s
     EXPECT_TRUE(s.game().levelCompletedDialog->activeSelf());
+    ASSERT_NE(s.game().levelCompletedDialog->parent(), nullptr);
+    EXPECT_EQ(s.game().levelCompletedDialog->parent()->name, "Canvas") << "drawn with the scene's UI";
     // Shown once: closing it by hand does not bring it back.
     s.game().levelCompletedDialog->setActive(false);
     s.game().ShowLevelCompletedDialog(1);

@@ -101,6 +101,8 @@ PuzzleScene::PuzzleScene(const std::vector<std::string>& rows, int hintMarkers) 
     engine::Audio::install(world, engine::AudioBackend::Silent);
     game::Analytics::install(world);
     EXPECT_TRUE(scenes->loadNow("PuzzleGameplay"));
+    // The level lays out its board in its first frame.
+    frames(1);
 }
 
 engine::GameObject* PuzzleScene::tileAt(int column, int row) const {

@@ -1,7 +1,7 @@
 #pragma once
 // A puzzle scene built for a test: a board described row by row in the shipped tile templates, with
 // the shipped ball, dialogs and sounds, loaded as "PuzzleGameplay" in a world with the services the
-// runner installs (headless, online, analytics ready) and a memory store.
+// runner installs (headless, online, analytics ready) and a memory store, run for its first frame.
 //
 // Cells, one character each: S start (opens right), G goal (opens left), - and | straights, J L r 7
 // curves (joining up-left, up-right, down-right, down-left), # solid, . empty. Before a tile, f fixes
