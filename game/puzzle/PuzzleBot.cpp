@@ -8,9 +8,11 @@
 #include "engine/input/ScriptPlayer.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "game/level/BotRegistry.h"
 #include "game/puzzle/Ball.h"
 #include "game/puzzle/GameManager_RollBall.h"
+#include "game/puzzle/LevelLoader.h"
 #include "game/puzzle/PuzzleSolver.h"
 #include "game/puzzle/Tile.h"
 #include "game/shell/SceneNames.h"
@@ -38,6 +40,9 @@ PuzzleBot& PuzzleBot::install(engine::World& world) {
     PuzzleBot& bot = world.own(std::make_unique<PuzzleBot>(world));
     world.addSystem(bot);
     engine::Input::install(world).addSource(bot);
+    // The solver's memory is taken while the scene loads, not in a frame of play.
+    if (auto* scenes = world.service<engine::SceneManager>())
+        scenes->onSceneLoaded([&bot](const std::string&) { bot.meetLevel(); });
     return bot;
 }
 
@@ -56,6 +61,14 @@ void PuzzleBot::feed(engine::Input& input, std::int64_t frame) {
     finger_.feed(input);
 }
 
+void PuzzleBot::meetLevel() {
+    const LevelLoader* level = world_.findObjectOfType<LevelLoader>();
+    if (!level || exitCode_) return;
+    level_ = &level->gameObject();
+    nextMove_ = 0;
+    solver_ = std::make_unique<PuzzleSolver>(readBoard(level->gameObject()).board, maxStates);
+}
+
 bool PuzzleBot::boardShown(const GameManager_RollBall& game) const {
     for (const auto& object : game.tiles.get()) {
         const Tile* tile = object ? object->getComponent<Tile>() : nullptr;
@@ -66,16 +79,9 @@ bool PuzzleBot::boardShown(const GameManager_RollBall& game) const {
 
 void PuzzleBot::play(GameManager_RollBall& game) {
     if (game.levelCompletedDialog && game.levelCompletedDialog->activeInHierarchy()) return finish(game);
+    if (solver_ && solver_->status() == PuzzleSolver::Status::Searching) solver_->step(statesPerFrame);
     if (!boardShown(game) || finger_.busy()) return;
-    engine::GameObject* level = game.startTile->parent() ? game.startTile->parent()->parent() : nullptr;
-    if (!level) return;
-    if (level != level_.get()) {
-        level_ = level;
-        nextMove_ = 0;
-        BoardRead read = readBoard(*level);
-        solver_ = std::make_unique<PuzzleSolver>(read.board, maxStates);
-    }
-    if (solver_->step(statesPerFrame) != PuzzleSolver::Status::Solved) return;
+    if (!solver_ || solver_->status() != PuzzleSolver::Status::Solved) return;
     if (!game.boardAtRest() || game.goalAchieved || (game.ballScript && game.ballScript->move)) return;
     const auto& moves = solver_->solution();
     if (nextMove_ >= moves.size()) return;

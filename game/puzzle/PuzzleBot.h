@@ -1,6 +1,7 @@
 #pragma once
-// The puzzle bot behind --autoplay: in "PuzzleGameplay" it waits for the board to appear, thinks
-// with the solver (a slice each frame, so no frame stalls), then plays the solution with one
+// The puzzle bot behind --autoplay: in "PuzzleGameplay" it reads the level's board as the scene
+// loads, thinks with the solver while the tiles appear (a slice each frame, so no frame stalls),
+// then plays the solution with one
 // finger through the player's input only: a drag from a tile onto the free cell beside it for a
 // slide, a tap for a turn, each once the board is at rest. A recording of its run replays to the
 // same end without it. When the result dialog shows it logs one line:
@@ -41,9 +42,11 @@ public:
 
     // States the bot's solver may keep, and how many it expands a frame.
     static constexpr std::size_t maxStates = 400'000;
-    static constexpr std::size_t statesPerFrame = 1'500;
+    static constexpr std::size_t statesPerFrame = 300;
 
 private:
+    // Reads the board of the level the loaded scene shows and readies the solver for it.
+    void meetLevel();
     void play(GameManager_RollBall& game);
     bool boardShown(const GameManager_RollBall& game) const;
     std::optional<engine::Vec2> cellOnScreen(const GameManager_RollBall& game, int column, int row) const;
