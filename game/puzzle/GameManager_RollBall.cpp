@@ -135,13 +135,16 @@ void GameManager_RollBall::LoadLevel() {
     camera = engine::Camera::main(world());
     targetTile = nullptr;
     selectedTile = nullptr;
+    selectionMarker = world().findPath("TileSelection", true);
     startSwipe = false;
     pathCheck_ = PathCheck::None;
     tiles->clear();
+    tileScripts_->clear();
     startTile = goalTile = nullptr;
     for (GameObject* object : world().findAllWithTag("Tile")) {
         tiles->emplace_back(object);
         if (Tile* tile = object->getComponent<Tile>()) {
+            tileScripts_->emplace_back(tile);
             if (tile->isStartTile) startTile = object;
             if (tile->isGoalTile) goalTile = object;
         }
@@ -236,8 +239,8 @@ std::optional<Vec2> GameManager_RollBall::pointerWorld(const engine::Input& inpu
 }
 
 bool GameManager_RollBall::anyTileRotating() const {
-    for (const auto& object : tiles.get())
-        if (const Tile* tile = tileOf(object); tile && tile->rotating) return true;
+    for (const auto& tile : tileScripts_.get())
+        if (tile && tile->rotating) return true;
     return false;
 }
 
@@ -268,6 +271,16 @@ void GameManager_RollBall::UpdateLevel() {
         ++moves;
         FinishMove();
     }
+    showSelection();
+}
+
+void GameManager_RollBall::showSelection() {
+    if (!selectionMarker) return;
+    const bool shown = selectedTile && !goalAchieved && !(ballScript && ballScript->move);
+    if (selectionMarker->activeSelf() != shown) selectionMarker->setActive(shown);
+    if (!shown) return;
+    const Vec3 at = selectedTile->transform.position();
+    selectionMarker->transform.setPosition(Vec3(at.x, at.y, selectionMarker->transform.position().z));
 }
 
 void GameManager_RollBall::pointerInput(engine::Input& input) {

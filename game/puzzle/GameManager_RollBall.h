@@ -100,8 +100,10 @@ public:
     int moves = 0;
     // The fewest the level can be finished in with all its stars (its LevelLoader says).
     int fewestMoves = 0;
-    // The tile the arrow keys slide and Space turns.
+    // The tile the arrow keys slide and Space turns, and the scene's frame that shows it (the
+    // object "TileSelection", if the scene has one).
     engine::Ref<engine::GameObject> selectedTile;
+    engine::Ref<engine::GameObject> selectionMarker;
 
     // ---- Board ----
     void LoadLevel();
@@ -167,6 +169,7 @@ private:
     void selectNextTile();
     void slideSelected(int dx, int dy);
     void turnSelected();
+    void showSelection();
     void beginRotation(engine::GameObject& tileObject);
     std::optional<engine::Vec2> pointerWorld(const engine::Input& input) const;
     bool anyTileRotating() const;
@@ -175,6 +178,8 @@ private:
     static GameManager_RollBall* live();
 
     engine::Transient<PathCheck> pathCheck_;
+    // The Tile of each of `tiles`, so a frame asks no object for its components.
+    engine::Transient<std::vector<engine::Ref<Tile>>> tileScripts_;
     engine::Transient<bool> persistent_;
 };
 

@@ -4,7 +4,9 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/puzzle/GameManager_RollBall.h"
+#include "game/puzzle/PuzzleLooks.h"
 #include "game/puzzle/SoundManager.h"
 #include "game/shell/StoredKeys.h"
 
@@ -16,8 +18,7 @@ void SoundButton::start() {
         store.setInt(keys::SoundSettings, 1);
         GameManager_RollBall::soundEnabled = true;
     }
-    if (auto* image = gameObject().getComponent<engine::Image>())
-        image->sprite = store.getInt(keys::SoundSettings) == 1 ? soundButtonEnabled : soundButtonDisabled;
+    show(store.getInt(keys::SoundSettings) == 1);
 }
 
 void SoundButton::ToggleSoundButton() {
@@ -34,8 +35,15 @@ void SoundButton::ToggleSoundButton() {
 }
 
 void SoundButton::LoadSoundButtonImage() {
+    show(GameManager_RollBall::soundEnabled);
+}
+
+void SoundButton::show(bool on) {
     if (auto* image = gameObject().getComponent<engine::Image>())
-        image->sprite = GameManager_RollBall::soundEnabled ? soundButtonEnabled : soundButtonDisabled;
+        showSprite(*image, on ? soundButtonEnabled : soundButtonDisabled);
+    // Said in words too, not by the colour alone.
+    if (engine::GameObject* label = gameObject().findChild("Text"))
+        if (auto* text = label->getComponent<engine::Text>()) text->text = on ? "SOUND ON" : "SOUND OFF";
 }
 
 TRACKSIDE_COMPONENT(SoundButton) {

@@ -17,6 +17,9 @@ public:
     void start() override;
     void ToggleSoundButton();
     void LoadSoundButtonImage();
+
+private:
+    void show(bool on);
 };
 
 }  // namespace game

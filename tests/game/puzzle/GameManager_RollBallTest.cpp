@@ -6,10 +6,12 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/puzzle/Ball.h"
 #include "game/puzzle/ConnectionPoint.h"
 #include "game/puzzle/Hint.h"
 #include "game/puzzle/LevelCompletedDialog.h"
+#include "game/puzzle/SoundButton.h"
 
 namespace {
 
@@ -242,6 +244,60 @@ TEST(PuzzleController, NextAfterLevelObjectEightShowsLevelObjectZeroAndLogsNine)
     EXPECT_TRUE(s.world.log().contains("Analytics: MS_PuzzleTrain_L 9"));
     s.frames(1);
     EXPECT_TRUE(s.world.find("Level0")) << "the reloaded scene shows level object 0";
+}
+
+}  // namespace
+
+namespace {
+
+void key(PuzzleScene& s, engine::Key k) {
+    s.input().pressKey(k);
+    s.frames(1);
+    s.input().releaseKey(k);
+    s.frames(1);
+}
+
+TEST(PuzzleKeys, ReturnPicksATileTheArrowsSlideItAndSpaceTurnsIt) {
+    PuzzleScene s({"St|.", "...G"});
+    s.waitForTiles();
+    engine::GameObject* tile = s.tileAt(1, 0);
+    key(s, engine::Key::Return);
+    ASSERT_EQ(s.game().selectedTile, tile) << "the start is fixed and does not turn: the straight is picked";
+    const float before = zAngle(*tile);
+    key(s, engine::Key::Space);
+    s.frames(8);
+    EXPECT_NEAR(zAngle(*tile), before - 90, 1e-3f);
+    key(s, engine::Key::RightArrow);
+    s.frames(8);
+    EXPECT_EQ(s.tileAt(2, 0), tile);
+    key(s, engine::Key::UpArrow);  // off the board: nothing
+    s.frames(8);
+    EXPECT_EQ(s.tileAt(2, 0), tile);
+    EXPECT_EQ(s.game().moves, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PuzzleSound, TheSoundButtonStoresItsSwitchAndSaysIt) {
+    PuzzleScene s({"S.G"});
+    auto& button = s.world.create("SoundButton");
+    auto& image = button.addComponent<engine::Image>();
+    auto& text = s.world.create("Text", &button).addComponent<engine::Text>();
+    auto& sound = button.addComponent<game::SoundButton>();
+    sound.soundButtonEnabled = "sound-on";
+    sound.soundButtonDisabled = "sound-off";
+    s.frames(1);
+    EXPECT_EQ(image.sprite, "sound-on");
+    sound.ToggleSoundButton();
+    EXPECT_EQ(s.store.getInt("SoundSettings"), 0);
+    EXPECT_FALSE(game::GameManager_RollBall::soundEnabled);
+    EXPECT_EQ(image.sprite, "sound-off");
+    EXPECT_EQ(text.text, "SOUND OFF");
+    sound.ToggleSoundButton();
+    EXPECT_EQ(s.store.getInt("SoundSettings"), 1);
+    EXPECT_EQ(text.text, "SOUND ON");
 }
 
 }  // namespace
