@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PuzzleScene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "game/puzzle/Hint.h"
 #include "game/puzzle/LevelCompletedDialog.h"
 #include "game/puzzle/SoundButton.h"
+#include "game/puzzle/SoundManager.h"
 
 namespace {
 
@@ -298,6 +300,27 @@ TEST(PuzzleSound, TheSoundButtonStoresItsSwitchAndSaysIt) {
     sound.ToggleSoundButton();
     EXPECT_EQ(s.store.getInt("SoundSettings"), 1);
     EXPECT_EQ(text.text, "SOUND ON");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PuzzleSound, WithSoundOffNoPuzzleSoundPlays) {
+    PuzzleScene s({"S.G", ".-*."});
+    s.waitForTiles();
+    game::GameManager_RollBall::soundEnabled = false;
+    drag(s, {{1, 1}, {1, 0}});
+    auto* sounds = game::SoundManager::instance.get();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_FALSE(sounds->moveTileSound->isPlaying());
+    EXPECT_FALSE(sounds->pathCompletedSound->isPlaying());
+    game::GameManager_RollBall::soundEnabled = true;
+    // The ball has set off: no slide starts while it travels.
+    ASSERT_TRUE(s.game().ballScript->move);
+    engine::GameObject* placed = s.tileAt(1, 0);
+    drag(s, {{1, 0}, {1, 1}});
+    EXPECT_EQ(s.tileAt(1, 0), placed);
 }
 
 }  // namespace
