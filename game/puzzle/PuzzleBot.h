@@ -42,7 +42,7 @@ public:
 
     // States the bot's solver may keep, and how many it expands a frame.
     static constexpr std::size_t maxStates = 400'000;
-    static constexpr std::size_t statesPerFrame = 300;
+    static constexpr std::size_t statesPerFrame = 200;
 
 private:
     // Reads the board of the level the loaded scene shows and readies the solver for it.
