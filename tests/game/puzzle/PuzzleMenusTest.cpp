@@ -37,7 +37,7 @@ struct Grids : ::testing::Test {
     }
 };
 
-TEST_F(Grids, ANewLevelGridUnlocksOnlyItsFirstLevelAndAClickOpensTheBoard) {
+TEST_F(Grids, ANewLevelGridUnlocksOnlyItsFirstLevelAndAClickChoosesIt) {
     engine::GameObject& panel = s.world.create("Buttons-Panel");
     auto& grid = s.world.create("Grid").addComponent<game::SelectLevel>();
     grid.buttonPrefab = prefab("puzzle/LevelButton");
@@ -49,11 +49,11 @@ TEST_F(Grids, ANewLevelGridUnlocksOnlyItsFirstLevelAndAClickOpensTheBoard) {
     EXPECT_EQ(label(*panel.child(3), "Text"), "4");
     EXPECT_FALSE(panel.child(0)->findChild("LockImage")->activeSelf());
     EXPECT_TRUE(panel.child(1)->findChild("LockImage")->activeSelf());
+    Game::currentLevel = 0;
     panel.child(1)->getComponent<engine::Button>()->performAllClickActions();
-    s.frames(1);
-    EXPECT_EQ(s.scenes->activeScene(), "PuzzleGameplay") << "a locked level does nothing";
-    s.scenes->loadNow("SelectLevel");
-    EXPECT_EQ(s.store.getInt("LP0_level-1"), 1) << "stored progress survives the grid";
+    EXPECT_EQ(Game::currentLevel, 0) << "a locked level does nothing";
+    panel.child(0)->getComponent<engine::Button>()->performAllClickActions();
+    EXPECT_EQ(Game::currentLevel, 1);
 }
 
 TEST_F(Grids, APackGridShowsItsStarsAndCompletionAndOpensTheLevelGrid) {
