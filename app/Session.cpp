@@ -13,6 +13,7 @@
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/SettingsStore.h"
+#include "game/shell/SceneNames.h"
 #include "game/shell/StoredKeys.h"
 
 namespace app {
@@ -49,8 +50,8 @@ struct LevelKey {
     std::string_view key;
     long long last;
 };
-constexpr LevelKey levelKeys[] = {{"PuzzleGameplay", game::keys::Level, 8},
-                                  {"GamePlay", game::keys::SelectedLevel, 9}};
+constexpr LevelKey levelKeys[] = {{game::scenes::PuzzleGameplay, game::keys::Level, 8},
+                                  {game::scenes::GamePlay, game::keys::SelectedLevel, 9}};
 
 // The stored write --level asks for, or an error (code 2) when the scene has no levels or no such level.
 bool levelWrite(const Options& options, const std::string& scene, std::vector<StoredWrite>& writes) {

@@ -26,6 +26,7 @@
 #include "game/puzzle/SoundManager.h"
 #include "game/puzzle/Tile.h"
 #include "game/shell/MainMenuHandler.h"
+#include "game/shell/SceneNames.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
@@ -36,10 +37,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr const char* gameplayScene = "PuzzleGameplay";
-constexpr const char* levelGridScene = "SelectLevel";
-constexpr const char* packGridScene = "SelectPackScene";
-constexpr const char* menuScene = "MainMenu";
 constexpr int lastLevelObject = 8;
 
 bool tagged(const GameObject& object, const char* tag) {
@@ -82,8 +79,8 @@ void GameManager_RollBall::awake() {
 }
 
 void GameManager_RollBall::showLevelObject() {
-    const auto* scenes = world().service<engine::SceneManager>();
-    if (!scenes || scenes->activeScene() != gameplayScene) return;
+    const auto* manager = world().service<engine::SceneManager>();
+    if (!manager || manager->activeScene() != scenes::PuzzleGameplay) return;
     const int level = storeOf(*this).getInt(keys::Level);
     if (level < 0 || level >= static_cast<int>(levels.size()) || !levels[static_cast<std::size_t>(level)]) {
         log().error("PuzzleGameplay: stored \"level\" " + std::to_string(level) +
@@ -112,13 +109,6 @@ void GameManager_RollBall::start() {
     hintCount = store.getInt(keys::Hints);
     soundEnabled = store.getInt(keys::SoundSettings) == 1;
     SoundManager::play(&SoundManager::music);
-}
-
-void GameManager_RollBall::update() {
-    auto* input = world().service<engine::Input>();
-    const auto* scenes = world().service<engine::SceneManager>();
-    if (input && input->keyDown(engine::Key::Escape) && scenes && scenes->activeScene() == "HomeScene")
-        ShowExitDialog();
 }
 
 void GameManager_RollBall::fixedUpdate() {
@@ -495,14 +485,18 @@ void GameManager_RollBall::SetHintCountText() {
 
 void GameManager_RollBall::PlayNextLevel() {
     auto& store = storeOf(*this);
-    if (currentLevel + 1 <= currentMode_maxLevels) {
-        currentLevel += 1;
-        const int level = addInt(store, keys::Level, 1);
-        if (auto* scenes = world().service<engine::SceneManager>()) scenes->loadScene(scenes->activeScene());
-        sendAnalyticsEvent(world(), "MS_PuzzleTrain_L " + std::to_string(level));
-    }
+    const bool advance = currentLevel + 1 <= currentMode_maxLevels;
+    int level = 0;
+    // The step and the wrap past the last level object are one write of "level".
+    store.transaction([&] {
+        if (advance) level = addInt(store, keys::Level, 1);
+        if (store.getInt(keys::Level) > lastLevelObject) store.setInt(keys::Level, 0);
+    });
+    if (!advance) return;
+    currentLevel += 1;
     // The reload takes effect at the end of the frame, so the new scene sees the wrapped counter.
-    if (store.getInt(keys::Level) > lastLevelObject) store.setInt(keys::Level, 0);
+    RestartLevel();
+    sendAnalyticsEvent(world(), "MS_PuzzleTrain_L " + std::to_string(level));
 }
 
 void GameManager_RollBall::PlayNextLevelW() {
@@ -510,7 +504,8 @@ void GameManager_RollBall::PlayNextLevelW() {
 }
 
 void GameManager_RollBall::RestartLevel() {
-    if (auto* scenes = world().service<engine::SceneManager>()) scenes->loadScene(scenes->activeScene());
+    auto& manager = require<engine::SceneManager>();
+    manager.loadScene(manager.activeScene());
 }
 
 void GameManager_RollBall::RestartLevelW() {
@@ -522,35 +517,35 @@ void GameManager_RollBall::loadScene(const std::string& name) {
 }
 
 void GameManager_RollBall::LoadSelectLevelScene() {
-    loadScene(levelGridScene);
+    loadScene(scenes::SelectLevel);
 }
 
 void GameManager_RollBall::LoadSelectLevelPackScene() {
-    loadScene(packGridScene);
+    loadScene(scenes::SelectPackScene);
 }
 
 void GameManager_RollBall::LoadStandartModePacks() {
     levelMode = STANDART_MODE;
     currentMode_maxPacks = StandartMode_maxPacks;
     currentMode_maxLevels = 10;
-    loadScene(packGridScene);
+    loadScene(scenes::SelectPackScene);
 }
 
 void GameManager_RollBall::LoadRotationModePacks() {
     levelMode = ROTATION_MODE;
     currentMode_maxPacks = RotationMode_maxPacks;
     currentMode_maxLevels = RotationMode_maxLevels;
-    loadScene(packGridScene);
+    loadScene(scenes::SelectPackScene);
 }
 
 void GameManager_RollBall::LoadHomeScene() {
     MainMenuHandler::GoToModeSelection = true;
-    loadScene(menuScene);
+    loadScene(scenes::MainMenu);
 }
 
 void GameManager_RollBall::back() {
     storeOf(*this).setInt(keys::ModeSelection, 1);
-    loadScene(menuScene);
+    loadScene(scenes::MainMenu);
 }
 
 void GameManager_RollBall::showDialog(const std::string& dialogName, const std::string& text) {

@@ -155,7 +155,6 @@ public:
     void awake() override;
     void onEnable() override;
     void start() override;
-    void update() override;
     void fixedUpdate() override;
 
 private:

@@ -7,6 +7,7 @@
 #include "game/puzzle/Hint.h"
 #include "game/puzzle/LevelLoader.h"
 #include "game/puzzle/PuzzleSolver.h"
+#include "game/shell/SceneNames.h"
 
 namespace game {
 
@@ -92,7 +93,7 @@ std::vector<std::string> checkPuzzleLevel(const engine::GameObject& level, Puzzl
 PuzzleCheck checkPuzzleLevels(const std::filesystem::path& content) {
     PuzzleCheck check;
     engine::SceneLoader loader(content);
-    engine::LoadedScene scene = loader.loadScene("PuzzleGameplay");
+    engine::LoadedScene scene = loader.loadScene(scenes::PuzzleGameplay);
     if (!scene.ok()) return check;  // the scene check reports why
     for (const auto& root : scene.roots)
         for (const LevelLoader* level : root->getComponentsInChildren<LevelLoader>(true)) {

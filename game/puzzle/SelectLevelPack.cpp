@@ -1,10 +1,14 @@
 #include "game/puzzle/SelectLevelPack.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/puzzle/GameManager_RollBall.h"
+#include "game/shell/SceneNames.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
@@ -21,20 +25,34 @@ void SelectLevelPack::FillGrid() {
         log().error("SelectLevelPack: the scene needs \"ButtonsPanel\" and a buttonPrefab");
         return;
     }
+    // Each pack's state, with the defaults of a grid entered for the first time: one transaction.
+    struct Shown {
+        int unlocked = 0;
+        int completed = 0;
+        int stars = 0;
+    };
+    std::vector<Shown> shown(static_cast<std::size_t>(std::max(Game::currentMode_maxPacks, 0)));
     auto& store = storeOf(*this);
-    for (int i = 0; i < Game::currentMode_maxPacks; ++i) {
-        const int t = i + 1;
-        engine::GameObject* button = addGridButton(world(), buttonPrefab, *panel, i, {columns, spacing, top});
+    store.transaction([&] {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const int t = static_cast<int>(i) + 1;
+            writePuzzlePackDefaults(store, Game::levelMode, t);
+            shown[i] = {store.getInt(keys::PuzzlePack(Game::levelMode, t)),
+                        store.getInt(keys::PuzzlePackCompleted(Game::levelMode, t)),
+                        store.getInt(keys::PuzzlePackStars(Game::levelMode, t))};
+        }
+    });
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const int t = static_cast<int>(i) + 1;
+        const auto [v, completed, collected] = shown[i];
+        engine::GameObject* button =
+            addGridButton(world(), buttonPrefab, *panel, static_cast<int>(i), {columns, spacing, top});
         if (!button) return;
         engine::GameObject* unlocked = button->findChild("Unlocked");
         engine::GameObject* locked = button->findChild("Locked");
         engine::GameObject* completedMark = button->findChild("PackCompleted");
         setActive(unlocked, false);
         setActive(locked, true);
-        writePuzzlePackDefaults(store, Game::levelMode, t);
-        const int v = store.getInt(keys::PuzzlePack(Game::levelMode, t));
-        const int completed = store.getInt(keys::PuzzlePackCompleted(Game::levelMode, t));
-        const int collected = store.getInt(keys::PuzzlePackStars(Game::levelMode, t));
         if (v == 1) {
             setActive(unlocked, true);
             setLabel(unlocked ? unlocked->findChild("StarsCollectedText") : nullptr,
@@ -50,7 +68,7 @@ void SelectLevelPack::FillGrid() {
 
 void SelectLevelPack::LoadLevel(int pack) {
     Game::currentPack = pack;
-    require<engine::SceneManager>().loadScene("SelectLevel");
+    require<engine::SceneManager>().loadScene(scenes::SelectLevel);
 }
 
 TRACKSIDE_COMPONENT(SelectLevelPack) {
