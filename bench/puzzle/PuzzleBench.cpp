@@ -8,15 +8,16 @@
 #include <random>
 #include <vector>
 
+#include "../AllocationCount.h"
 #include "../PageFaults.h"
 #include "../ThreadClock.h"
-#include "../career/AllocationCount.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/settings/MemorySettings.h"
 #include "game/puzzle/LevelLoader.h"
 #include "game/puzzle/PuzzleBot.h"
 #include "game/puzzle/PuzzleSolver.h"
+#include "game/shell/SceneNames.h"
 #include "game/shell/StoredKeys.h"
 #include "support/ShippedScene.h"
 
@@ -37,56 +38,93 @@ struct PuzzleRun {
         auto& scenes = testsupport::installShippedServices(world, store);
         bot = &game::PuzzleBot::install(world);
         const double begin = bench::threadSeconds();
-        scenes.loadNow("PuzzleGameplay");
+        scenes.loadNow(game::scenes::PuzzleGameplay);
         loadSeconds = bench::threadSeconds() - begin;
     }
 };
 
-// "load_ms" for the scene load and "first_frame_us" for the level's first frame, which lays out the
-// board and makes its dialogs; then over every later frame to the bot's end: "worst_us", "mean_us",
-// "allocs_worst" (the most one frame made) and "allocs_per_frame" (the mean).
-void WholePuzzleLevel(benchmark::State& state) {
+// One bot-played level: each frame's CPU time and heap allocations, from the frame after the
+// level's set-up to the bot's end.
+struct PlayedLevel {
+    double loadMs = 0;
+    double setupUs = 0;  // the first frame: the board's cells, ball and dialogs are made in it
     std::vector<double> frameUs;
-    double loadMs = 0, firstFrameUs = 0;
-    std::uint64_t allocations = 0, worstAllocations = 0;
-    long long counted = 0;
-    for (auto _ : state) {
-        PuzzleRun run(static_cast<int>(state.range(0)));
-        loadMs += run.loadSeconds * 1e3;
-        frameUs.reserve(frameUs.size() + kFrameLimit);
-        while (!run.bot->exitCode() && run.frames < kFrameLimit) {
-            const std::uint64_t before = bench::allocationCount();
-            const double begin = bench::threadSeconds();
-            run.world.step(kFrame);
-            const double us = (bench::threadSeconds() - begin) * 1e6;
-            const std::uint64_t made = bench::allocationCount() - before;
-            if (++run.frames == 1) {
-                firstFrameUs += us;
-            } else {
-                frameUs.push_back(us);
-                allocations += made;
-                worstAllocations = std::max(worstAllocations, made);
-                ++counted;
-            }
+    std::vector<std::uint64_t> frameAllocations;
+    bool finished = false;
+};
+
+PlayedLevel playLevel(int level) {
+    PlayedLevel played;
+    PuzzleRun run(level);
+    played.loadMs = run.loadSeconds * 1e3;
+    played.frameUs.reserve(kFrameLimit);
+    played.frameAllocations.reserve(kFrameLimit);
+    while (!run.bot->exitCode() && run.frames < kFrameLimit) {
+        const std::uint64_t before = bench::allocationCount();
+        const double begin = bench::threadSeconds();
+        run.world.step(kFrame);
+        const double us = (bench::threadSeconds() - begin) * 1e6;
+        const std::uint64_t made = bench::allocationCount() - before;
+        if (++run.frames == 1) {
+            played.setupUs = us;
+            continue;
         }
-        if (run.bot->exitCode() != 0) state.SkipWithError("the bot did not finish the level");
+        played.frameUs.push_back(us);
+        played.frameAllocations.push_back(made);
     }
-    if (frameUs.empty()) return;
-    double total = 0;
-    for (double us : frameUs) total += us;
-    state.counters["mean_us"] = total / double(frameUs.size());
-    state.counters["worst_us"] = *std::max_element(frameUs.begin(), frameUs.end());
-    state.counters["load_ms"] = loadMs / double(state.iterations());
-    state.counters["first_frame_us"] = firstFrameUs / double(state.iterations());
-    state.counters["allocs_per_frame"] = counted ? double(allocations) / double(counted) : 0.0;
-    state.counters["allocs_worst"] = double(worstAllocations);
+    played.finished = run.bot->exitCode() == 0;
+    return played;
+}
+
+// A whole level played kRuns times; the game and the bot replay it frame for frame. "load_ms" is
+// the first run's scene load and "setup_us" its first frame. Over every later frame: "worst_us" and
+// "mean_us" of each frame's fastest run (the frame's own cost, with what else the machine runs
+// taken out), "worst_any_run_us" the slowest frame of any run; "allocs_worst", "allocs_per_frame"
+// and "frames_over_2_allocs" of the first run, the one that meets every first use in the process.
+constexpr int kRuns = 5;
+
+void WholePuzzleLevel(benchmark::State& state) {
+    std::vector<PlayedLevel> runs;
+    for (auto _ : state)
+        for (int r = 0; r < kRuns; ++r) runs.push_back(playLevel(static_cast<int>(state.range(0))));
+    for (const PlayedLevel& run : runs)
+        if (!run.finished || run.frameUs.size() != runs.front().frameUs.size())
+            return state.SkipWithError("the bot did not finish the level the same way every run");
+    const PlayedLevel& first = runs.front();
+    if (first.frameUs.empty()) return;
+    double worst = 0, total = 0, worstAnyRun = 0;
+    for (std::size_t f = 0; f < first.frameUs.size(); ++f) {
+        double fastest = first.frameUs[f];
+        for (const PlayedLevel& run : runs) {
+            fastest = std::min(fastest, run.frameUs[f]);
+            worstAnyRun = std::max(worstAnyRun, run.frameUs[f]);
+        }
+        worst = std::max(worst, fastest);
+        total += fastest;
+    }
+    std::uint64_t allocations = 0, worstAllocations = 0, over2 = 0;
+    for (std::uint64_t made : first.frameAllocations) {
+        allocations += made;
+        worstAllocations = std::max(worstAllocations, made);
+        over2 += made > 2;
+    }
+    const auto frames = static_cast<double>(first.frameUs.size());
+    state.counters["frames"] = frames;
+    state.counters["load_ms"] = first.loadMs;
+    state.counters["setup_us"] = first.setupUs;
+    state.counters["worst_us"] = worst;
+    state.counters["mean_us"] = total / frames;
+    state.counters["worst_any_run_us"] = worstAnyRun;
+    state.counters["allocs_worst"] = static_cast<double>(worstAllocations);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["frames_over_2_allocs"] = static_cast<double>(over2);
 }
 BENCHMARK(WholePuzzleLevel)->DenseRange(0, 8)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The solver alone on each shipped level: "moves" and "states".
 void SolveShippedLevel(benchmark::State& state) {
     engine::SceneLoader loader(testsupport::shippedContent());
-    engine::LoadedScene scene = loader.loadScene("PuzzleGameplay");
+    engine::LoadedScene scene = loader.loadScene(game::scenes::PuzzleGameplay);
     std::vector<const game::LevelLoader*> levels;
     for (const auto& root : scene.roots)
         for (const auto* level : root->getComponentsInChildren<game::LevelLoader>(true))
@@ -97,7 +135,7 @@ void SolveShippedLevel(benchmark::State& state) {
     std::size_t moves = 0, states = 0;
     for (auto _ : state) {
         game::PuzzleSolver solver(board, 2'000'000);
-        if (solver.step(2'000'000) != game::PuzzleSolver::Status::Solved) state.SkipWithError("not solved");
+        if (solver.solve() != game::PuzzleSolver::Status::Solved) state.SkipWithError("not solved");
         moves = solver.solution().size();
         states = solver.statesSeen();
     }

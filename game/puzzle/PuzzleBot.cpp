@@ -79,7 +79,7 @@ bool PuzzleBot::boardShown(const GameManager_RollBall& game) const {
 
 void PuzzleBot::play(GameManager_RollBall& game) {
     if (game.levelCompletedDialog && game.levelCompletedDialog->activeInHierarchy()) return finish(game);
-    if (solver_ && solver_->status() == PuzzleSolver::Status::Searching) solver_->step(statesPerFrame);
+    if (solver_ && solver_->status() == PuzzleSolver::Status::Searching) solver_->step(boardsPerFrame);
     if (!boardShown(game) || finger_.busy()) return;
     if (!solver_ || solver_->status() != PuzzleSolver::Status::Solved) return;
     if (!game.boardAtRest() || game.goalAchieved || (game.ballScript && game.ballScript->move)) return;

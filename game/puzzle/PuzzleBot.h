@@ -40,9 +40,10 @@ public:
 
     void feed(engine::Input& input, std::int64_t frame) override;
 
-    // States the bot's solver may keep, and how many it expands a frame.
+    // States the bot's solver may keep, and the boards it works through a frame (about 60 us of
+    // a frame on a desktop core, so thinking never makes a frame slow).
     static constexpr std::size_t maxStates = 400'000;
-    static constexpr std::size_t statesPerFrame = 200;
+    static constexpr std::size_t boardsPerFrame = 800;
 
 private:
     // Reads the board of the level the loaded scene shows and readies the solver for it.

@@ -76,7 +76,7 @@ std::vector<std::string> checkPuzzleLevel(const engine::GameObject& level, Puzzl
     if (!problems.empty()) return problems;
     if (walkTrack(read.board).complete) return {"is finished before any move"};
     PuzzleSolver solver(read.board, puzzleCheckStates);
-    const auto status = solver.step(puzzleCheckStates);
+    const auto status = solver.solve();
     report.states = solver.statesSeen();
     if (status == PuzzleSolver::Status::Unsolvable) return {"cannot be finished with all three stars"};
     if (status != PuzzleSolver::Status::Solved)

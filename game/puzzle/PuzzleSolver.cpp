@@ -120,6 +120,7 @@ PuzzleTrack PuzzleSolver::track(const Code* codes) const {
 }
 
 std::uint32_t PuzzleSolver::add(const Code* codes, std::uint32_t parent, std::uint16_t move) {
+    ++tries_;
     const std::size_t mask = table_.size() - 1;
     for (std::size_t slot = hash(codes) & mask;; slot = (slot + 1) & mask) {
         const std::uint32_t there = table_[slot];
@@ -143,7 +144,7 @@ std::uint32_t PuzzleSolver::add(const Code* codes, std::uint32_t parent, std::ui
 }
 
 PuzzleSolver::Status PuzzleSolver::step(std::size_t budget) {
-    for (std::size_t n = 0; n < budget && status_ == Status::Searching; ++n) {
+    for (const std::size_t until = tries_ + budget; tries_ < until && status_ == Status::Searching;) {
         if (next_ >= count_) {
             status_ = Status::Unsolvable;
             break;
@@ -152,6 +153,11 @@ PuzzleSolver::Status PuzzleSolver::step(std::size_t budget) {
         // A finished track ends the level: nothing is played from there.
         if (!ends_[from]) expand(from);
     }
+    return status_;
+}
+
+PuzzleSolver::Status PuzzleSolver::solve() {
+    while (status_ == Status::Searching) step(1'000'000);
     return status_;
 }
 

@@ -34,8 +34,12 @@ public:
     // Keeps at most maxStates states; the memory for them is taken now.
     PuzzleSolver(const PuzzleBoard& board, std::size_t maxStates);
 
-    // Expands up to `budget` states; returns the status after them.
+    // Works through about `budget` successor boards (each looked up, and kept when new), whole
+    // states at a time, so the last state may take it a few boards over; returns the status then.
+    // A bot's budget a frame bounds that frame's cost.
     Status step(std::size_t budget);
+    // Searches to the end: solved, unsolvable, or past its states.
+    Status solve();
     Status status() const { return status_; }
     // Once solved: the moves, in order.
     const std::vector<PuzzleMove>& solution() const { return solution_; }
@@ -70,6 +74,7 @@ private:
     std::vector<Code> scratch_;
     std::size_t count_ = 0;
     std::size_t next_ = 0;
+    std::size_t tries_ = 0;  // successor boards looked up so far
     int totalStars_ = 0;
     Status status_ = Status::Searching;
     std::vector<PuzzleMove> solution_;

@@ -21,8 +21,9 @@ constexpr int thrownOrder = 20;
 void Tile::awake() {
     rb = gameObject().getComponent<engine::Rigidbody2D>();
     sprite_ = gameObject().getComponent<engine::SpriteRenderer>();
+    box_ = gameObject().getComponent<engine::BoxCollider2D>();
     for (auto* piece : gameObject().getComponentsInChildren<engine::SpriteRenderer>(true))
-        if (piece != sprite_.get()) art_->push_back(piece);
+        if (piece != sprite_.get()) art_->push_back({piece, piece->color.a});
     if (!isStartTile && !isGoalTile) {
         if (sprite_.get()) sprite_.get()->color.a = 0;
         showArt(false);
@@ -92,13 +93,13 @@ void Tile::ScaleAnim() {
 }
 
 void Tile::showArt(bool shown) {
-    for (auto* piece : art_.get()) piece->setEnabled(shown);
+    for (const Art& art : art_.get()) art.piece->color.a = shown ? art.alpha : 0;
 }
 
 void Tile::clearOff() {
     GameManager_RollBall* game = GameManager_RollBall::instance;
     if (!game || !game->goalAchieved || !rb) return;
-    if (auto* box = gameObject().getComponent<engine::BoxCollider2D>()) box->isTrigger = true;
+    if (box_.get()) box_.get()->isTrigger = true;
     if (!connected && !isStartTile && !isGoalTile && rb->bodyType == engine::RigidbodyType2D::Kinematic)
         throwOff();
     if (rb->bodyType == engine::RigidbodyType2D::Dynamic && transform().position().y < thrownBelow) {
@@ -112,7 +113,7 @@ void Tile::clearOff() {
 
 void Tile::throwOff() {
     if (sprite_.get()) sprite_.get()->sortingOrder = thrownOrder;
-    for (auto* piece : art_.get()) piece->sortingOrder += thrownOrder;
+    for (const Art& art : art_.get()) art.piece->sortingOrder += thrownOrder;
     rb->bodyType = engine::RigidbodyType2D::Dynamic;
     rb->freezeRotation = false;
     auto& random = world().random();

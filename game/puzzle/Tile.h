@@ -15,6 +15,7 @@
 namespace engine {
 class GameObject;
 class Rigidbody2D;
+class BoxCollider2D;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -63,8 +64,14 @@ private:
 
     engine::Transient<bool> appearing_;
     engine::Transient<engine::SpriteRenderer*> sprite_;
-    // The drawn pieces below the tile (rails, marks), shown with it.
-    engine::Transient<std::vector<engine::SpriteRenderer*>> art_;
+    engine::Transient<engine::BoxCollider2D*> box_;
+    // The drawn pieces below the tile (rails, marks), shown with it: hidden by their colour, as the
+    // tile itself is, so they stay in the drawing's lists.
+    struct Art {
+        engine::SpriteRenderer* piece;
+        float alpha;
+    };
+    engine::Transient<std::vector<Art>> art_;
 };
 
 }  // namespace game

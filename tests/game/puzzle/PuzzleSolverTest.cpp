@@ -114,6 +114,20 @@ TEST(Solving, StopsAtItsStateLimitInsteadOfGrowing) {
     EXPECT_LE(solver.statesSeen(), 50u);
 }
 
+// A bot thinks a slice a frame: a small budget leaves the search going, and the slices together find
+// what one long search finds.
+TEST(Solving, SlicedTheSearchFindsWhatItFindsInOneGo) {
+    const std::vector<std::string> rows{"S..G", "--*.", "...."};
+    PuzzleSolver whole(board(rows), 100000);
+    ASSERT_EQ(whole.solve(), PuzzleSolver::Status::Solved);
+    PuzzleSolver sliced(board(rows), 100000);
+    int slices = 0;
+    while (sliced.step(2) == PuzzleSolver::Status::Searching) ++slices;
+    EXPECT_GT(slices, 5) << "two boards a slice is less than the search needs";
+    EXPECT_EQ(sliced.status(), PuzzleSolver::Status::Solved);
+    EXPECT_EQ(sliced.solution(), whole.solution());
+}
+
 TEST(Solving, TheSolvedBoardsTrackIsTheOneTheHintShows) {
     PuzzleSolver solver(board({"S.G", ".-*."}), 1000);
     ASSERT_EQ(solver.step(1000), PuzzleSolver::Status::Solved);
