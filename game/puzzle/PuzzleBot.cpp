@@ -5,14 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScreenLocator.h"
 #include "engine/input/ScriptPlayer.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "game/level/BotRegistry.h"
 #include "game/puzzle/Ball.h"
 #include "game/puzzle/GameManager_RollBall.h"
 #include "game/puzzle/LevelLoader.h"
+#include "game/puzzle/PuzzleMenuRoute.h"
 #include "game/puzzle/PuzzleSolver.h"
 #include "game/puzzle/Tile.h"
 #include "game/shell/SceneNames.h"
@@ -26,7 +29,7 @@ constexpr int dragFrames = 10;
 
 const BotRegistration registration{{"PuzzleBot",
                                     BotStage::Mode,
-                                    {scenes::PuzzleGameplay},
+                                    {scenes::SelectLevel, scenes::SelectPackScene, scenes::PuzzleGameplay},
                                     [](engine::World& world) { PuzzleBot::install(world); },
                                     [](const engine::World& world) {
                                         const auto* bot = world.service<PuzzleBot>();
@@ -51,8 +54,15 @@ PuzzleBot::~PuzzleBot() = default;
 
 void PuzzleBot::feed(engine::Input& input, std::int64_t frame) {
     frame_ = frame;
+    const auto* manager = world_.service<engine::SceneManager>();
+    const std::string& scene = manager ? manager->activeScene() : std::string();
     GameManager_RollBall* game = GameManager_RollBall::instance;
-    if (game && !exitCode_) play(*game);
+    if (!exitCode_) {
+        if (scene != scenes::PuzzleGameplay)
+            walkMenus(scene);
+        else if (game)
+            play(*game);
+    }
     if (exitCode_ && !finger_.busy()) {
         const auto* script = world_.service<engine::ScriptPlayer>();
         if ((!script || script->finished()) && world_.service<engine::Platform>())
@@ -61,7 +71,21 @@ void PuzzleBot::feed(engine::Input& input, std::int64_t frame) {
     finger_.feed(input);
 }
 
+void PuzzleBot::walkMenus(const std::string& scene) {
+    if (finger_.busy() || frame_ - sceneMetAt_ < settleFrames) return;
+    if (tappedAt_ >= 0 && frame_ - tappedAt_ < retryFrames) return;
+    const engine::Button* button = nextMenuButton(world_, scene);
+    const auto* locator = world_.service<engine::ScreenLocator>();
+    if (!button || !button->interactable || !locator) return;
+    if (const auto point = locator->screenPointOf(button->gameObject())) {
+        finger_.tap(*point);
+        tappedAt_ = frame_;
+    }
+}
+
 void PuzzleBot::meetLevel() {
+    sceneMetAt_ = frame_;
+    tappedAt_ = -1;
     const LevelLoader* level = world_.findObjectOfType<LevelLoader>();
     if (!level || exitCode_) return;
     level_ = &level->gameObject();

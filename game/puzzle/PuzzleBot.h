@@ -1,16 +1,19 @@
 #pragma once
-// The puzzle bot behind --autoplay: in "PuzzleGameplay" it reads the level's board as the scene
-// loads, thinks with the solver while the tiles appear (a slice each frame, so no frame stalls),
-// then plays the solution with one
-// finger through the player's input only: a drag from a tile onto the free cell beside it for a
-// slide, a tap for a turn, each once the board is at rest. A recording of its run replays to the
-// same end without it. When the result dialog shows it logs one line:
+// The puzzle bot behind --autoplay, with one finger through the player's input only. In the level
+// and pack grids it taps its way to a board as a new player would (PuzzleMenuRoute.h), a tap once
+// a grid has settled and again only if the grid is still there after retryFrames. In
+// "PuzzleGameplay" it reads the level's board as the scene loads, thinks with the solver while the
+// tiles appear (a slice each frame, so no frame stalls), then plays the solution: a drag from a
+// tile onto the free cell beside it for a slide, a tap for a turn, each once the board is at rest.
+// A recording of its run replays to the same end without it. When the result dialog shows it logs
+// one line:
 //   "PuzzleBot: Level3 completed, 3 stars, 6 moves (fewest 6), frame 812"
 // and asks the run to end.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -44,10 +47,15 @@ public:
     // a frame on a desktop core, so thinking never makes a frame slow).
     static constexpr std::size_t maxStates = 400'000;
     static constexpr std::size_t boardsPerFrame = 800;
+    // A grid is tapped this many frames after it loads (it has laid itself out and been seen), and
+    // again after retryFrames if the tap led nowhere.
+    static constexpr int settleFrames = 30;
+    static constexpr int retryFrames = 120;
 
 private:
     // Reads the board of the level the loaded scene shows and readies the solver for it.
     void meetLevel();
+    void walkMenus(const std::string& scene);
     void play(GameManager_RollBall& game);
     bool boardShown(const GameManager_RollBall& game) const;
     std::optional<engine::Vec2> cellOnScreen(const GameManager_RollBall& game, int column, int row) const;
@@ -59,6 +67,9 @@ private:
     std::unique_ptr<PuzzleSolver> solver_;
     std::size_t nextMove_ = 0;
     std::int64_t frame_ = 0;
+    // When the running scene loaded, and when the bot last tapped in it (-1: not yet).
+    std::int64_t sceneMetAt_ = 0;
+    std::int64_t tappedAt_ = -1;
     std::optional<int> exitCode_;
 };
 

@@ -99,7 +99,7 @@ PuzzleScene::PuzzleScene(const std::vector<std::string>& rows, int hintMarkers) 
     engine::Physics2D::install(world);
     engine::Tweens::install(world);
     engine::Audio::install(world, engine::AudioBackend::Silent);
-    game::Analytics::install(world);
+    testsupport::readyAnalytics(world);
     EXPECT_TRUE(scenes->loadNow("PuzzleGameplay"));
     // The level lays out its board in its first frame.
     frames(1);

@@ -24,9 +24,9 @@
 #include "engine/settings/MemorySettings.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiInput.h"
-#include "game/ads/Analytics.h"
 #include "game/puzzle/GameManager_RollBall.h"
 #include "game/puzzle/Tile.h"
+#include "support/AnalyticsReady.h"
 #include "support/ScratchDirectory.h"
 #include "support/StepFrames.h"
 
