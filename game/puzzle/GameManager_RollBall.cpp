@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiInput.h"
 #include "game/ads/Analytics.h"
 #include "game/puzzle/Ball.h"
 #include "game/puzzle/Board.h"
@@ -251,7 +252,6 @@ void GameManager_RollBall::UpdateLevel() {
         CheckPathCompleted();
     }
     pointerInput(*input);
-    keyInput(*input);
     if (boardState >= MOV_RIGHT && boardState <= MOV_DOWN && targetTile) {
         const Tile* tile = tileOf(targetTile);
         if (tile && tile->isFixed) {
@@ -278,9 +278,17 @@ void GameManager_RollBall::showSelection() {
     selectionMarker->transform.setPosition(Vec3(at.x, at.y, selectionMarker->transform.position().z));
 }
 
+bool GameManager_RollBall::pressIsForTheBoard(const Vec2& screen) const {
+    const auto* ui = world().service<engine::UiInput>();
+    return !ui || !board || (ui->takesInput(*board) && !ui->isOverUi(screen));
+}
+
 void GameManager_RollBall::pointerInput(engine::Input& input) {
     const bool travelling = ballScript && ballScript->move;
-    if (input.pointerDown() && boardState == NO_MOVE && !travelling && !goalAchieved) {
+    // A press the UI takes (a button over the board, anywhere while a dialog holds the input) starts
+    // nothing on the board.
+    if (input.pointerDown() && boardState == NO_MOVE && !travelling && !goalAchieved &&
+        pressIsForTheBoard(input.pointerPosition())) {
         targetTile = GetTileClicked();
         if (targetTile) selectedTile = targetTile;
     }
@@ -372,18 +380,13 @@ void GameManager_RollBall::FinishMove() {
 
 // ---- Keys ----
 
-void GameManager_RollBall::keyInput(engine::Input& input) {
-    if ((ballScript && ballScript->move) || goalAchieved || boardState != NO_MOVE || targetTile) return;
-    if (input.keyDown(engine::Key::Return)) selectNextTile();
-    if (input.keyDown(engine::Key::LeftArrow)) slideSelected(-1, 0);
-    if (input.keyDown(engine::Key::RightArrow)) slideSelected(1, 0);
-    if (input.keyDown(engine::Key::UpArrow)) slideSelected(0, 1);
-    if (input.keyDown(engine::Key::DownArrow)) slideSelected(0, -1);
-    if (input.keyDown(engine::Key::Space)) turnSelected();
+bool GameManager_RollBall::takesKeys() const {
+    return !(ballScript && ballScript->move) && !goalAchieved && boardState == NO_MOVE && !targetTile;
 }
 
-void GameManager_RollBall::selectNextTile() {
+void GameManager_RollBall::SelectNextTile() {
     const auto& all = tiles.get();
+    if (!takesKeys()) return;
     if (all.empty()) return;
     std::size_t from = 0;
     for (std::size_t i = 0; i < all.size(); ++i)
@@ -398,9 +401,9 @@ void GameManager_RollBall::selectNextTile() {
     }
 }
 
-void GameManager_RollBall::slideSelected(int dx, int dy) {
+void GameManager_RollBall::SlideSelected(int dx, int dy) {
     const Tile* tile = tileOf(selectedTile);
-    if (!tile) return;
+    if (!tile || !takesKeys()) return;
     const Vec3 at = selectedTile->transform.position();
     const Vec2 next(at.x + static_cast<float>(dx) * tileSize.x, at.y + static_cast<float>(dy) * tileSize.y);
     engine::Collider2D* hit = require<engine::Physics2D>().overlapPoint(next);
@@ -417,9 +420,9 @@ void GameManager_RollBall::slideSelected(int dx, int dy) {
     boardState = dx > 0 ? MOV_RIGHT : dx < 0 ? MOV_LEFT : dy > 0 ? MOV_UP : MOV_DOWN;
 }
 
-void GameManager_RollBall::turnSelected() {
+void GameManager_RollBall::TurnSelected() {
     const Tile* tile = tileOf(selectedTile);
-    if (tile && tile->isRotatable) beginRotation(*selectedTile);
+    if (tile && tile->isRotatable && takesKeys()) beginRotation(*selectedTile);
 }
 
 // ---- The track ----

@@ -7,8 +7,8 @@
 //
 // A slide: press on a tile and drag onto a free cell beside it; the tile moves one cell, and a
 // drag held on moves it on from there. A tap that never crossed a free cell turns a rotatable
-// tile by 90 degrees clockwise. Keys: Return picks the next tile that can move, the arrows slide it,
-// Space turns it.
+// tile by 90 degrees clockwise. Keys (the scene's BoardKeys): Return picks the next tile that can
+// move, the arrows slide it, Space turns it. A press the UI takes is not the board's.
 
 #include <optional>
 #include <string>
@@ -124,6 +124,13 @@ public:
     // Board idle: no slide or turn under way and no track check waiting for the physics step.
     bool boardAtRest() const;
 
+    // ---- Keys (BoardKey): while the board is at rest and the ball has not set off ----
+    // Picks the next tile that can slide or turn; the selection frame shows it.
+    void SelectNextTile();
+    // Slides the picked tile one cell (dx, dy: x to the right, y up) onto a free cell, if one is there.
+    void SlideSelected(int dx, int dy);
+    void TurnSelected();
+
     // ---- Level end ----
     void FinishLevel();
     void ShowLevelCompletedDialog(int stars);
@@ -168,10 +175,8 @@ private:
     void makeCells(const engine::Vec2& mapSize);
     void prepareDialogs();
     void pointerInput(engine::Input& input);
-    void keyInput(engine::Input& input);
-    void selectNextTile();
-    void slideSelected(int dx, int dy);
-    void turnSelected();
+    bool takesKeys() const;
+    bool pressIsForTheBoard(const engine::Vec2& screen) const;
     void showSelection();
     void beginRotation(engine::GameObject& tileObject);
     std::optional<engine::Vec2> pointerWorld(const engine::Input& input) const;

@@ -56,6 +56,39 @@ TEST_P(PuzzleLevels, TheBotFinishesTheLevelWithAllStarsAndItsRecordingReplays) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, PuzzleLevels, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8));
 
+// From the level grid the main menu's puzzle entry opens, on a fresh data folder, the bot taps back
+// to the pack grid, opens the first pack and its first level and finishes it; the recording of
+// those taps and drags does the same without it.
+TEST(PuzzleMenus, FromTheLevelGridTheBotTapsThroughThePackGridIntoALevelAndFinishesIt) {
+    TempDir files, played, replayed;
+    const std::string recording = (files.path() / "session.txt").string();
+    const auto menus = [](const TempDir& data) {
+        return std::vector<std::string>{"--headless", "--scene", "SelectLevel", "--data-dir",
+                                        data.path().string()};
+    };
+    auto args = menus(played);
+    args.insert(args.end(), {"--autoplay", "--record", recording});
+    const auto bot = runTrackside(args);
+    ASSERT_EQ(bot.exitCode, 0) << bot.output;
+    static const std::regex outcome(
+        R"(PuzzleBot: Level0 completed, 3 stars, \d+ moves \(fewest \d+\), frame (\d+)\n)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(bot.output, m, outcome)) << bot.output;
+    const auto keptAfter = [](const TempDir& data) {
+        return stored(data, "LP_level_pack_1stars") + stored(data, "LP1_level-1stars") +
+               stored(data, "LP1_level-2");
+    };
+    const std::string kept = keptAfter(played);
+    EXPECT_EQ(kept, "LP_level_pack_1stars = 3 (int)\nLP1_level-1stars = 3 (int)\nLP1_level-2 = 1 (int)\n");
+
+    args = menus(replayed);
+    args.insert(args.end(), {"--replay", recording, "--frames", m.str(1)});
+    const auto replay = runTrackside(args);
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_EQ(replay.output.find("PuzzleBot:"), std::string::npos) << "the bot played in the replay";
+    EXPECT_EQ(keptAfter(replayed), kept);
+}
+
 TEST(PuzzleRunner, LevelIsCheckedAgainstTheScene) {
     TempDir data;
     const auto tooHigh = runTrackside(puzzleRun(data, 9, {"--frames", "1"}));

@@ -278,6 +278,35 @@ TEST(PuzzleKeys, ReturnPicksATileTheArrowsSlideItAndSpaceTurnsIt) {
     EXPECT_EQ(s.game().moves, 2);
 }
 
+// The arrows are the board's: they never move the menus' keyboard focus onto a button, so Return
+// after them picks a tile and presses no button (the hint button would take a hint).
+TEST(PuzzleKeys, TheArrowsAndReturnStayTheBoardsBesideTheButtons) {
+    PuzzleScene s({"S-.", "..G"});
+    s.waitForTiles();
+    const int hints = game::GameManager_RollBall::hintCount;
+    key(s, engine::Key::RightArrow);
+    key(s, engine::Key::Return);
+    EXPECT_EQ(s.world.service<engine::UiInput>()->focus().focused(), nullptr);
+    EXPECT_EQ(game::GameManager_RollBall::hintCount, hints);
+    EXPECT_EQ(s.game().selectedTile, s.tileAt(1, 0));
+}
+
+// While a dialog holds the input, neither a key nor a drag moves a tile behind it.
+TEST(PuzzleKeys, ADialogUpStopsTheBoardsKeysAndDrags) {
+    PuzzleScene s({"S-.", "..G"});
+    s.waitForTiles();
+    engine::GameObject* tile = s.tileAt(1, 0);
+    key(s, engine::Key::Return);
+    ASSERT_EQ(s.game().selectedTile, tile);
+    s.game().ShowEarnHintsDialog();
+    s.frames(1);
+    key(s, engine::Key::RightArrow);
+    drag(s, {{1, 0}, {2, 0}});
+    s.frames(8);
+    EXPECT_EQ(s.tileAt(1, 0), tile);
+    EXPECT_EQ(s.game().moves, 0);
+}
+
 }  // namespace
 
 namespace {

@@ -64,6 +64,7 @@ std::string sceneJson(const std::vector<std::string>& rows, int hintMarkers) {
        "levels": ["#level"], "genericDialogprefab": "puzzle/GenericDialog",
        "levelCompletedDialog_prefab": "puzzle/ResultDialog", "ballPrefab": "puzzle/Ball"}]},
       {"template": "puzzle/Sounds"},
+      {"template": "puzzle/BoardKeys"},
       {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
        "children": [{"name": "Hint-Button", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}],
                      "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]},
