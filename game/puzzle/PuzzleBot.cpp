@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiInput.h"
 #include "game/level/BotRegistry.h"
 #include "game/puzzle/Ball.h"
 #include "game/puzzle/GameManager_RollBall.h"
@@ -76,11 +77,16 @@ void PuzzleBot::walkMenus(const std::string& scene) {
     if (tappedAt_ >= 0 && frame_ - tappedAt_ < retryFrames) return;
     const engine::Button* button = nextMenuButton(world_, scene);
     const auto* locator = world_.service<engine::ScreenLocator>();
-    if (!button || !button->interactable || !locator) return;
+    if (!button || !button->interactable || !locator || !reachable(button->gameObject())) return;
     if (const auto point = locator->screenPointOf(button->gameObject())) {
         finger_.tap(*point);
         tappedAt_ = frame_;
     }
+}
+
+bool PuzzleBot::reachable(const engine::GameObject& object) const {
+    const auto* ui = world_.service<engine::UiInput>();
+    return !ui || ui->takesInput(object);
 }
 
 void PuzzleBot::meetLevel() {
@@ -107,6 +113,7 @@ void PuzzleBot::play(GameManager_RollBall& game) {
     if (!boardShown(game) || finger_.busy()) return;
     if (!solver_ || solver_->status() != PuzzleSolver::Status::Solved) return;
     if (!game.boardAtRest() || game.goalAchieved || (game.ballScript && game.ballScript->move)) return;
+    if (!game.board || !reachable(*game.board)) return;
     const auto& moves = solver_->solution();
     if (nextMove_ >= moves.size()) return;
     const PuzzleMove& move = moves[nextMove_];

@@ -1,7 +1,8 @@
 #pragma once
 // The puzzle bot behind --autoplay, with one finger through the player's input only. In the level
 // and pack grids it taps its way to a board as a new player would (PuzzleMenuRoute.h), a tap once
-// a grid has settled and again only if the grid is still there after retryFrames. In
+// a grid has settled and again only if the grid is still there after retryFrames; it waits while
+// a panel such as the consent form holds the input. In
 // "PuzzleGameplay" it reads the level's board as the scene loads, thinks with the solver while the
 // tiles appear (a slice each frame, so no frame stalls), then plays the solution: a drag from a
 // tile onto the free cell beside it for a slide, a tap for a turn, each once the board is at rest.
@@ -56,6 +57,8 @@ private:
     // Reads the board of the level the loaded scene shows and readies the solver for it.
     void meetLevel();
     void walkMenus(const std::string& scene);
+    // Whether a press there would reach it: no panel (the consent form, a dialog) holds the input.
+    bool reachable(const engine::GameObject& object) const;
     void play(GameManager_RollBall& game);
     bool boardShown(const GameManager_RollBall& game) const;
     std::optional<engine::Vec2> cellOnScreen(const GameManager_RollBall& game, int column, int row) const;
