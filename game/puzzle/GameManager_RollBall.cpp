@@ -19,6 +19,7 @@
 #include "game/ads/Analytics.h"
 #include "game/puzzle/Ball.h"
 #include "game/puzzle/Board.h"
+#include "game/puzzle/BoardFrame.h"
 #include "game/puzzle/ConnectionPoint.h"
 #include "game/puzzle/GenericDialog.h"
 #include "game/puzzle/LevelCompletedDialog.h"
@@ -211,11 +212,13 @@ void GameManager_RollBall::AdjustBoardSize() {
     const float a = screen.x / screen.y;
     const float b = drawn.x / drawn.y;
     float size = a >= b ? drawn.y : (b / a) * (drawn.y * 0.5f);
-    const float band = screen.y - boardTopMargin - boardBottomMargin;
+    const auto* frame = camera->gameObject().getComponent<BoardFrame>();
+    const float top = frame ? frame->top : 0, bottom = frame ? frame->bottom : 0;
+    const float band = screen.y - top - bottom;
     if (band > 0) size = std::max(size, drawn.y * 0.5f * screen.y / band);
     camera->orthographicSize = size;
     // Half the margins' difference, in world units: the board sits in the middle of the band.
-    const float up = (boardTopMargin - boardBottomMargin) * 0.5f * (2 * size / screen.y);
+    const float up = (top - bottom) * 0.5f * (2 * size / screen.y);
     Vec3 at = camera->transform().position();
     camera->transform().setPosition(Vec3(0, up, at.z));
 }
@@ -632,8 +635,6 @@ TRACKSIDE_COMPONENT(GameManager_RollBall) {
     t.field("genericDialogprefab", &GameManager_RollBall::genericDialogprefab);
     t.field("levelCompletedDialog_prefab", &GameManager_RollBall::levelCompletedDialog_prefab);
     t.field("ballPrefab", &GameManager_RollBall::ballPrefab);
-    t.field("boardTopMargin", &GameManager_RollBall::boardTopMargin);
-    t.field("boardBottomMargin", &GameManager_RollBall::boardBottomMargin);
     t.op("PlayNextLevel", &GameManager_RollBall::PlayNextLevel);
     t.op("PlayNextLevelW", &GameManager_RollBall::PlayNextLevelW);
     t.op("RestartLevel", &GameManager_RollBall::RestartLevel);
@@ -669,8 +670,6 @@ TRACKSIDE_COMPONENT(GameManager_RollBall) {
         if (!g.levelCompletedDialog_prefab)
             r.fail("levelCompletedDialog_prefab", "must name the result dialog template");
         if (!g.genericDialogprefab) r.fail("genericDialogprefab", "must name the generic dialog template");
-        if (g.boardTopMargin < 0) r.fail("boardTopMargin", "must not be negative");
-        if (g.boardBottomMargin < 0) r.fail("boardBottomMargin", "must not be negative");
     });
 }
 

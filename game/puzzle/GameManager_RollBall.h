@@ -73,10 +73,6 @@ public:
     engine::Prefab genericDialogprefab;
     engine::Prefab levelCompletedDialog_prefab;
     engine::Prefab ballPrefab;
-    // Play-area pixels kept clear above and below the board for the scene's bars: a board too tall
-    // for the height between them is made smaller, and it is centred in that height.
-    float boardTopMargin = 0;
-    float boardBottomMargin = 0;
 
     // ---- The level being played ----
     int stars = 0;
