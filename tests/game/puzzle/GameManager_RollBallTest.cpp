@@ -120,8 +120,13 @@ TEST(PuzzleTrack, CompletingTheTrackSendsTheBallOnceAndCollectsTheStarsOnIt) {
     ASSERT_EQ(ball.waypoints->size(), 2u);
     EXPECT_EQ(ball.waypoints.get()[1], s.game().goalTile);
     EXPECT_FALSE(s.game().targetTile);
+    // The path sound plays once: a second start would have set it back to its beginning.
+    const engine::AudioSource& pathSound = *game::SoundManager::instance->pathCompletedSound;
+    EXPECT_TRUE(pathSound.isPlaying());
+    s.frames(15);
+    EXPECT_GT(pathSound.playbackTime(), 0.2);
     // 2 units at 2 units a second, then the arrival.
-    s.frames(70);
+    s.frames(55);
     EXPECT_TRUE(s.game().goalAchieved);
     EXPECT_EQ(s.game().stars, 1);
     EXPECT_EQ(s.store.getInt("LP0_level-0stars"), 1);
