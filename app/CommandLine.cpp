@@ -32,6 +32,8 @@ line: the scene, the frames run, and the outcome (the bot's result, the awaited 
   --autoplay            let a bot play: from start-up through the menu into a career level
                         and that level (bots for )" +
            botScenes() + R"()
+  --level N             start the scene on level N of its mode: the stored "level" (0..8) for
+                        PuzzleGameplay, "SelectedLevel" for GamePlay
   --screenshot FILE     run without a window and write the last frame (see --frames, default 1)
                         to FILE as a PNG, drawn offscreen; needs no display
   --size WxH            the screenshot's size in pixels (default 1280x720, 720x1280 for portrait scenes)
@@ -193,6 +195,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !parseInteger(v, n) || n <= 0)
                 return fail("--frames needs a whole number above 0, got \"" + v + "\"");
             o.frames = n;
+        } else if (arg == "--level") {
+            long long n = 0;
+            if (!value(v) || !parseInteger(v, n) || n < 0)
+                return fail("--level needs a whole number of 0 or more, got \"" + v + "\"");
+            o.level = n;
         } else if (arg == "--seed") {
             long long n = 0;
             if (!value(v) || !parseInteger(v, n) || n < 0)

@@ -35,6 +35,8 @@ struct Options {
     // --memory MB: the device's memory size; unset, runs without a window report a fixed size.
     std::optional<int> memoryMB;
     std::string scene;
+    // --level N: the level the first scene starts on, stored where that scene's mode reads it.
+    std::optional<long long> level;
     std::optional<long long> frames;
     std::string until;
     std::uint64_t seed = 1;

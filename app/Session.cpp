@@ -13,6 +13,8 @@
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/SettingsStore.h"
+#include "game/shell/SceneNames.h"
+#include "game/shell/StoredKeys.h"
 
 namespace app {
 
@@ -42,6 +44,34 @@ std::string firstScene(const Options& options, const std::vector<std::string>& b
     return first;
 }
 
+// Where --level stores its level for the scene it starts, with the levels that scene has.
+struct LevelKey {
+    const char* scene;
+    std::string_view key;
+    long long last;
+};
+constexpr LevelKey levelKeys[] = {{game::scenes::PuzzleGameplay, game::keys::Level, 8},
+                                  {game::scenes::GamePlay, game::keys::SelectedLevel, 9}};
+
+// The stored write --level asks for, or an error (code 2) when the scene has no levels or no such level.
+bool levelWrite(const Options& options, const std::string& scene, std::vector<StoredWrite>& writes) {
+    if (!options.level) return true;
+    for (const LevelKey& k : levelKeys) {
+        if (scene != k.scene) continue;
+        if (*options.level > k.last) {
+            std::fprintf(stderr, "trackside: --level %lld: %s has levels 0 to %lld\n", *options.level,
+                         k.scene, k.last);
+            return false;
+        }
+        writes.push_back({std::string(k.key), engine::StoredValue(static_cast<int>(*options.level))});
+        return true;
+    }
+    std::fprintf(stderr,
+                 "trackside: --level works with --scene PuzzleGameplay or --scene GamePlay, not \"%s\"\n",
+                 scene.c_str());
+    return false;
+}
+
 }  // namespace
 
 int runSession(const Options& options, const std::filesystem::path& content) {
@@ -60,9 +90,11 @@ int runSession(const Options& options, const std::filesystem::path& content) {
     const std::string first = options.get.empty() ? firstScene(options, buildOrder, code) : "";
     if (code != 0) return code;
 
+    std::vector<StoredWrite> writes = options.sets;
+    if (options.get.empty() && !levelWrite(options, first, writes)) return 2;
     ProgressStore progress = openProgressStore(options.dataDir, world.log());
     // A run asked to start from given values does not start from others.
-    if (const auto failed = applyStoredWrites(*progress.store, options.sets); !failed.empty()) {
+    if (const auto failed = applyStoredWrites(*progress.store, writes); !failed.empty()) {
         for (const auto& f : failed) std::fprintf(stderr, "trackside: --set: %s\n", f.c_str());
         return 1;
     }

@@ -163,12 +163,13 @@ std::optional<int> runWindow(engine::World& world, const Options& options, bool 
     engine::Input* input = world.service<engine::Input>();
     if (!screen || !input) return 1;
     std::string why;
-    auto window = engine::SdlWindow::open("Trackside", screen->width, screen->height, why);
+    const auto [windowWidth, windowHeight] = screen->windowSize();
+    auto window = engine::SdlWindow::open("Trackside", windowWidth, windowHeight, why);
     // A software rasteriser pays for every sample: its window has one a pixel and an edge filter.
     const bool software = window && engine::hasGl33(why) && engine::isSoftwareRenderer();
     if (software) {
         window.reset();
-        window = engine::SdlWindow::open("Trackside", screen->width, screen->height, why, 0);
+        window = engine::SdlWindow::open("Trackside", windowWidth, windowHeight, why, 0);
     }
     if (!window || !engine::hasGl33(why)) {
         if (options.frames || !options.until.empty() || options.autoplay) {

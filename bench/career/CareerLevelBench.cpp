@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "../AllocationCount.h"
 #include "../PageFaults.h"
 #include "../ThreadClock.h"
-#include "AllocationCount.h"
 #include "engine/core/World.h"
 #include "engine/settings/MemorySettings.h"
 #include "game/career/CareerBot.h"

@@ -69,7 +69,10 @@ public:
 private:
     static std::size_t nextQueryIndex();
     enum class Answer : signed char { Unknown, Yes, No };
-    mutable std::vector<Answer> isA_;
+    // Room for the answers about more types than the game asks about, so a first question (a
+    // press meeting a kind of UI piece for the first time) does not allocate in the frame.
+    static constexpr std::size_t answerRoom = 256;
+    mutable std::vector<Answer> isA_ = std::vector<Answer>(answerRoom, Answer::Unknown);
 };
 
 template <class T>

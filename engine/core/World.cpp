@@ -260,36 +260,43 @@ void World::setActive(GameObject& object, bool active) {
 }
 
 void World::activateTree(GameObject& root) {
-    std::vector<GameObject*> woken;
-    std::vector<GameObject*> stack{&root};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
+    const std::size_t first = treeSwitched_.size();
+    treeWalk_.push_back(&root);
+    while (!treeWalk_.empty()) {
+        GameObject* o = treeWalk_.back();
+        treeWalk_.pop_back();
         if (!o->activeSelf_ || o->activeInHierarchy_) continue;
         o->activeInHierarchy_ = true;
-        woken.push_back(o);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+        treeSwitched_.push_back(o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) treeWalk_.push_back(it->get());
     }
-    for (GameObject* o : woken) {
+    const std::size_t end = treeSwitched_.size();
+    for (std::size_t k = first; k < end; ++k) {
+        GameObject* o = treeSwitched_[k];
         // A hook earlier in this pass may have deactivated or destroyed what follows.
         for (std::size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i)
             enableComponent(*o->components_[i]);
     }
+    treeSwitched_.resize(first);
 }
 
 void World::deactivateTree(GameObject& root) {
-    std::vector<GameObject*> sleeping;
-    std::vector<GameObject*> stack{&root};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
+    const std::size_t first = treeSwitched_.size();
+    treeWalk_.push_back(&root);
+    while (!treeWalk_.empty()) {
+        GameObject* o = treeWalk_.back();
+        treeWalk_.pop_back();
         if (!o->activeInHierarchy_) continue;
         o->activeInHierarchy_ = false;
-        sleeping.push_back(o);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+        treeSwitched_.push_back(o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) treeWalk_.push_back(it->get());
     }
-    for (GameObject* o : sleeping)
+    const std::size_t end = treeSwitched_.size();
+    for (std::size_t k = first; k < end; ++k) {
+        GameObject* o = treeSwitched_[k];
         for (std::size_t i = 0; i < o->components_.size(); ++i) disableComponent(*o->components_[i]);
+    }
+    treeSwitched_.resize(first);
 }
 
 void World::enableComponent(Component& c) {

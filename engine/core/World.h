@@ -156,6 +156,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> updateList_, lateUpdateList_, fixedUpdateList_;
     std::vector<Component*> pendingStarts_;
+    // Scratch of activateTree and deactivateTree, kept so switching a tree allocates nothing once
+    // warm: the walk (empty whenever a hook runs) and the objects switched, each call's own from
+    // where it began, since a hook may switch another tree.
+    std::vector<GameObject*> treeWalk_;
+    std::vector<GameObject*> treeSwitched_;
     std::vector<Component*> starting_;  // runStarts' copy, kept to keep its capacity
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;

@@ -21,7 +21,11 @@ Input& Input::install(World& world) {
     return input;
 }
 
-Input::Input(World& world) : world_(world) {}
+Input::Input(World& world) : world_(world) {
+    // Room for a busy frame's events and a hand's fingers, so the first touch allocates nothing.
+    queue_.reserve(32);
+    fingers_.reserve(10);
+}
 
 // ---------------------------------------------------------------- injection
 
@@ -100,11 +104,12 @@ void Input::beginFrame() {
     // Indexed: a source or a listener may add others.
     for (std::size_t i = 0; i < sources_.size(); ++i) sources_[i]->feed(*this, frame_);
     startFrame();
-    while (!queue_.empty() && apply(queue_.front())) {
-        const InputEvent event = queue_.front();
-        queue_.pop_front();
+    while (queueHead_ < queue_.size() && apply(queue_[queueHead_])) {
+        const InputEvent event = queue_[queueHead_++];
         for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i](frame_, event);
     }
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(queueHead_));
+    queueHead_ = 0;
     finishFrame();
 }
 

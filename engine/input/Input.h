@@ -10,7 +10,6 @@
 
 #include <bitset>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <set>
@@ -134,7 +133,10 @@ private:
 
     World& world_;
     std::int64_t frame_ = 0;
-    std::deque<InputEvent> queue_;
+    // Events not applied yet, from queueHead_ on; a vector that keeps its room, so queueing a
+    // frame's events allocates nothing once warm (a deque takes and frees blocks as it goes).
+    std::vector<InputEvent> queue_;
+    std::size_t queueHead_ = 0;
     std::vector<InputSource*> sources_;
     std::vector<std::function<void(std::int64_t, const InputEvent&)>> listeners_;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -45,6 +46,18 @@ bool near(float a, float b) {
     return std::abs(a - b) <= 1e-5f;
 }
 
+// Trigger overlaps are worked out by the scene itself for every pair (visitTouches), so Box2D is
+// kept from making contacts with a trigger: it would only find them for pairs with a dynamic body,
+// and nothing reads them.
+class SolidContacts final : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return !a->IsSensor() && !b->IsSensor() && b2ContactFilter::ShouldCollide(a, b);
+    }
+};
+
+SolidContacts solidContacts;
+
 }  // namespace
 
 bool FixtureForm::near(const FixtureForm& other) const {
@@ -52,7 +65,9 @@ bool FixtureForm::near(const FixtureForm& other) const {
            engine::near(angle, other.angle);
 }
 
-Box2DScene::Box2DScene() : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {}
+Box2DScene::Box2DScene() : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+    world_->SetContactFilter(&solidContacts);
+}
 
 Box2DScene::~Box2DScene() = default;
 
@@ -62,8 +77,9 @@ Collider2D* Box2DScene::colliderOf(b2Fixture& fixture) {
 
 // ---------------------------------------------------------------- membership
 
-FixtureForm Box2DScene::formOf(const Collider2D& c, const Body2DState* body) const {
-    const Pose2D pose = Pose2D::of(c.transform());
+FixtureForm Box2DScene::formOf(Collider2DProxy& proxy, Body2DState* body) {
+    const Collider2D& c = *proxy.collider;
+    const Pose2D& pose = proxy.pose.of(c.transform());
     FixtureForm form;
     form.shape = c.shape(pose.scale);
     form.trigger = c.isTrigger;
@@ -72,7 +88,7 @@ FixtureForm Box2DScene::formOf(const Collider2D& c, const Body2DState* body) con
         return form;
     }
     // On a child of the body's object: where it sits in the body's frame.
-    const Pose2D owner = Pose2D::of(body->body->transform());
+    const Pose2D& owner = body->pose.of(body->body->transform());
     const Vec2 d = pose.apply(c.offset) - owner.position;
     const float cs = std::cos(-owner.angle), sn = std::sin(-owner.angle);
     form.centre = {cs * d.x - sn * d.y, sn * d.x + cs * d.y};
@@ -108,6 +124,13 @@ void Box2DScene::add(Collider2D& collider) {
     proxy.collider = &collider;
     proxies_.emplace(&collider, std::move(owned));
     order_.push_back(&proxy);
+    // An area query can find every fixture; room for that is made as colliders come, not in a step.
+    if (found_.capacity() < order_.size()) {
+        found_.reserve(order_.size() * 2);
+        at_.reserve(order_.size() * 2);
+        touchedBefore_.reserve(order_.size() * 8);
+        touchedNow_.reserve(order_.size() * 8);
+    }
     attach(proxy);
 }
 
@@ -123,13 +146,14 @@ void Box2DScene::attach(Collider2DProxy& proxy) {
     Collider2D& c = *proxy.collider;
     Rigidbody2D* owner = c.attachedRigidbody();
     proxy.body = owner ? owner->state_.get() : nullptr;
-    proxy.form = formOf(c, proxy.body);
+    proxy.form = formOf(proxy, proxy.body);
+    proxy.placed = false;
     if (proxy.body) {
         makeFixture(proxy, *proxy.body->b2);
         updateMass(*proxy.body);
         return;
     }
-    const Pose2D pose = Pose2D::of(c.transform());
+    const Pose2D pose = proxy.pose.of(c.transform());
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = b2(pose.position);
@@ -235,7 +259,7 @@ void Box2DScene::syncBody(Body2DState& body) {
     Rigidbody2D& r = *body.body;
     b2Body& b = *body.b2;
     refresh(body);
-    const Pose2D pose = Pose2D::of(r.transform());
+    const Pose2D& pose = body.pose.of(r.transform());
     // Moved by the game (any kind of body): take the new pose as it is.
     if (!near(pose.position, body.position) || !near(pose.angle, body.angle)) {
         b.SetTransform(b2(pose.position), pose.angle);
@@ -251,13 +275,13 @@ void Box2DScene::syncBody(Body2DState& body) {
 
 void Box2DScene::syncProxy(Collider2DProxy& proxy) {
     Collider2D& c = *proxy.collider;
-    if (!formOf(c, proxy.body).near(proxy.form)) {
+    if (!formOf(proxy, proxy.body).near(proxy.form)) {
         detach(proxy);
         attach(proxy);
         return;
     }
     if (!proxy.ownBody) return;
-    const Pose2D pose = Pose2D::of(c.transform());
+    const Pose2D& pose = proxy.pose.of(c.transform());
     if (near(pose.position, proxy.placedPosition) && near(pose.angle, proxy.placedAngle)) return;
     proxy.ownBody->SetTransform(b2(pose.position), pose.angle);
     proxy.placedPosition = pose.position;
@@ -308,16 +332,16 @@ const std::vector<b2Fixture*>& Box2DScene::fixturesIn(const b2AABB& box) {
     return found_;
 }
 
-std::vector<Collider2D*> Box2DScene::colliderAt(const Vec2& point, std::uint32_t layerMask) {
+std::vector<Collider2D*>& Box2DScene::collidersAt(const Vec2& point, std::uint32_t layerMask) {
     b2AABB box;
     box.lowerBound = b2(point - Vec2(b2_linearSlop));
     box.upperBound = b2(point + Vec2(b2_linearSlop));
-    std::vector<Collider2D*> out;
+    at_.clear();
     for (b2Fixture* f : fixturesIn(box)) {
         Collider2D* c = colliderOf(*f);
-        if ((layerBit(c->gameObject().layer) & layerMask) && c->overlapPoint(point)) out.push_back(c);
+        if ((layerBit(c->gameObject().layer) & layerMask) && c->overlapPoint(point)) at_.push_back(c);
     }
-    return out;
+    return at_;
 }
 
 std::optional<RaycastHit2D> Box2DScene::raycast(const Vec2& origin, const Vec2& direction, float distance,
@@ -395,24 +419,57 @@ void Box2DScene::addTorque(Body2DState& body, float torque, ForceMode2D mode) {
 
 // ---------------------------------------------------------------- touches
 
+namespace {
+
+Collider2DProxy& proxyOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider2DProxy*>(fixture.GetUserData().pointer);
+}
+
+}  // namespace
+
+void Box2DScene::markMoved() {
+    for (Collider2DProxy* p : order_) {
+        if (!p->fixture) continue;
+        const b2Transform& t = p->fixture->GetBody()->GetTransform();
+        const float at[4] = {t.p.x, t.p.y, t.q.s, t.q.c};
+        p->moved = !p->placed || std::memcmp(at, p->testedAt, sizeof at) != 0;
+        std::memcpy(p->testedAt, at, sizeof at);
+        p->placed = true;
+    }
+}
+
 template <class F>
-void Box2DScene::overlapsOf(b2Fixture& trigger, F&& visit) {
+void Box2DScene::overlapsOf(Collider2DProxy& proxy, F&& visit) {
+    b2Fixture& trigger = *proxy.fixture;
+    const auto before = touchedBefore_.begin() + static_cast<std::ptrdiff_t>(proxy.touchedFrom);
+    const auto beforeEnd = before + static_cast<std::ptrdiff_t>(proxy.touchedCount);
+    const std::size_t from = touchedNow_.size();
     for (b2Fixture* other : fixturesIn(trigger.GetAABB(0))) {
         if (other == &trigger || other->GetBody() == trigger.GetBody()) continue;
         // A pair of triggers is found from both ends; once is enough.
         if (other->IsSensor() && other < &trigger) continue;
-        if (b2TestOverlap(trigger.GetShape(), 0, other->GetShape(), 0, trigger.GetBody()->GetTransform(),
-                          other->GetBody()->GetTransform()))
-            visit(*other);
+        // Neither moved: the shapes meet as they did at the last pass, when the pair was tested.
+        const bool touches =
+            !proxy.moved && !proxyOf(*other).moved
+                ? std::find(before, beforeEnd, other) != beforeEnd
+                : b2TestOverlap(trigger.GetShape(), 0, other->GetShape(), 0,
+                                trigger.GetBody()->GetTransform(), other->GetBody()->GetTransform());
+        if (!touches) continue;
+        touchedNow_.push_back(other);
+        visit(*other);
     }
+    proxy.touchedFrom = from;
+    proxy.touchedCount = touchedNow_.size() - from;
 }
 
 void Box2DScene::visitTouches(TouchVisitor visit, void* context) {
+    markMoved();
+    touchedNow_.clear();
     for (Collider2DProxy* p : order_) {
         if (!p->fixture || !p->form.trigger) continue;
-        overlapsOf(*p->fixture,
-                   [&](b2Fixture& other) { visit(context, *p->collider, *colliderOf(other), true); });
+        overlapsOf(*p, [&](b2Fixture& other) { visit(context, *p->collider, *colliderOf(other), true); });
     }
+    std::swap(touchedBefore_, touchedNow_);
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
         visit(context, *colliderOf(*c->GetFixtureA()), *colliderOf(*c->GetFixtureB()), false);

@@ -15,6 +15,7 @@
 #include "engine/physics/ColliderShape2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/ForceMode2D.h"
+#include "engine/physics/Pose2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/RigidbodyType2D.h"
 
@@ -47,10 +48,21 @@ struct Collider2DProxy {
     Body2DState* body = nullptr;
     Vec2 placedPosition{0, 0};  // own body: the pose it was last placed at
     float placedAngle = 0;
+    CachedPose2D pose;  // of the collider's transform
+
+    // Trigger overlaps as last worked out. A step in which neither fixture of a pair moved gives
+    // the pair's last answer again instead of testing the shapes: the fixtures a trigger touched
+    // (its run of the scene's list of the last pass), and where this fixture's body stood then
+    // (p.x, p.y, q.s, q.c; `placed` false for a fixture not tested yet, so a new one is tested).
+    std::size_t touchedFrom = 0, touchedCount = 0;
+    float testedAt[4] = {0, 0, 0, 0};
+    bool placed = false;
+    bool moved = true;  // since the last overlap pass
 };
 
 struct Body2DState {
     Rigidbody2D* body = nullptr;
+    CachedPose2D pose;  // of the body's transform
     b2Body* b2 = nullptr;
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
     Vec2 position{0, 0};  // pose at the last sync or write-back
@@ -83,7 +95,9 @@ public:
     }
     Collision2D describe(Collider2D& self, Collider2D& other) const;
 
-    std::vector<Collider2D*> colliderAt(const Vec2& point, std::uint32_t layerMask);
+    // Every collider containing the point, in no particular order: a list the scene keeps, valid
+    // until the next query, which the caller may reorder or thin out.
+    std::vector<Collider2D*>& collidersAt(const Vec2& point, std::uint32_t layerMask);
     std::optional<RaycastHit2D> raycast(const Vec2& origin, const Vec2& direction, float distance,
                                         std::uint32_t layerMask);
 
@@ -105,14 +119,16 @@ private:
     void visitTouches(TouchVisitor visit, void* context);
     void attach(Collider2DProxy& proxy);
     void detach(Collider2DProxy& proxy);
-    FixtureForm formOf(const Collider2D& collider, const Body2DState* body) const;
+    FixtureForm formOf(Collider2DProxy& proxy, Body2DState* body);
     void makeFixture(Collider2DProxy& proxy, b2Body& on);
     static void updateMass(Body2DState& body);
     void syncBody(Body2DState& body);
     void syncProxy(Collider2DProxy& proxy);
     std::vector<Collider2DProxy*> proxiesOf(const Body2DState& body) const;
     template <class F>
-    void overlapsOf(b2Fixture& trigger, F&& visit);
+    void overlapsOf(Collider2DProxy& trigger, F&& visit);
+    // Notes which fixtures moved since the last overlap pass (their body's transform changed).
+    void markMoved();
     // Every fixture whose box meets this one; the list is reused by the next query.
     const std::vector<b2Fixture*>& fixturesIn(const b2AABB& box);
 
@@ -121,6 +137,9 @@ private:
     std::vector<Collider2DProxy*> order_;
     std::vector<std::unique_ptr<Body2DState>> bodies_;
     std::vector<b2Fixture*> found_;
+    std::vector<Collider2D*> at_;
+    // The triggers' touches, each trigger's in a run of its own: of the last pass and of this one.
+    std::vector<b2Fixture*> touchedBefore_, touchedNow_;
 };
 
 }  // namespace engine

@@ -38,7 +38,15 @@ public:
     ContactPairs triggers;
     ContactPairs collisions;
 
-    void join(C& collider) { colliders_[collider.physicsId()] = &collider; }
+    void join(C& collider) {
+        colliders_[collider.physicsId()] = &collider;
+        // The handles an event keeps on the collider and on what hears it are made now, as it
+        // comes into the world, rather than in the step that first reports it touching.
+        collider.life();
+        warmReceivers(collider.gameObject());
+        if (auto* body = collider.attachedRigidbody()) warmReceivers(body->gameObject());
+        makeRoom();
+    }
     void leave(C& collider) {
         const std::uint32_t id = collider.physicsId();
         colliders_.erase(id);
@@ -144,6 +152,28 @@ private:
         for (const GameObject* o = &object; o; o = o->parent())
             if (o->hooks() & bit) return true;
         return false;
+    }
+
+    // Room for a few touches a collider in every list a step fills, grown as colliders come (by
+    // doubling, so joining stays cheap): a step allocates only when touches outnumber that.
+    void makeRoom() {
+        const std::size_t pairs = colliders_.size() * pairsPerCollider;
+        if (events_.capacity() >= pairs) return;
+        const std::size_t room = pairs * 2;
+        triggers.reserve(room);
+        collisions.reserve(room);
+        for (auto* list : {&began_, &stayed_, &ended_, &stays_}) list->reserve(room);
+        events_.reserve(room);
+        hits_.reserve(room);
+        receivers_.reserve(16);
+    }
+    static constexpr std::size_t pairsPerCollider = 4;
+
+    void warmReceivers(const GameObject& object) const {
+        const HookMask any = hooks_.enterBit | hooks_.stayBit | hooks_.exitBit | hooks_.collideBit;
+        if (!(object.hooks() & any)) return;
+        for (const auto& c : object.components())
+            if (c->type().hooks & any) c->life();
     }
 
     void collect(const GameObject& object, Hook bit) {

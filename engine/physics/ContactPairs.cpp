@@ -34,6 +34,11 @@ void ContactPairs::compare(std::vector<ContactPair>& began, std::vector<ContactP
     current_.clear();
 }
 
+void ContactPairs::reserve(std::size_t pairs) {
+    current_.reserve(pairs);
+    previous_.reserve(pairs);
+}
+
 void ContactPairs::forget(std::uint32_t id) {
     std::erase_if(previous_, [id](const ContactPair& p) { return p.a == id || p.b == id; });
     std::erase_if(current_, [id](const ContactPair& p) { return p.a == id || p.b == id; });

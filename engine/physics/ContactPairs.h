@@ -26,6 +26,8 @@ public:
                  std::vector<ContactPair>& ended);
     // Drops every pair of a collider that left, so no event ever names it.
     void forget(std::uint32_t id);
+    // Room for that many pairs in a step, so collecting them allocates nothing until there are more.
+    void reserve(std::size_t pairs);
 
 private:
     std::vector<ContactPair> current_, previous_;

@@ -90,24 +90,38 @@ void Physics2D::fixedStep() {
         [&](Collider2D& self, Collider2D& other, const void*) { return scene_->describe(self, other); });
 }
 
+namespace {
+
+// Which of two colliders at one point comes first: one with a body (a tile) before one without
+// (the cell under it), then the nearer the camera, then the one enabled last.
+bool reportedBefore(const Collider2D* a, const Collider2D* b) {
+    const bool bodyA = a->attachedRigidbody() != nullptr, bodyB = b->attachedRigidbody() != nullptr;
+    if (bodyA != bodyB) return bodyA;
+    const float za = a->transform().position().z, zb = b->transform().position().z;
+    if (za != zb) return za < zb;
+    return a->enableOrder() > b->enableOrder();
+}
+
+}  // namespace
+
 std::vector<Collider2D*> Physics2D::overlapPointAll(const Vec2& point, std::uint32_t layerMask) {
     syncForQuery();
-    std::vector<Collider2D*> found = scene_->colliderAt(point, layerMask);
-    // A collider with a body (a tile) before one without (the cell under it), then nearest the
-    // camera, then the one enabled last.
-    std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {
-        const bool bodyA = a->attachedRigidbody() != nullptr, bodyB = b->attachedRigidbody() != nullptr;
-        if (bodyA != bodyB) return bodyA;
-        const float za = a->transform().position().z, zb = b->transform().position().z;
-        if (za != zb) return za < zb;
-        return a->enableOrder() > b->enableOrder();
-    });
+    std::vector<Collider2D*> found = scene_->collidersAt(point, layerMask);
+    std::sort(found.begin(), found.end(), reportedBefore);
     return found;
 }
 
 Collider2D* Physics2D::overlapPoint(const Vec2& point, std::uint32_t layerMask) {
-    const auto all = overlapPointAll(point, layerMask);
-    return all.empty() ? nullptr : all.front();
+    return overlapPoint(point, layerMask, nullptr);
+}
+
+Collider2D* Physics2D::overlapPoint(const Vec2& point, std::uint32_t layerMask,
+                                    bool (*accepts)(const Collider2D&)) {
+    syncForQuery();
+    std::vector<Collider2D*>& found = scene_->collidersAt(point, layerMask);
+    if (accepts) std::erase_if(found, [accepts](const Collider2D* c) { return !accepts(*c); });
+    const auto first = std::min_element(found.begin(), found.end(), reportedBefore);
+    return first == found.end() ? nullptr : *first;
 }
 
 std::optional<RaycastHit2D> Physics2D::raycast(const Vec2& origin, const Vec2& direction, float distance,

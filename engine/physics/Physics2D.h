@@ -43,8 +43,11 @@ public:
 
     Vec2 gravity{0, -9.81f};
 
-    // The collider at the point that wins by the rule above, or null.
+    // The collider at the point that wins by the rule above, or null. Allocates nothing once warm,
+    // so the pointer may ask every frame.
     Collider2D* overlapPoint(const Vec2& point, std::uint32_t layerMask = AllLayers);
+    // The same among the colliders `accepts` lets through.
+    Collider2D* overlapPoint(const Vec2& point, std::uint32_t layerMask, bool (*accepts)(const Collider2D&));
     // Every collider at the point, in that order.
     std::vector<Collider2D*> overlapPointAll(const Vec2& point, std::uint32_t layerMask = AllLayers);
     // The nearest collider along the ray; triggers included.

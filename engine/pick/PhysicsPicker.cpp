@@ -52,8 +52,8 @@ std::optional<ScenePicker::Hit> PhysicsPicker::pick2D(const Camera& camera, cons
     const float along = -ray.origin.z / ray.direction.z;
     if (along < 0) return std::nullopt;
     const Vec3 point = ray.at(along);
-    for (Collider2D* collider : physics->overlapPointAll(Vec2(point)))
-        if (takesPress(*collider)) return Hit{&collider->gameObject(), point};
+    if (Collider2D* collider = physics->overlapPoint(Vec2(point), AllLayers, &takesPress<Collider2D>))
+        return Hit{&collider->gameObject(), point};
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 // do when they start): the play area turns to 720 x 1280 and is shown in the largest 9:16 area of
 // the window, centred, with input mapped into it (playAreaOn); a portrait window it fills.
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/platform/Letterbox.h"
@@ -66,6 +67,10 @@ struct Screen {
     Viewport playAreaOn(int targetWidth, int targetHeight) const {
         return letterbox(targetWidth, targetHeight, width, height);
     }
+
+    // The size a desktop window opens at: the play area laid flat, whatever the first scene asked
+    // for, since a desktop display is wider than tall (a portrait scene draws in its middle 9:16).
+    std::pair<int, int> windowSize() const { return {std::max(width, height), std::min(width, height)}; }
 
 private:
     void turnTo(bool portrait) {

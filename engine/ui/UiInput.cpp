@@ -79,17 +79,19 @@ void UiInput::close(ModalPanel& panel) {
 void UiInput::deliver(GameObject& object, PointerEvent& event, bool down) {
     const Hook hook = down ? HookPointerDown : HookPointerUp;
     // Collected first: a handler may switch off or destroy its neighbours.
-    std::vector<Ref<Component>> receivers;
+    const std::size_t first = receivers_.size();
     for (const auto& c : object.components())
-        if (c->type().hooks & hook) receivers.emplace_back(c.get());
-    for (const Ref<Component>& ref : receivers) {
-        Component* c = ref.get();
+        if (c->type().hooks & hook) receivers_.emplace_back(c.get());
+    const std::size_t end = receivers_.size();
+    for (std::size_t i = first; i < end; ++i) {
+        Component* c = receivers_[i].get();
         if (!c || !c->isActiveAndEnabled()) continue;
         runGuarded(
             down ? "onPointerDown failed" : "onPointerUp failed",
             [&] { down ? c->onPointerDown(event) : c->onPointerUp(event); },
             [&](const std::string& what) { world_.reportError(c, what); });
     }
+    receivers_.resize(first);
 }
 
 void UiInput::beginFrame() {

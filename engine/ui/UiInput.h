@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class ModalPanel;
 class RectTransform;
@@ -75,6 +76,9 @@ private:
     int pointerId_ = 0;
     std::vector<RectTransform*> rects_;
     std::vector<ModalPanel*> panels_;
+    // The receivers of the presses being sent, a send's own from where it began: a handler may
+    // send again, and the list keeps its room between presses.
+    std::vector<Ref<Component>> receivers_;
     Ref<ModalPanel> holder_;
     std::uint64_t layoutPass_ = 0;
     UiFocus focus_;

@@ -20,16 +20,15 @@ bool UiRaycaster::handlesPointer(const GameObject& object) {
 bool UiRaycaster::receivesPointer(const GameObject& object) {
     // A graphic that is not a raycast target keeps its object out even when a component there
     // handles the pointer: that is how an element turns presses away for a while.
+    // Asked of every object under a canvas at each press, so it looks at the components in place.
     bool graphic = false;
     auto target = [&](const auto* g) {
-        if (!g->isActiveAndEnabled()) return false;
+        if (!g || !g->isActiveAndEnabled()) return false;
         graphic = true;
         return g->raycastTarget;
     };
-    for (const Image* image : object.getComponents<Image>())
-        if (target(image)) return true;
-    for (const Text* text : object.getComponents<Text>())
-        if (target(text)) return true;
+    for (const auto& c : object.components())
+        if (target(componentAs<Image>(c.get())) || target(componentAs<Text>(c.get()))) return true;
     return !graphic && handlesPointer(object);
 }
 

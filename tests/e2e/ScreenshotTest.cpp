@@ -130,6 +130,29 @@ TEST_F(DrivingHud, TheLevelNumberIsOnAPlateAndDimmedUnderPause) {
     EXPECT_LT(brightest(paused, 152, 10, 348, 50), 130) << "dimmed";
 }
 
+// A puzzle board is a portrait picture, and its tiles' art is drawn in one instanced call however
+// many tiles there are: the smallest board and the largest take as many draw calls.
+TEST(Screenshot, APuzzleBoardIsPortraitAndItsTilesDoNotAddDrawCalls) {
+    std::vector<int> calls;
+    for (const char* level : {"0", "5"}) {
+        TempDir data;
+        const std::string file = (data / "board.png").string();
+        const auto run =
+            runTrackside({"--scene", "PuzzleGameplay", "--level", level, "--consent-required", "no",
+                          "--screenshot", file, "--frames", "60", "--data-dir", data.str()});
+        if (run.output.find("no offscreen OpenGL") != std::string::npos)
+            GTEST_SKIP() << "no EGL device to draw offscreen with";
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const Picture picture = load(file);
+        EXPECT_EQ(picture.width, 720);
+        EXPECT_EQ(picture.height, 1280);
+        const auto at = run.output.find("(720x1280, ");
+        ASSERT_NE(at, std::string::npos) << run.output;
+        calls.push_back(std::stoi(run.output.substr(at + 11)));
+    }
+    EXPECT_EQ(calls[0], calls[1]) << "the 4 x 5 board's many more tiles drew in more calls";
+}
+
 TEST(Screenshot, APathThatCannotBeWrittenIsReportedWithExit1) {
     TempDir data;
     const std::string file = (data / "missing" / "shot.png").string();

@@ -23,6 +23,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/economy/TrainSelection.h"
+#include "game/puzzle/GameManager_RollBall.h"
 #include "support/CaseName.h"
 #include "support/ScratchDirectory.h"
 #include "support/ShippedScene.h"
@@ -64,6 +65,38 @@ struct Action {
     std::function<void(engine::World&)> act;  // the action, as the player's press makes it
     std::vector<std::string> keys;            // what it writes: all of them or none
 };
+
+// The puzzle level the controller plays, as the level grid and Next leave it chosen.
+void choosePuzzleLevel(int pack, int level, int stars) {
+    using Game = game::GameManager_RollBall;
+    Game::levelMode = Game::STANDART_MODE;
+    Game::currentMode_maxLevels = 10;
+    Game::currentMode_maxPacks = Game::StandartMode_maxPacks;
+    Game::currentPack = pack;
+    Game::currentLevel = level;
+    if (Game* live = Game::instance) live->stars = stars;
+}
+
+// Finishing a level, as the ball's arrival calls it.
+void finishPuzzleLevel(int pack, int level, int stars) {
+    choosePuzzleLevel(pack, level, stars);
+    game::GameManager_RollBall::instance->FinishLevel();
+}
+
+// The keys a grid writes the first time it is entered: every level of pack 1, or every pack.
+std::vector<std::string> levelGridKeys() {
+    std::vector<std::string> keys;
+    for (int n = 1; n <= 10; ++n)
+        for (const char* end : {"", "stars"}) keys.push_back("LP1_level-" + std::to_string(n) + end);
+    return keys;
+}
+std::vector<std::string> packGridKeys() {
+    std::vector<std::string> keys;
+    for (int p = 1; p <= 4; ++p)
+        for (const char* end : {"", "completed", "stars"})
+            keys.push_back("LP_level_pack_" + std::to_string(p) + end);
+    return keys;
+}
 
 const char* const toTrainPage =
     "@f20 tap-object \"Canvas/Front/PLAY\"\n"
@@ -163,6 +196,50 @@ const Action actions[] = {
          slider(w, "Canvas/Settings/Card/MusicSlider").setValue(0.3f);
      },
      {"Sound", "Music"}},
+    {"PuzzleLevelFinished",
+     "PuzzleGameplay",
+     {{"LP0_level-3stars", 1}, {"LP_level_pack_0stars", 4}},
+     "",
+     5,
+     [](auto&) { finishPuzzleLevel(0, 3, 2); },
+     {"LP0_level-3stars", "LP_level_pack_0stars", "LP0_level-4"}},
+    {"PuzzlePackFinished",
+     "PuzzleGameplay",
+     {{"LP2_level-10stars", 2}, {"LP_level_pack_2stars", 20}},
+     "",
+     5,
+     [](auto&) { finishPuzzleLevel(2, 10, 3); },
+     {"LP2_level-10stars", "LP_level_pack_2stars", "LP_level_pack_2completed", "LP_level_pack_3"}},
+    {"PuzzleNextPastTheLastLevelObject",
+     "PuzzleGameplay",
+     {{"level", 8}},
+     "",
+     5,
+     [](auto& w) {
+         choosePuzzleLevel(1, 1, 3);
+         press(w, "Canvas/LevelCompletedDialog/Box/Next");
+     },
+     {"level"}},
+    {"PuzzleLevelGridEntered",
+     "SelectPackScene",
+     {},
+     "",
+     5,
+     [](auto& w) {
+         press(w, "Canvas/ButtonsPanel/PackButton");
+         w.step(1.0f / 60);  // the level grid loads at the end of this frame and fills at the next
+     },
+     levelGridKeys()},
+    {"PuzzlePackGridEntered",
+     "SelectLevel",
+     {},
+     "",
+     5,
+     [](auto& w) {
+         press(w, "Canvas/Back");
+         w.step(1.0f / 60);
+     },
+     packGridKeys()},
 };
 
 State stateOf(const engine::SettingsStore& store, const std::vector<std::string>& keys) {

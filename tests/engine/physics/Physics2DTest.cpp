@@ -155,6 +155,25 @@ TEST_F(Board, DeactivatedInsideATriggerEntersAfreshOnReturn) {
     EXPECT_EQ(journal, (Journal{"cell enter2D Tile", "cell stay2D Tile", "cell enter2D Tile"}));
 }
 
+// A pair that neither moves nor changes keeps its last answer between steps, so what changes it
+// must be seen: a shape that shrinks away, and a third collider coming up to a trigger that never
+// moved.
+TEST_F(Board, StillPairsTouchOnUntilAShapeOrAPlaceChanges) {
+    GameObject& cell = square("Cell", {0, 0, 1}, true);
+    GameObject& tile = square("Tile", {0.6f, 0, 0}, false);
+    body(tile, RigidbodyType2D::Kinematic);
+    GameObject& other = square("Other", {5, 0, 0}, false);
+    body(other, RigidbodyType2D::Kinematic);
+    probe(cell, "cell");
+    steps(3);
+    tile.getComponent<BoxCollider2D>()->size = {0.1f, 0.1f};
+    steps(1);
+    other.transform.setPosition({-0.6f, 0, 0});
+    steps(2);
+    EXPECT_EQ(journal, (Journal{"cell enter2D Tile", "cell stay2D Tile", "cell stay2D Tile",
+                                "cell exit2D Tile", "cell enter2D Other", "cell stay2D Other"}));
+}
+
 TEST_F(Board, DynamicBodyFallsAndKeepsItsDepth) {
     GameObject& ball = world.create("Ball");
     ball.transform.setPosition({1, 10, 3});

@@ -29,6 +29,16 @@ TEST(Screen, SizeTurnsWithTheOrientationAskedFor) {
     }
 }
 
+TEST(Screen, AWindowOpensLandscapeEvenOnAPortraitScene) {
+    Screen screen;
+    screen.setOrientation(ScreenOrientation::Portrait);
+    EXPECT_EQ(screen.windowSize(), (std::pair{1280, 720}));
+    const engine::Viewport area = screen.playAreaOn(1280, 720);
+    EXPECT_EQ(area.width, 405);
+    EXPECT_EQ(area.height, 720);
+    EXPECT_EQ(area.x, 437);
+}
+
 TEST(Screen, SquareDisplayKeepsItsSize) {
     Screen screen{.width = 800, .height = 800};
     screen.setOrientation(ScreenOrientation::Portrait);
