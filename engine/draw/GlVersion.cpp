@@ -1,12 +1,12 @@
 #include "engine/draw/GlVersion.h"
 
-#include <epoxy/gl.h>
+#include "engine/compat/Gl.h"
 
 namespace engine {
 
 bool hasGl33(std::string& why) {
-    if (epoxy_gl_version() >= 33) return true;
-    why = "OpenGL 3.3 is not available (this context offers " + glDescription() + ")";
+    if (compat::glVersion() >= compat::kGlMajor * 10 + compat::kGlMinor) return true;
+    why = std::string(compat::kGlName) + " is not available (this context offers " + glDescription() + ")";
     return false;
 }
 
