@@ -15,6 +15,19 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // The renderer behind WebGL where the browser tells (so a software one is known as such), else
+  // WebGL's own name; made once, for the game to keep.
+  trackside_gl_renderer__deps: ['$GL'],
+  trackside_gl_renderer: function () {
+    if (!Module.glRenderer) {
+      var gl = GL.currentContext && GL.currentContext.GLctx;
+      var info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+      var name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl ? gl.getParameter(gl.RENDERER) : '?';
+      Module.glRenderer = allocateUTF8(name);
+    }
+    return Module.glRenderer;
+  },
+
   // A store transaction was committed: the page copies the data folder to IndexedDB (web/pre.js).
   trackside_persist_data: function () {
     if (Module.persistData) Module.persistData();

@@ -9,6 +9,9 @@
 
 #include <cstdio>
 
+// The page's (web/library.js): the renderer the browser draws with, where it tells.
+extern "C" const char* trackside_gl_renderer();
+
 #define GL_SAMPLES_PASSED GL_ANY_SAMPLES_PASSED
 inline void glGetQueryObjectui64v(GLuint query, GLenum name, GLuint64* value) {
     GLuint result = 0;
@@ -35,6 +38,12 @@ inline int glVersion() {
     int major = 0, minor = 0;
     return text && std::sscanf(text, "OpenGL ES %d.%d", &major, &minor) == 2 ? major * 10 + minor : 0;
 }
+
+// The renderer behind WebGL ("ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device ...") where the
+// browser tells, not its "WebKit WebGL".
+inline const char* glRendererName() {
+    return trackside_gl_renderer();
+}
 #else
 inline constexpr bool kGlEs = false;
 inline constexpr int kGlMajor = 3, kGlMinor = 3;
@@ -43,6 +52,10 @@ inline constexpr const char* kShaderPreamble = "#version 330 core\n";
 
 inline int glVersion() {
     return epoxy_gl_version();
+}
+
+inline const char* glRendererName() {
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 }
 #endif
 

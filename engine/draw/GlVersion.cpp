@@ -11,15 +11,13 @@ bool hasGl33(std::string& why) {
 }
 
 std::string glDescription() {
-    auto text = [](GLenum name) {
-        const auto* s = reinterpret_cast<const char*>(glGetString(name));
-        return std::string(s ? s : "?");
-    };
-    return "OpenGL " + text(GL_VERSION) + " " + text(GL_RENDERER);
+    auto text = [](const char* s) { return std::string(s ? s : "?"); };
+    return "OpenGL " + text(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + " " +
+           text(compat::glRendererName());
 }
 
 bool isSoftwareRenderer() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* name = compat::glRendererName();
     if (!name) return false;
     const std::string renderer(name);
     for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})

@@ -47,6 +47,18 @@ async function download(name, sizes, received) {
   return bytes;
 }
 
+// On a software rasteriser (a machine without a GPU) every sample is paid for on the processor: the
+// game then draws one sample a pixel and smooths edges itself (engine/draw/GlVersion.cpp knows the
+// same renderers), so the canvas must not multisample. Its first context is the one the game gets.
+function prepareCanvas() {
+  const probe = document.createElement('canvas').getContext('webgl2');
+  const info = probe && probe.getExtension('WEBGL_debug_renderer_info');
+  const renderer = info ? probe.getParameter(info.UNMASKED_RENDERER_WEBGL) : '';
+  probe?.getExtension('WEBGL_lose_context')?.loseContext();
+  if (/llvmpipe|softpipe|swrast|SwiftShader/.test(renderer))
+    canvas.getContext('webgl2', { antialias: false, alpha: false, depth: true, stencil: false });
+}
+
 async function start() {
   if (typeof indexedDB === 'undefined') showUnsaved('this browser offers no storage to this page');
   const sizes = await (await fetch('files.json')).json();
@@ -56,6 +68,7 @@ async function start() {
     download('trackside.data', sizes, received),
   ]);
   loadingText.textContent = 'Starting…';
+  prepareCanvas();
   window.Module = {
     canvas,
     arguments: ['--data-dir', '/data', '--content', '/content'],

@@ -13,8 +13,8 @@ const runs = [
   { name: 'a new player, from the privacy notice to the first level won', args: [] },
 ];
 
-function run(command, args) {
-  const result = spawnSync(command, args, { encoding: 'utf8', maxBuffer: 64 << 20, timeout: 600000 });
+function run(command, args, cwd) {
+  const result = spawnSync(command, args, { cwd, encoding: 'utf8', maxBuffer: 64 << 20, timeout: 600000 });
   if (result.error) throw result.error;
   return { status: result.status, log: result.stdout + result.stderr };
 }
@@ -27,9 +27,10 @@ for (const { name, args } of runs) {
     const folder = mkdtempSync(join(tmpdir(), 'trackside-web-'));
     try {
       const desktop = run(native, [...common, '--data-dir', folder, '--content', join(sourceFolder, 'content')]);
-      // The node build reads its preloaded content and keeps its data folder in memory.
-      const browserBuild = run(process.execPath, ['--no-experimental-fetch', join(site, 'trackside.js'), ...common,
-                                                  '--data-dir', '/data', '--content', '/content']);
+      // The node build reads its preloaded content (trackside.data, beside it) and keeps its data
+      // folder in memory.
+      const browserBuild = run(process.execPath, ['--no-experimental-fetch', 'trackside.js', ...common,
+                                                  '--data-dir', '/data', '--content', '/content'], site);
       assert.match(desktop.log, /Run summary: scene GamePlay, \d+ frames, completed/);
       assert.equal(browserBuild.log, desktop.log);
       assert.equal(browserBuild.status, desktop.status);

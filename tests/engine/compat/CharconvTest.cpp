@@ -103,7 +103,9 @@ std::errc expectSameRead(const char* text) {
     const auto compat = engine::compat::parseFloating(text, end, actual);
     EXPECT_EQ(compat.ec, standard.ec) << text;
     EXPECT_EQ(compat.ptr, standard.ptr) << text;
-    if (!std::isnan(expected)) EXPECT_EQ(actual, expected) << text;
+    if (!std::isnan(expected)) {
+        EXPECT_EQ(actual, expected) << text;
+    }
     return compat.ec;
 }
 
