@@ -4,6 +4,13 @@
 
 namespace engine::compat {
 
+// The build runs in a browser (or headless under node), whose animation frames pace the loop.
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool kBrowser = true;
+#else
+inline constexpr bool kBrowser = false;
+#endif
+
 // Waits for the browser's next animation frame: the page draws the canvas and takes input only
 // while the game waits here, so a loop that shows frames calls it once a frame.
 void waitForBrowserFrame();

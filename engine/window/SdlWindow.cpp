@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/compat/Browser.h"
 #include "engine/compat/Gl.h"
 
 namespace engine {
@@ -103,6 +104,8 @@ float SdlWindow::refreshRate() const {
 }
 
 void SdlWindow::sleep(double seconds) {
+    // A browser paces the frames itself (compat::waitForBrowserFrame): a sleep would miss one.
+    if (compat::kBrowser) return;
     if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000));
 }
 

@@ -1,6 +1,6 @@
 // The browser build in headless Chromium (Debian's, driven by playwright-core) against the page
-// served on 127.0.0.1: a new player sees the privacy notice, agrees, reaches the main menu and
-// starts the first career level; after a reload the stored progress is there again. Also measures
+// served on 127.0.0.1: a new player answers the ads' consent form, sees the privacy notice, agrees,
+// reaches the main menu and starts the first career level; after a reload the stored progress is there again. Also measures
 // the frame rate while the level plays (software WebGL at 1280x720). Pictures of each step are
 // left in build/web/test/.
 import assert from 'node:assert/strict';
@@ -15,6 +15,7 @@ import { buildFolder, site } from './paths.mjs';
 // Places on the 1280x720 screen, from the top-left corner, of what a new player taps, as the
 // shell's bot taps them (game/shell/ShellBot.cpp: the buttons of content/scenes/Splash.json and
 // MainMenu.json).
+const consentAgree = { x: 500, y: 500 }; // the ads' consent form (content/templates/ads/AdService.json)
 const agree = { x: 460, y: 510 };
 const agreeInside = { x: 330, y: 480 }; // on the button, clear of its label
 const profileAccept = { x: 640, y: 610 };
@@ -106,8 +107,12 @@ after(async () => {
   server?.close();
 });
 
-test('a new player agrees to the privacy notice, reaches the main menu and starts a career level', async () => {
+test('a new player answers the consent form, agrees to the privacy notice, reaches the main menu and starts a career level', async () => {
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await lineFrom(0, /^OnLoadConsentForm run$/, 60);
+  await page.waitForTimeout(1000);
+  await colourAt(agreeInside, 'consent-form');
+  await lineFrom(0, /Consent Obtained/, 30, consentAgree);
   assert.ok(await noticeShows(60), 'the privacy notice with its AGREE button never showed:\n' + lines.join('\n'));
   await colourAt(agreeInside, 'privacy-notice');
   await tap(agree);
@@ -135,9 +140,11 @@ test('a new player agrees to the privacy notice, reaches the main menu and start
   assert.ok(rate > 0, 'no frame was shown while the level played');
 });
 
-test('after a reload the stored progress is there: the main menu, without the notice', async () => {
+test('after a reload the stored progress is there: the main menu, without the consent form or the notice', async () => {
   const start = lines.length;
   await page.reload();
+  // The consent is remembered (no tap answers it) and so is the privacy notice's answer.
+  await lineFrom(start, /Consent Obtained/, 60);
   await lineFrom(start, /^Analytics: MM_open$/, 60);
   await page.waitForTimeout(1000);
   assert.ok(!near(await colourAt(agreeInside, 'after-reload'), agreeColour), 'the privacy notice showed again');
