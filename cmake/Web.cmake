@@ -58,14 +58,14 @@ add_custom_target(web_font DEPENDS ${TRACKSIDE_WEB_FONT_SUBSET})
 # the page of web/ beside them in the build folder's site/; under node the same files run
 # headless. Each frame waits for the browser's next animation frame (Asyncify unwinds the loop's
 # stack there, web/library.js); the data folder is the page's (IndexedDB, web/pre.js). Asyncify
-# instruments only what reaches that wait through direct calls (ASYNCIFY_IGNORE_INDIRECT: 5.9 MB of
-# wasm in place of 9.6), so main reaches FrameLoop::run through no virtual call or std::function.
+# instruments indirect calls too (ASYNCIFY_IGNORE_INDIRECT would save 3.7 MB of wasm, but with it
+# the page aborts or overflows its stack before the first menu shows).
 function(trackside_web_executable target)
   set(web ${CMAKE_SOURCE_DIR}/web)
   set(site ${CMAKE_BINARY_DIR}/site)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
   target_link_options(${target} PRIVATE
-    -sASYNCIFY -sASYNCIFY_IMPORTS=[trackside_wait_for_frame] -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_IGNORE_INDIRECT
+    -sASYNCIFY -sASYNCIFY_IMPORTS=[trackside_wait_for_frame] -sASYNCIFY_STACK_SIZE=65536
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=5242880
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=1

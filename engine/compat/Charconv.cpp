@@ -98,7 +98,6 @@ std::string shortestDigits(T value, int& exponent) {
         const int power = std::atoi(e + 1);
         for (const int step : {0, 1, -1}) {
             std::string candidate = mantissa;
-            int candidatePower = power;
             if (step != 0) {
                 // The last digit moved by one, carrying; a carry out of the first digit or a first
                 // digit of 0 changes the length, which the plain rounding at another count covers.
@@ -119,9 +118,9 @@ std::string shortestDigits(T value, int& exponent) {
                 if (i < 0 || candidate[0] == '0') continue;
             }
             const std::string written =
-                candidate.substr(0, 1) + "." + candidate.substr(1) + "e" + std::to_string(candidatePower);
+                candidate.substr(0, 1) + "." + candidate.substr(1) + "e" + std::to_string(power);
             if (readBack<T>(written.c_str()) == value) {
-                exponent = candidatePower;
+                exponent = power;
                 return candidate;
             }
         }

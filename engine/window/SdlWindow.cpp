@@ -31,6 +31,10 @@ bool SdlWindow::showsWindows(std::string_view videoDriver) {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height, std::string& why,
                                            int samples) {
+    // In a browser the frame loop yields once a frame itself (compat::waitForBrowserFrame); SDL's
+    // own yield in each swap would come through a virtual call, which the stack unwinding there
+    // does not cross. Other platforms ignore the hint.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
