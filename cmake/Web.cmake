@@ -58,7 +58,7 @@ add_custom_target(web_font DEPENDS ${TRACKSIDE_WEB_FONT_SUBSET})
 # the page of web/ beside them in the build folder's site/; under node the same files run
 # headless. Each frame waits for the browser's next animation frame (Asyncify unwinds the loop's
 # stack there, web/library.js); the data folder is the page's (IndexedDB, web/pre.js). Asyncify
-# instruments indirect calls too (ASYNCIFY_IGNORE_INDIRECT would save 3.7 MB of wasm, but with it
+# instruments indirect calls too (ASYNCIFY_IGNORE_INDIRECT would save a third of the wasm, but with it
 # the page aborts or overflows its stack before the first menu shows).
 function(trackside_web_executable target)
   set(web ${CMAKE_SOURCE_DIR}/web)
