@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "engine/compat/Charconv.h"
 
 #include "app/Modules.h"
 

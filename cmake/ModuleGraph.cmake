@@ -2,7 +2,8 @@
 # declared module graph (written by trackside_check_module_graph): a module includes its own folders
 # and exactly the modules it declares; a test binary includes only modules it links. The modes are
 # peers: a mode neither declares nor includes another mode, and neither do the tests of a mode (the
-# binary of tests/game/<folder> when a mode owns game/<folder>); whole-game tests may.
+# binary of tests/game/<folder> when a mode owns game/<folder>); whole-game tests may. The base
+# module (GRAPH_BASE) is among every module's dependencies without being declared.
 # Runs at configure time and as the test module_graph: cmake -DGRAPH=<build>/ModuleGraph.txt -P <this>
 
 cmake_policy(VERSION 3.25)
@@ -78,7 +79,8 @@ function(trackside_check_includes graph)
       foreach(dep ${GRAPH_DEPS_${unit}})
         if(mode AND dep IN_LIST GRAPH_MODES)
           list(APPEND errors "${unit} declares the mode ${dep}: modes are peers and use only shared modules")
-        elseif(NOT dep IN_LIST used)
+        elseif(NOT dep IN_LIST used AND NOT dep STREQUAL "${GRAPH_BASE}")
+          # The base module is every module's without being declared.
           list(APPEND errors "${unit} declares ${dep} but includes nothing of it")
         endif()
       endforeach()

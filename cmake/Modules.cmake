@@ -8,7 +8,11 @@
 
 # Our own code builds with warnings as errors; third-party headers come in as system includes.
 function(trackside_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Woverloaded-virtual -Wsuggest-override -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Woverloaded-virtual -Wsuggest-override -Werror)
+  # Clang (the browser build's) has no -Wshadow=local.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wshadow=local)
+  endif()
   # GCC 12 at -O2 and above warns falsely inside std::string concatenation (char_traits.h).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
@@ -19,15 +23,18 @@ set(TRACKSIDE_MODULES "" CACHE INTERNAL "")
 set_property(GLOBAL PROPERTY TRACKSIDE_DECLARED "")
 set_property(GLOBAL PROPERTY TRACKSIDE_MODES "")
 set_property(GLOBAL PROPERTY TRACKSIDE_BINARIES "")
+set_property(GLOBAL PROPERTY TRACKSIDE_BASE "")
 # For working on one module while another is mid-change: -DTRACKSIDE_SKIP_MODULES="engine_ui;engine_audio".
 set(TRACKSIDE_SKIP_MODULES "" CACHE STRING "Modules left out of this build directory")
 
-# trackside_module(name [MODE] [DIRS folders...] [DEPS modules...] [LIBS libraries...])
+# trackside_module(name [MODE | BASE] [DIRS folders...] [DEPS modules...] [LIBS libraries...])
 # The folder defaults to the name with the first '_' as '/': engine_physics -> engine/physics.
 # DEPS are the modules whose headers this one includes, each declared before it. MODE marks one of
 # the game's modes, which stand side by side on the shared modules and never include one another.
+# BASE marks the one module, declared first and using none, that every other module and binary
+# uses without declaring it (engine_compat: what one build's standard library or platform lacks).
 function(trackside_module name)
-  cmake_parse_arguments(M "MODE" "" "DIRS;DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(M "MODE;BASE" "" "DIRS;DEPS;LIBS" ${ARGN})
   if(NOT M_DIRS)
     string(REPLACE "_" "/" dir ${name})
     set(M_DIRS ${dir})
@@ -35,6 +42,13 @@ function(trackside_module name)
   get_property(declared GLOBAL PROPERTY TRACKSIDE_DECLARED)
   if(name IN_LIST declared)
     message(FATAL_ERROR "module ${name} is declared twice")
+  endif()
+  if(M_BASE AND (declared OR M_DEPS))
+    message(FATAL_ERROR "module ${name}: the base module is declared first and uses no other")
+  endif()
+  get_property(base GLOBAL PROPERTY TRACKSIDE_BASE)
+  if(base)
+    list(APPEND M_DEPS ${base})
   endif()
   foreach(dep ${M_DEPS})
     if(NOT dep IN_LIST declared)
@@ -55,6 +69,9 @@ function(trackside_module name)
     list(APPEND sources ${found})
   endforeach()
   set_property(GLOBAL PROPERTY TRACKSIDE_DEPS_${name} ${M_DEPS})
+  if(M_BASE)
+    set_property(GLOBAL PROPERTY TRACKSIDE_BASE ${name})
+  endif()
   set_property(GLOBAL PROPERTY TRACKSIDE_DIRS_${name} ${M_DIRS})
   set_property(GLOBAL APPEND PROPERTY TRACKSIDE_DECLARED ${name})
   if(M_MODE)
@@ -117,7 +134,8 @@ endfunction()
 # them with everything made beside it, and such walks wait on memory once a scene outgrows the
 # processor's cache. Its settings are in engine/allocator.
 function(trackside_allocator target)
-  if(NOT TRACKSIDE_SANITIZE AND NOT TRACKSIDE_THREAD_SANITIZER)
+  # The browser build has no mimalloc either: emscripten's own allocator serves it.
+  if(NOT TRACKSIDE_SANITIZE AND NOT TRACKSIDE_THREAD_SANITIZER AND NOT EMSCRIPTEN)
     if(NOT TARGET engine_allocator)
       add_library(engine_allocator OBJECT ${CMAKE_SOURCE_DIR}/engine/allocator/LargePages.cpp)
       target_link_libraries(engine_allocator PUBLIC mimalloc)
@@ -142,7 +160,9 @@ function(trackside_check_module_graph)
   get_property(modules GLOBAL PROPERTY TRACKSIDE_DECLARED)
   get_property(modes GLOBAL PROPERTY TRACKSIDE_MODES)
   get_property(binaries GLOBAL PROPERTY TRACKSIDE_BINARIES)
+  get_property(base GLOBAL PROPERTY TRACKSIDE_BASE)
   set(text "set(GRAPH_SOURCE_DIR \"${CMAKE_SOURCE_DIR}\")\nset(GRAPH_MODULES ${modules})\nset(GRAPH_MODES ${modes})\n")
+  string(APPEND text "set(GRAPH_BASE ${base})\n")
   string(APPEND text "set(GRAPH_BINARIES ${binaries})\n")
   foreach(m ${modules})
     get_property(dirs GLOBAL PROPERTY TRACKSIDE_DIRS_${m})

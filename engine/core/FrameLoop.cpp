@@ -1,5 +1,6 @@
 #include "engine/core/FrameLoop.h"
 
+#include "engine/compat/Browser.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ long long FrameLoop::run(World& world) {
         world.step(frameSeconds());
         ++frames;
         if (!frameDone(world, frames)) break;
+        // In a browser the page shows the frame and takes input only while the loop waits.
+        compat::waitForBrowserFrame();
     }
     return frames;
 }

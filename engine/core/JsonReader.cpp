@@ -2,12 +2,12 @@
 
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
+#include "engine/compat/Charconv.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

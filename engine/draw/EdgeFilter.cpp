@@ -1,6 +1,6 @@
 #include "engine/draw/EdgeFilter.h"
 
-#include <epoxy/gl.h>
+#include "engine/compat/Gl.h"
 
 #include "engine/draw/GlProgram.h"
 #include "engine/draw/Shaders.h"

@@ -1,6 +1,6 @@
 #include "engine/draw/FrameRenderer.h"
 
-#include <epoxy/gl.h>
+#include "engine/compat/Gl.h"
 
 #include "engine/core/World.h"
 #include "engine/draw/GlVersion.h"

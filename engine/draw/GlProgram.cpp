@@ -1,6 +1,6 @@
 #include "engine/draw/GlProgram.h"
 
-#include <epoxy/gl.h>
+#include "engine/compat/Gl.h"
 
 #include <vector>
 
@@ -26,7 +26,9 @@ std::string infoLog(GLuint object, bool program) {
 
 GLuint compile(GLenum stage, const char* source, const std::string& what, std::string& error) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    // The version line (and the precisions ES asks for) of the API this build draws with.
+    const char* parts[] = {compat::kShaderPreamble, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

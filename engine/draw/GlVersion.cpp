@@ -1,25 +1,23 @@
 #include "engine/draw/GlVersion.h"
 
-#include <epoxy/gl.h>
+#include "engine/compat/Gl.h"
 
 namespace engine {
 
 bool hasGl33(std::string& why) {
-    if (epoxy_gl_version() >= 33) return true;
-    why = "OpenGL 3.3 is not available (this context offers " + glDescription() + ")";
+    if (compat::glVersion() >= compat::kGlMajor * 10 + compat::kGlMinor) return true;
+    why = std::string(compat::kGlName) + " is not available (this context offers " + glDescription() + ")";
     return false;
 }
 
 std::string glDescription() {
-    auto text = [](GLenum name) {
-        const auto* s = reinterpret_cast<const char*>(glGetString(name));
-        return std::string(s ? s : "?");
-    };
-    return "OpenGL " + text(GL_VERSION) + " " + text(GL_RENDERER);
+    auto text = [](const char* s) { return std::string(s ? s : "?"); };
+    return "OpenGL " + text(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + " " +
+           text(compat::glRendererName());
 }
 
 bool isSoftwareRenderer() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* name = compat::glRendererName();
     if (!name) return false;
     const std::string renderer(name);
     for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})

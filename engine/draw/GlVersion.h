@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// False, with why set to one line, when the current context is older than OpenGL 3.3.
+// False, with why set to one line, when the current context is older than OpenGL 3.3 (OpenGL ES
+// 3.0 in the browser build, engine/compat/Gl.h).
 bool hasGl33(std::string& why);
 // "OpenGL <version> <renderer>" of the current context.
 std::string glDescription();

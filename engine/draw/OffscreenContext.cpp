@@ -1,7 +1,7 @@
 #include "engine/draw/OffscreenContext.h"
 
-#include <epoxy/egl.h>
-#include <epoxy/gl.h>
+#include "engine/compat/Egl.h"
+#include "engine/compat/Gl.h"
 
 #include "engine/draw/GlVersion.h"
 

@@ -1,6 +1,6 @@
 #include "engine/draw/OffscreenRenderer.h"
 
-#include <epoxy/gl.h>
+#include "engine/compat/Gl.h"
 
 #include <algorithm>
 #include "engine/core/World.h"

@@ -1,6 +1,6 @@
 #include "engine/draw/QuadBatch.h"
 
-#include <epoxy/gl.h>
+#include "engine/compat/Gl.h"
 
 #include <cstddef>
 

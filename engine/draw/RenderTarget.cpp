@@ -1,6 +1,6 @@
 #include "engine/draw/RenderTarget.h"
 
-#include <epoxy/gl.h>
+#include "engine/compat/Gl.h"
 
 #include "engine/draw/EdgeFilter.h"
 

@@ -1,6 +1,6 @@
 #include "engine/draw/SceneDrawer.h"
 
-#include <epoxy/gl.h>
+#include "engine/compat/Gl.h"
 
 #include <algorithm>
 #include <cstddef>

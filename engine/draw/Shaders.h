@@ -1,11 +1,11 @@
 #pragma once
-// The GLSL sources of the drawing path (OpenGL 3.3 core).
+// The GLSL sources of the drawing path (OpenGL 3.3 core, or OpenGL ES 3.0 in the browser build),
+// without their version line: GlProgram puts the build's before each (engine/compat/Gl.h).
 
 namespace engine::shaders {
 
 // Lit meshes: per-vertex position, normal and colour; per-instance model matrix and colour.
-inline constexpr const char* litVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* litVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aColor;
 layout(location = 3) in mat4 iModel;
@@ -24,8 +24,7 @@ void main() {
 )";
 
 // Sun and a sky-to-ground ambient fill, then distance fog towards the sky colour.
-inline constexpr const char* litFragment = R"(#version 330 core
-in vec3 vWorld;
+inline constexpr const char* litFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 uniform vec3 uToSun;
@@ -46,8 +45,7 @@ void main() {
 )";
 
 // Coloured triangles sampling the glyph atlas's coverage (its white corner for solid shapes).
-inline constexpr const char* batchVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* batchVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uMatrix;
@@ -60,8 +58,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* batchFragment = R"(#version 330 core
-in vec2 vUv;
+inline constexpr const char* batchFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
@@ -71,8 +68,7 @@ void main() {
 )";
 
 // One triangle over the whole target, from the vertex number.
-inline constexpr const char* edgeVertex = R"(#version 330 core
-out vec2 vUv;
+inline constexpr const char* edgeVertex = R"(out vec2 vUv;
 void main() {
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
     vUv = corner;
@@ -83,8 +79,7 @@ void main() {
 // A cheap edge smoothing for software rasterisers: where the four neighbours show a contrast edge
 // through the pixel, it is blended with the two neighbours across the edge, as much as the
 // contrast is strong. Five unfiltered reads a pixel: the point is to cost little.
-inline constexpr const char* edgeFragment = R"(#version 330 core
-uniform sampler2D uPicture;
+inline constexpr const char* edgeFragment = R"(uniform sampler2D uPicture;
 uniform vec2 uTexel;
 out vec4 fragColor;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }

@@ -1,13 +1,13 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
 #include <optional>
+#include "engine/compat/Charconv.h"
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Letterbox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {

@@ -24,21 +24,21 @@ std::string readEntries(const Json& in, const std::string& path, std::initialize
         const std::string at = path + "." + key;
         if (!entry) return at + ": is not a setting of this SDK";
         const std::string problem = std::visit(
-            [&](auto* target) -> std::string {
+            [&, &setting = value](auto* target) -> std::string {
                 using T = std::remove_pointer_t<decltype(target)>;
                 if constexpr (std::is_same_v<T, bool>) {
-                    if (!value.is_boolean()) return at + ": must be true or false";
-                    *target = value.template get<bool>();
+                    if (!setting.is_boolean()) return at + ": must be true or false";
+                    *target = setting.template get<bool>();
                 } else if constexpr (std::is_same_v<T, std::string>) {
-                    if (!value.is_string()) return at + ": must be a string";
-                    *target = value.template get<std::string>();
+                    if (!setting.is_string()) return at + ": must be a string";
+                    *target = setting.template get<std::string>();
                 } else {
                     const bool whole = std::is_same_v<T, long long>;
-                    if (!(whole ? value.is_number_integer() : value.is_number()) ||
-                        value.template get<double>() < 0)
+                    if (!(whole ? setting.is_number_integer() : setting.is_number()) ||
+                        setting.template get<double>() < 0)
                         return at + (whole ? ": must be a whole number of 0 or more"
                                            : ": must be a number of 0 or more");
-                    *target = value.template get<T>();
+                    *target = setting.template get<T>();
                 }
                 return {};
             },

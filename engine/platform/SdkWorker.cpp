@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/compat/Threads.h"
+
 namespace engine {
 
 namespace {
@@ -22,7 +24,7 @@ void SdkWorker::schedule(double at, std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({at, nextSeq_++, std::move(job)});
-        if (!thread_.joinable() && !stop_) thread_ = std::thread([this] { loop(); });
+        if (compat::kThreads && !thread_.joinable() && !stop_) thread_ = std::thread([this] { loop(); });
     }
     wake_.notify_all();
 }
@@ -52,6 +54,13 @@ std::size_t SdkWorker::pending() const {
 void SdkWorker::advanceTo(double now) {
     std::unique_lock lock(mutex_);
     if (now > now_) now_ = now;
+    if constexpr (!compat::kThreads) {
+        // No threads in this build (the browser's): what is due runs here, as it would in lock step.
+        advancing_ = true;
+        while (!stop_ && nextDue() != none) runNext(lock);
+        advancing_ = false;
+        return;
+    }
     if (!thread_.joinable()) return;
     if (!lockStep_) return wake_.notify_all();
     // A job may schedule more work due at once; that runs before the frame goes on too.
@@ -75,20 +84,24 @@ std::size_t SdkWorker::nextDue() const {
     return best;
 }
 
+void SdkWorker::runNext(std::unique_lock<std::mutex>& lock) {
+    const std::size_t due = nextDue();
+    std::function<void()> job = std::move(jobs_[due].run);
+    jobs_.erase(jobs_.begin() + std::ptrdiff_t(due));
+    running_ = true;
+    lock.unlock();
+    job();
+    job = nullptr;
+    lock.lock();
+    running_ = false;
+}
+
 void SdkWorker::loop() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || nextDue() != none; });
         if (stop_) break;
-        const std::size_t due = nextDue();
-        std::function<void()> job = std::move(jobs_[due].run);
-        jobs_.erase(jobs_.begin() + std::ptrdiff_t(due));
-        running_ = true;
-        lock.unlock();
-        job();
-        job = nullptr;
-        lock.lock();
-        running_ = false;
+        runNext(lock);
         idle_.notify_all();
     }
     idle_.notify_all();

@@ -9,7 +9,8 @@
 // time, and the jobs run while the main thread goes on with its frame.
 //
 // Jobs run on the worker thread: they must not touch scene objects or the log, only post work to
-// the main thread and change what is safe to share. The thread starts with the first job.
+// the main thread and change what is safe to share. The thread starts with the first job. A build
+// without threads (the browser's, engine/compat/Threads.h) runs them in advanceTo instead.
 
 #include <condition_variable>
 #include <cstdint>
@@ -48,6 +49,8 @@ private:
         std::function<void()> run;
     };
     void loop();
+    // Under the lock: runs the earliest job due (one there must be) outside it.
+    void runNext(std::unique_lock<std::mutex>& lock);
     // Under the lock: the index of the earliest job due by now_, or none.
     std::size_t nextDue() const;
 

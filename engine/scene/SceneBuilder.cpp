@@ -52,7 +52,7 @@ SceneBuilder::NodeMembers SceneBuilder::membersOf(const Json& node) {
     NodeMembers found;
     for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
         const NodeKey* known = std::find_if(std::begin(kNodeKeys), std::end(kNodeKeys),
-                                            [&](const NodeKey& k) { return k.name == key; });
+                                            [&wanted = key](const NodeKey& k) { return k.name == wanted; });
         if (known == std::end(kNodeKeys))
             found.unknown.push_back(&key);
         else if (known->slot)

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/compat/Browser.h"
 #include "engine/settings/MoveAside.h"
 
 namespace engine {
@@ -593,7 +594,10 @@ std::optional<StoreProblem> SqliteSettings::commit() {
     auto failed = run(database_->connection.get(), database_->commit);
     // SQLite ends the transaction itself after some failures (a full disk, an I/O error) and keeps
     // it open after others; either way nothing of it is kept.
-    if (failed) rollback();
+    if (failed)
+        rollback();
+    else
+        compat::persistDataFolder();  // in a browser, on to its storage
     return failed;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/settings/StoredValueSetter.h"
 
-#include <charconv>
+#include "engine/compat/Charconv.h"
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"

@@ -2,11 +2,11 @@
 // Coroutines for timed sequences: `co_await nextFrame()`, `co_await seconds(t)` (scaled time),
 // `co_await realSeconds(t)` and `co_await waitUntil(pred)`. Started through Component::startCoroutine.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "engine/compat/Coroutine.h"
 
 namespace engine {
 

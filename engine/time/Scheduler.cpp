@@ -136,8 +136,8 @@ void Scheduler::run(const Time& now) {
     }
     std::sort(order.begin(), order.end());
     for (const auto& [dueAt, seq] : order) {
-        auto it =
-            std::find_if(invokes_.begin(), invokes_.end(), [&](const Invoke& i) { return i.seq == seq; });
+        auto it = std::find_if(invokes_.begin(), invokes_.end(),
+                               [wanted = seq](const Invoke& i) { return i.seq == wanted; });
         if (it == invokes_.end()) continue;  // cancelled by an earlier call this pass
         Invoke call = std::move(*it);
         invokes_.erase(it);

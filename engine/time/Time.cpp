@@ -1,8 +1,8 @@
 #include "engine/time/Time.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
+#include "engine/compat/Charconv.h"
 
 namespace engine {
 

@@ -2,14 +2,19 @@
 
 #include <SDL.h>
 
+#include "engine/compat/Browser.h"
+#include "engine/compat/Gl.h"
+
 namespace engine {
 
 namespace {
 
 SDL_Window* makeWindow(const std::string& title, int width, int height, int samples) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    // OpenGL 3.3 core, or OpenGL ES 3.0 in the browser build.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, compat::kGlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, compat::kGlMinor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        compat::kGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
@@ -26,6 +31,10 @@ bool SdlWindow::showsWindows(std::string_view videoDriver) {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height, std::string& why,
                                            int samples) {
+    // In a browser the frame loop yields once a frame itself (compat::waitForBrowserFrame); SDL's
+    // own yield in each swap would come through a virtual call, which the stack unwinding there
+    // does not cross. Other platforms ignore the hint.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
@@ -99,6 +108,8 @@ float SdlWindow::refreshRate() const {
 }
 
 void SdlWindow::sleep(double seconds) {
+    // A browser paces the frames itself (compat::waitForBrowserFrame): a sleep would miss one.
+    if (compat::kBrowser) return;
     if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000));
 }
 

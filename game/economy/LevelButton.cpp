@@ -1,6 +1,6 @@
 #include "game/economy/LevelButton.h"
 
-#include <charconv>
+#include "engine/compat/Charconv.h"
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
