@@ -114,13 +114,15 @@ void UiDrawer::addText(const Text& text, const Rect& box, float scale, const Gly
     }
 }
 
-// A frame around the corners (bottom-left, top-left, top-right, bottom-right), `width` thick, outside.
+// A frame around the corners (bottom-left, top-left, top-right, bottom-right), `width` thick and as
+// far outside, in the title's yellow: a white ring was lost against the pause panel's white buttons.
 void UiDrawer::addRing(const Vec3 (&c)[4], float width, const GlyphAtlas& atlas) {
-    const float x0 = std::min(c[0].x, c[1].x) - width, x1 = std::max(c[2].x, c[3].x) + width;
-    const float y0 = std::min(c[0].y, c[3].y) - width, y1 = std::max(c[1].y, c[2].y) + width;
+    const float out = 2 * width;
+    const float x0 = std::min(c[0].x, c[1].x) - out, x1 = std::max(c[2].x, c[3].x) + out;
+    const float y0 = std::min(c[0].y, c[3].y) - out, y1 = std::max(c[1].y, c[2].y) + out;
     const Vec2 uv = atlas.whiteUv();
     const Vec2 uvs[4] = {uv, uv, uv, uv};
-    const Vec4 color{1, 1, 1, 1};
+    const Vec4 color{1, 0.82f, 0.25f, 1};
     const Rect bars[4] = {{{x0, y0}, {x1, y0 + width}},
                           {{x0, y1 - width}, {x1, y1}},
                           {{x0, y0}, {x0 + width, y1}},
