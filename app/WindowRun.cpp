@@ -168,8 +168,11 @@ std::optional<int> runWindow(engine::World& world, const Options& options, bool 
     // A software rasteriser pays for every sample: its window has one a pixel and an edge filter.
     const bool software = window && engine::hasGl33(why) && engine::isSoftwareRenderer();
     if (software) {
-        window.reset();
-        window = engine::SdlWindow::open("Trackside", windowWidth, windowHeight, why, 0);
+        // The plain window opens before the first closes: SDL's video left with no user would be
+        // shut down, and once shut down beside a loaded OpenGL driver it no longer finds the X
+        // server, so the game came up on the offscreen driver and quit for want of a display.
+        auto plain = engine::SdlWindow::open("Trackside", windowWidth, windowHeight, why, 0);
+        window = std::move(plain);
     }
     if (!window || !engine::hasGl33(why)) {
         if (options.frames || !options.until.empty() || options.autoplay) {

@@ -114,13 +114,15 @@ void UiDrawer::addText(const Text& text, const Rect& box, float scale, const Gly
     }
 }
 
-// A frame around the corners (bottom-left, top-left, top-right, bottom-right), `width` thick, outside.
+// A frame around the corners (bottom-left, top-left, top-right, bottom-right), `width` thick and as
+// far outside, in the title's yellow: a white ring was lost against the pause panel's white buttons.
 void UiDrawer::addRing(const Vec3 (&c)[4], float width, const GlyphAtlas& atlas) {
-    const float x0 = std::min(c[0].x, c[1].x) - width, x1 = std::max(c[2].x, c[3].x) + width;
-    const float y0 = std::min(c[0].y, c[3].y) - width, y1 = std::max(c[1].y, c[2].y) + width;
+    const float out = 2 * width;
+    const float x0 = std::min(c[0].x, c[1].x) - out, x1 = std::max(c[2].x, c[3].x) + out;
+    const float y0 = std::min(c[0].y, c[3].y) - out, y1 = std::max(c[1].y, c[2].y) + out;
     const Vec2 uv = atlas.whiteUv();
     const Vec2 uvs[4] = {uv, uv, uv, uv};
-    const Vec4 color{1, 1, 1, 1};
+    const Vec4 color{1, 0.82f, 0.25f, 1};
     const Rect bars[4] = {{{x0, y0}, {x1, y0 + width}},
                           {{x0, y1 - width}, {x1, y1}},
                           {{x0, y0}, {x0 + width, y1}},
@@ -135,7 +137,18 @@ void UiDrawer::addRing(const Vec3 (&c)[4], float width, const GlyphAtlas& atlas)
 void UiDrawer::addOverlay(const std::vector<std::string>& lines, const Viewport& viewport,
                           const GlyphAtlas& atlas) {
     const float lineHeight = 30 * viewport.scale;
-    const float width = 560 * viewport.scale;
+    constexpr int fontSize = 20;
+    constexpr float margin = 24;
+    // As wide as its widest line, so no line wraps onto the next, within the play area.
+    float widest = 0;
+    for (const std::string& text : lines) {
+        float pen = 0;
+        for (const char32_t c : decodeUtf8(text))
+            pen += atlas.glyph(c).advance * static_cast<float>(fontSize) / atlas.baseSize();
+        widest = std::max(widest, pen);
+    }
+    const float width =
+        std::min(std::max(560.0f, widest + 2 * margin) * viewport.scale, static_cast<float>(viewport.width));
     const float height = lineHeight * static_cast<float>(lines.size() + 1);
     const float left = static_cast<float>(viewport.x) + (static_cast<float>(viewport.width) - width) / 2;
     const float bottom = static_cast<float>(viewport.y) + (static_cast<float>(viewport.height) - height) / 2;
@@ -148,12 +161,12 @@ void UiDrawer::addOverlay(const std::vector<std::string>& lines, const Viewport&
     batch_->addQuad(panel, uvs, {0.05f, 0.07f, 0.1f, 0.88f});
     Text line;
     line.color = {1, 1, 1, 1};
-    line.fontSize = 20;
+    line.fontSize = fontSize;
     line.alignment = TextAnchor::MiddleLeft;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         line.text = lines[i];
         const float top = bottom + height - lineHeight * (static_cast<float>(i) + 0.5f);
-        addText(line, Rect{{left + 24 * viewport.scale, top - lineHeight}, {left + width, top}},
+        addText(line, Rect{{left + margin * viewport.scale, top - lineHeight}, {left + width, top}},
                 viewport.scale, atlas);
     }
 }

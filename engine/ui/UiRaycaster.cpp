@@ -66,7 +66,12 @@ private:
         if (!o.activeInHierarchy()) return;
         ++order_;
         if (RectTransform* rect = o.getComponent<RectTransform>(); rect && UiRaycaster::receivesPointer(o)) {
-            if (const auto local = rect->screenToLocal(screen_); local && rect->rect().contains(*local)) {
+            // A rectangle of no area shows nothing to press: a key's stand-in at a control's centre
+            // would otherwise take a tap landing there exactly.
+            const Rect area = rect->rect();
+            const bool empty = area.size().x <= 0 || area.size().y <= 0;
+            if (const auto local = empty ? std::nullopt : rect->screenToLocal(screen_);
+                local && area.contains(*local)) {
                 const Rank rank{layer_, order_};
                 if (!best_ || rank > bestRank_) {
                     best_ = const_cast<GameObject*>(&o);

@@ -505,6 +505,8 @@ void GameManager::LevelFail() {
     setActive(TrainsParent, false);
     setActive(LevelObj, false);
     if (GAmePlayMusic) GAmePlayMusic->stop();
+    // The failed panel takes the life panel's place: its buttons would lie over the respawn.
+    setActive(LifePanel, false);
     setActive(levelFailed, true);
     sendLevelEvent("_Fail");
 }

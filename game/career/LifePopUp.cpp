@@ -7,11 +7,17 @@
 
 namespace game {
 
+namespace {
+// Frame times summed may fall a hair short of the exact figure; far less than a frame.
+constexpr double slack = 1e-4;
+}  // namespace
+
 void LifePopUp::update() {
-    if (ticks_.get() < frames) ++ticks_.get();
-    Timer = ticks_.get() >= frames ? 1.0f : static_cast<float>(ticks_.get()) * step;
+    if (shown_.get() < seconds) shown_ = shown_.get() + time().deltaTime;
+    const bool full = shown_.get() >= seconds - slack;
+    Timer = full ? 1.0f : static_cast<float>(shown_.get() / seconds);
     if (FillCircle) FillCircle->setFillAmount(Timer.get());
-    if (Timer.get() < 1) return;
+    if (!full) return;
     // Called every frame while the panel stays up; the level fails only once.
     if (GameManager::instance) GameManager::instance->LevelFail();
     world().time().setTimeScale(1);

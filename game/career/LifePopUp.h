@@ -1,5 +1,5 @@
 #pragma once
-// The life panel's countdown after a crash: it fills a circle frame by frame and fails the level
+// The life panel's countdown after a crash: it fills a circle in game time and fails the level
 // when full. It is never reset, so the crashes of one level share one countdown.
 
 #include "engine/core/Component.h"
@@ -14,9 +14,10 @@ namespace game {
 
 class LifePopUp : public engine::Component {
 public:
-    // Countdown share per frame: 125 frames in all.
+    // The whole countdown: 0.008 of the circle each sixtieth of a second, 125 of them, so a crash
+    // leaves the same time to respawn at any frame rate. It stands still while the game is paused.
     static constexpr float step = 0.008f;
-    static constexpr int frames = 125;
+    static constexpr double seconds = 125 / 60.0;
 
     engine::Ref<engine::Image> FillCircle;
 
@@ -26,10 +27,8 @@ public:
 
 private:
     engine::Transient<float> Timer;
-    // Frames counted, and the fill worked out from them: the count says plainly how far the shared
-    // countdown has run and stops at `frames`, where Timer rests at exactly 1. (Summing 0.008 would
-    // end on the same frame: the float sum first reaches 1 at the 125th step.)
-    engine::Transient<int> ticks_;
+    // Game time the panel has been up, over all crashes of the level.
+    engine::Transient<double> shown_;
 };
 
 }  // namespace game

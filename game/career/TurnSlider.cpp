@@ -53,6 +53,9 @@ void TurnSlider::update() {
             const float x = input.touch(i).position.x;
             if (x < half) follow(x);
         }
+    } else if (heldSide_.get() != 0) {
+        follow(heldSide_.get() < 0 ? std::min(MyRect->min.x, MyRect->max.x)
+                                   : std::max(MyRect->min.x, MyRect->max.x));
     } else {
         springBack();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The turn slider: the player drags its handle left or right of rest before a junction to choose
-// the branch; let go, it springs back.
+// the branch; let go, it springs back. A key or a controller's d-pad holds it at one end instead
+// (TurnKey).
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -28,6 +29,10 @@ public:
     void onPointerDown(engine::PointerEvent& event) override;
     void onPointerUp(engine::PointerEvent& event) override;
 
+    // Holds the handle at the left (-1) or right (1) end as a finger would, or lets go (0). A drag
+    // comes first.
+    void hold(int side) { heldSide_ = side; }
+
     // Handle moves closer to rest than this (screen pixels) choose no branch.
     static constexpr float deadZone = 5;
 
@@ -36,6 +41,7 @@ private:
     void springBack();
 
     engine::Transient<engine::Vec3> initPos;
+    engine::Transient<int> heldSide_;
     // The image's screen rectangle, y measured from the top of the screen.
     engine::Transient<engine::Rect> MyRect;
 };

@@ -10,7 +10,8 @@ namespace game {
 void First_Time_Hand::onEnable() {
     engine::SettingsStore& store = storeOf(*this);
     if (Off_FT_InGamePlay) {
-        store.setInt(keys::FirstTime, 1);
+        // Each level start would otherwise sync the disk to store what it already holds.
+        if (store.getInt(keys::FirstTime) != 1) store.setInt(keys::FirstTime, 1);
         return;
     }
     // Any value but 0 counts as seen: a damaged flag hides the hands rather than showing them forever.

@@ -21,7 +21,12 @@ void UIScaleEffect::onEnable() {
     for (std::size_t i = 0; i < ScaleObjs.size(); ++i) {
         if (!ScaleObjs[i]) continue;
         const float delay = 0.2f + (UseDealy ? 0.1f * float(i) : 0.0f);
-        tweens.scale(ScaleObjs[i]->transform, 1.0f, 0.3f).setEase(engine::Ease::OutBack).setDelay(delay);
+        // In real time: a panel shown while the game is paused (a pause panel, a question that
+        // holds the start-up screens) still scales in.
+        tweens.scale(ScaleObjs[i]->transform, 1.0f, 0.3f)
+            .setEase(engine::Ease::OutBack)
+            .setDelay(delay)
+            .setUpdate(engine::TimeMode::Real);
     }
 }
 

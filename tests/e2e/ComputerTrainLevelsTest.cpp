@@ -97,6 +97,31 @@ TEST(ComputerTrainLevels, RunningIntoTheComputerTrainCrashesAndOffersTheRespawn)
     }
 }
 
+// The life panel left unanswered: about two seconds of game time later the failed panel takes its
+// place, rather than opening over it with their buttons' texts on top of each other.
+TEST(ComputerTrainLevels, AnUnansweredLifePanelGivesWayToTheFailedPanel) {
+    const std::vector<int> levels = levelsWithAComputerTrain();
+    ASSERT_FALSE(levels.empty());
+    ScriptedLevel run(levels.front(), recklessDriver());
+    const game::GameManager* manager = nullptr;
+    int frame = 0;
+    for (; frame < 4000; ++frame) {
+        run.world.step(1.0f / 60);
+        manager = game::GameManager::instance.get();
+        ASSERT_NE(manager, nullptr);
+        if (manager->LifePanel->activeInHierarchy()) break;
+    }
+    ASSERT_TRUE(manager->LifePanel->activeInHierarchy()) << "no crash by frame " << frame;
+    int shownFor = 0;
+    while (manager->LifePanel->activeInHierarchy() && shownFor < 600) {
+        run.world.step(1.0f / 60);
+        ++shownFor;
+    }
+    EXPECT_EQ(shownFor, 125) << "125/60 s of game time";
+    EXPECT_TRUE(manager->levelFailed->activeInHierarchy());
+    EXPECT_FALSE(manager->LifePanel->activeInHierarchy());
+}
+
 // The shipped content with one coach of a shipped level's computer train untagged: the content
 // check names the level, the train and the coach.
 TEST(ComputerTrainLevels, AnUntaggedCoachFailsTheContentCheck) {

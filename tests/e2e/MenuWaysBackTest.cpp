@@ -1,5 +1,5 @@
-// The main menu as a desktop player works it: every page has a BACK and Esc goes back, the front
-// page asks before quitting, and a locked mode or level never opens.
+// The main menu and the Garage as a desktop player works them: every page has a BACK and Esc goes
+// back, the main menu's front page asks before quitting, and a locked mode or level never opens.
 
 #include <gtest/gtest.h>
 
@@ -19,22 +19,27 @@ protected:
 const std::string kToShop = "@f30 tap-object \"Canvas/MainMenuCanvas/Play\"\n";
 const std::string kToModes = kToShop + "@f60 tap-object \"Canvas/TrainShop/Select\"\n";
 const std::string kToCareer = kToModes + "@f90 tap-object \"Canvas/ModeSelection/CAREER\"\n";
+const std::string kToGarageLevels = "@f30 tap-object \"Canvas/Front/PLAY\"\n";
+const std::string kToGarageCars = "@f30 tap-object \"Canvas/Front/CARS\"\n";
 
 struct BackCase {
     std::string name;
     std::string toPage;       // the taps that open the page, ending by frame 120
     std::string page, under;  // the page, and the page Esc and BACK go back to
     std::string backButton;
+    std::string scene = "MainMenu";
 };
 
 class WayBack : public MenuWaysBack, public testing::WithParamInterface<BackCase> {
 protected:
     void goBack(const std::string& way) {
         const BackCase& c = GetParam();
-        play("scene MainMenu\n" + c.toPage + way, 200);
+        play("scene " + c.scene + "\n" + c.toPage + way, 200, c.scene);
         EXPECT_FALSE(shown(c.page));
         EXPECT_TRUE(shown(c.under));
-        EXPECT_FALSE(shown("Canvas/QuitDialog")) << "one step back, not two";
+        // Two steps back would reach the front page's own way out.
+        EXPECT_FALSE(shown(c.scene == "Garage" ? "Canvas/LoadingMenu" : "Canvas/QuitDialog"))
+            << "one step back, not two";
     }
 };
 
@@ -47,16 +52,38 @@ TEST_P(WayBack, TheBackButtonGoesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MainMenu, WayBack,
-    testing::Values(BackCase{"TrainShop", kToShop, "Canvas/TrainShop", "Canvas/MainMenuCanvas",
-                             "Canvas/TrainShop/BACK"},
-                    BackCase{"ModeSelection", kToModes, "Canvas/ModeSelection", "Canvas/TrainShop",
-                             "Canvas/ModeSelection/BACK"},
-                    BackCase{"CareerLevels", kToCareer, "Canvas/LevelSelectionDay", "Canvas/ModeSelection",
-                             "Canvas/LevelSelectionDay/BACK"},
-                    BackCase{"Settings", "@f30 tap-object \"Canvas/MainMenuCanvas/SETTINGS\"\n",
-                             "Canvas/Settings", "Canvas/MainMenuCanvas", "Canvas/Settings/CLOSE"}),
+    Menus, WayBack,
+    testing::Values(
+        BackCase{"TrainShop", kToShop, "Canvas/TrainShop", "Canvas/MainMenuCanvas", "Canvas/TrainShop/BACK"},
+        BackCase{"ModeSelection", kToModes, "Canvas/ModeSelection", "Canvas/TrainShop",
+                 "Canvas/ModeSelection/BACK"},
+        BackCase{"CareerLevels", kToCareer, "Canvas/LevelSelectionDay", "Canvas/ModeSelection",
+                 "Canvas/LevelSelectionDay/BACK"},
+        BackCase{"Settings", "@f30 tap-object \"Canvas/MainMenuCanvas/SETTINGS\"\n", "Canvas/Settings",
+                 "Canvas/MainMenuCanvas", "Canvas/Settings/CLOSE"},
+        BackCase{"GarageLevels", kToGarageLevels, "Canvas/LevelSelection", "Canvas/Front",
+                 "Canvas/LevelSelection/BACK", "Garage"},
+        BackCase{"GarageTrains", kToGarageLevels + "@f90 tap-object \"Canvas/LevelSelection/Level (1)\"\n",
+                 "Canvas/TrainSelection", "Canvas/LevelSelection", "Canvas/TrainSelection/BACK", "Garage"},
+        BackCase{"GarageCars", kToGarageCars, "Canvas/CarSelection", "Canvas/Front",
+                 "Canvas/CarSelection/BACK", "Garage"},
+        BackCase{"GarageNotEnoughMoney",
+                 kToGarageCars + "@f60 tap-object \"Canvas/CarSelection/>\"\n" +
+                     "@f70 tap-object \"Canvas/CarSelection/>\"\n" +
+                     "@f90 tap-object \"Canvas/CarSelection/BUY\"\n",
+                 "Canvas/NotEnoughMoney", "Canvas/Front", "Canvas/NotEnoughMoney/Card/OK", "Garage"},
+        BackCase{"GarageSettings", "@f30 tap-object \"Canvas/Front/SETTINGS\"\n", "Canvas/Settings",
+                 "Canvas/Front", "Canvas/Settings/Card/CLOSE", "Garage"}),
     testsupport::caseName<BackCase>);
+
+// The Garage is entered from the main menu: Esc on its front page goes back there, through the
+// loading panel its MAIN MENU shows.
+TEST_F(MenuWaysBack, EscOnTheGaragesFrontPageGoesBackToTheMainMenu) {
+    play("scene Garage\n@f30 key press Escape\n", 60, "Garage");
+    EXPECT_TRUE(shown("Canvas/LoadingMenu"));
+    steps(6 * 60);
+    EXPECT_EQ(scenes->activeScene(), "MainMenu");
+}
 
 TEST_F(MenuWaysBack, EscOnTheFrontPageAsksBeforeQuitting) {
     play("scene MainMenu\n@f30 key press Escape\n", 60);

@@ -323,32 +323,32 @@ TEST(Runner, AnInstalledCopyFindsItsContentBesideItsFolder) {
 
 // With no display SDL still offers its offscreen or dummy driver, whose window nobody sees: the
 // game never runs there. A run that ends by itself goes on headless; any other stops at once and
-// names --headless, instead of spinning unseen.
+// names --headless, instead of spinning unseen. A DISPLAY naming an X server that is not there (a
+// stale one) ends the same way, and the sanitizer build reports no leak on the way out.
 TEST(Runner, WithoutADisplayTheGameNeverOpensAWindowNobodySees) {
     struct Case {
-        std::string driver;
+        std::string driver;  // what SDL ends up on
+        std::vector<std::string> env;
         std::vector<std::string> args;
         int exitCode;
         std::string says;
     };
+    const std::vector<std::string> offscreen{"-u", "DISPLAY", "SDL_VIDEODRIVER=offscreen"};
+    const std::vector<std::string> dummy{"-u", "DISPLAY", "SDL_VIDEODRIVER=dummy"};
+    const std::vector<std::string> stale{"-u", "DBUS_SESSION_BUS_ADDRESS", "-u", "SDL_VIDEODRIVER",
+                                         "DISPLAY=:4093"};
     const Case cases[] = {
-        {"offscreen", {"--set", "coins=1"}, 1, "to run without a window use --headless"},
-        {"dummy", {"--scene", "MainMenu"}, 1, "to run without a window use --headless"},
-        {"offscreen", {"--frames", "30"}, 0, "Running headless instead."},
-        {"dummy", {"--frames", "30"}, 0, "Running headless instead."},
+        {"offscreen", offscreen, {"--set", "coins=1"}, 1, "to run without a window use --headless"},
+        {"dummy", dummy, {"--scene", "MainMenu"}, 1, "to run without a window use --headless"},
+        {"offscreen", offscreen, {"--frames", "30"}, 0, "Running headless instead."},
+        {"dummy", dummy, {"--frames", "30"}, 0, "Running headless instead."},
+        {"offscreen", stale, {"--set", "coins=1"}, 1, "to run without a window use --headless"},
     };
     for (const Case& c : cases) {
         TempDir data;
-        std::vector<std::string> args{"60",
-                                      "env",
-                                      "-u",
-                                      "DISPLAY",
-                                      "-u",
-                                      "WAYLAND_DISPLAY",
-                                      "SDL_VIDEODRIVER=" + c.driver,
-                                      TRACKSIDE_BINARY,
-                                      "--data-dir",
-                                      data.str()};
+        std::vector<std::string> args{"60", "env", "-u", "WAYLAND_DISPLAY"};
+        args.insert(args.end(), c.env.begin(), c.env.end());
+        args.insert(args.end(), {TRACKSIDE_BINARY, "--data-dir", data.str()});
         args.insert(args.end(), c.args.begin(), c.args.end());
         const auto run = testsupport::runExecutable("timeout", args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.driver << ": " << run.output;
@@ -357,5 +357,6 @@ TEST(Runner, WithoutADisplayTheGameNeverOpensAWindowNobodySees) {
             << run.output;
         EXPECT_TRUE(has(run.output, c.says)) << run.output;
         EXPECT_EQ(has(run.output, "Run summary: scene Boot, 30 frames"), c.exitCode == 0) << run.output;
+        EXPECT_FALSE(has(run.output, "LeakSanitizer")) << run.output;
     }
 }

@@ -124,6 +124,19 @@ TEST_F(FrameDrawing, APanelAnchoredTopLeftCoversTheTopLeftPixels) {
     EXPECT_TRUE(near(pixel(1280, 720), rgb(sky)));
 }
 
+// The F1 help is as wide as its longest line, where a fixed width wrapped long lines onto the next.
+TEST_F(FrameDrawing, TheHelpOverlayIsAsWideAsItsLongestLine) {
+    setSky(sky);
+    addCamera();
+    renderer->renderer().setOverlay({"Keys", std::string(45, 'W')});
+    draw(1280, 720);
+    renderer->renderer().setOverlay({});
+    EXPECT_FALSE(near(pixel(1000, 360), rgb(sky))) << "the panel reaches past the old 560 wide";
+    EXPECT_FALSE(near(pixel(280, 360), rgb(sky)));
+    EXPECT_TRUE(near(pixel(1275, 360), rgb(sky))) << "and stays within the screen";
+    EXPECT_TRUE(near(pixel(640, 250), rgb(sky))) << "two lines high";
+}
+
 TEST_F(FrameDrawing, ADisabledButtonIsDrawnInItsDisabledColour) {
     addCamera();
     Image& image = addPanel({0.5f, 0.5f}, {300, 100}, Color::white());

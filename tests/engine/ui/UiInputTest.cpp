@@ -122,6 +122,17 @@ TEST_F(PointerRouting, TheTopmostElementTakesThePress) {
     EXPECT_EQ(journal, expected);
 }
 
+// An object of no size at the centre of a control, such as a key's stand-in, is nothing to tap.
+TEST_F(PointerRouting, AnObjectOfNoSizeTakesNoTapEvenOnItsOwnPoint) {
+    GameObject& slider = rectObject("Slider", {0, 0}, {100, 100});
+    listen(slider);
+    listen(rectObject("Key", {0, 0}, {0, 0}, &slider));
+    listen(rectObject("Line", {0, 0}, {0, 100}, &slider));
+    tap(centre);
+    const std::vector<std::string> expected = {"Slider down", "Slider up over Slider"};
+    EXPECT_EQ(journal, expected);
+}
+
 TEST_F(PointerRouting, TheReleaseGoesToWhatWasPressedAndSaysWhatIsUnderThePointer) {
     listen(rectObject("Pad", {0, 0}, {100, 100}));
     input().pressPointer(centre);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "TracksideLevel.h"
 #include "engine/ui/Image.h"
@@ -53,27 +54,48 @@ TEST_F(LifeCountdown, FillsAsASumOfTheStepWouldAndEndsOnTheSameFrame) {
         EXPECT_NEAR(life->FillCircle->fillAmount(), std::min(sum, 1.0f), 1e-5f) << "frame " << frame;
         EXPECT_EQ(level->levelFailed->activeSelf(), sum >= 1) << "frame " << frame;
     }
-    EXPECT_EQ(frame, game::LifePopUp::frames);
+    EXPECT_EQ(frame, 125);
 }
 
-TEST_F(LifeCountdown, CountsFramesWhateverTheTimeScale) {
+TEST_F(LifeCountdown, StandsStillWhileTheGameIsPaused) {
     world.time().setTimeScale(0);
     level->ShowLifePanel(true);
-    testsupport::stepFrames(world, 124);
+    testsupport::stepFrames(world, 300);
+    EXPECT_EQ(life->timer(), 0);
     EXPECT_FALSE(level->levelFailed->activeSelf());
-    testsupport::stepFrames(world, 1);
+    world.time().setTimeScale(1);
+    testsupport::stepFrames(world, 125);
     EXPECT_TRUE(level->levelFailed->activeSelf());
-    EXPECT_EQ(timeScale(), 1);
 }
 
-TEST_F(LifeCountdown, KeepsCallingFailWhileShownButFailsOnce) {
+// The same 125/60 s of game time at any frame rate, where counting frames ran out in half a
+// second at 240 frames a second.
+class LifeCountdownAtRate : public LifeCountdown, public testing::WithParamInterface<int> {};
+
+TEST_P(LifeCountdownAtRate, LastsTheSameGameTime) {
+    const int rate = GetParam();
+    const float frame = 1.0f / static_cast<float>(rate);
+    const int due = static_cast<int>(std::ceil(game::LifePopUp::seconds * rate - 1e-6));
     level->ShowLifePanel(true);
-    testsupport::stepFrames(world, 200);
-    EXPECT_FLOAT_EQ(life->FillCircle->fillAmount(), 1);
-    EXPECT_TRUE(level->levelFailed->activeSelf());
-    level->levelFailed->setActive(false);
-    testsupport::stepFrames(world, 5);
+    testsupport::stepFrames(world, due - 1, frame);
     EXPECT_FALSE(level->levelFailed->activeSelf());
+    EXPECT_NEAR(life->timer(), (due - 1) * frame / game::LifePopUp::seconds, 1e-4);
+    testsupport::stepFrames(world, 1, frame);
+    EXPECT_TRUE(level->levelFailed->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, LifeCountdownAtRate, testing::Values(20, 30, 144, 240));
+
+TEST_F(LifeCountdown, TheFailedPanelTakesTheLifePanelsPlaceAndTheLevelFailsOnce) {
+    level->ShowLifePanel(true);
+    testsupport::stepFrames(world, 125);
+    EXPECT_TRUE(level->levelFailed->activeSelf());
+    EXPECT_FALSE(level->LifePanel->activeSelf()) << "its respawn would lie under the failed panel's buttons";
+    EXPECT_FLOAT_EQ(life->FillCircle->fillAmount(), 1);
+    level->levelFailed->setActive(false);
+    level->ShowLifePanel(true);
+    testsupport::stepFrames(world, 5);
+    EXPECT_FALSE(level->levelFailed->activeSelf()) << "the failure runs once";
 }
 
 // A copy of the panel taken while it counts down starts its own count from zero; the original

@@ -1,4 +1,5 @@
-// The turn slider: dragging its handle on the left half of the screen chooses the branch.
+// The turn slider: dragging its handle on the left half of the screen chooses the branch, or a
+// key holds it at one end.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
+#include "game/career/TurnKey.h"
 #include "game/career/TurnSlider.h"
 #include "support/RailScene.h"
 
@@ -108,6 +110,31 @@ TEST_F(TurnSliderScene, HoldingPastTheDeadZoneTurnsEveryFrameAndLettingGoSprings
     testsupport::stepFrames(world, 120);
     EXPECT_NEAR(handleX(), 240, 0.01f);
     EXPECT_EQ(turns(false), 1u);
+}
+
+TEST_F(TurnSliderScene, AKeyHoldsTheHandleAtItsEndAndLettingGoSpringsBack) {
+    GameObject& keys = world.create("Keys");
+    auto& left = keys.addComponent<game::TurnKey>();
+    left.slider = slider;
+    left.isLeft = true;
+    left.onPointerDown(press);
+    testsupport::stepFrames(world, 2);
+    EXPECT_FLOAT_EQ(handleX(), 140);
+    EXPECT_EQ(turns(true), 2u);
+    EXPECT_FALSE(game::TrainController::mouseOverUI) << "the look-around still takes turns";
+    left.onPointerUp(press);
+    testsupport::stepFrames(world, 120);
+    EXPECT_NEAR(handleX(), 240, 0.01f);
+    EXPECT_EQ(turns(true), 2u);
+
+    left.isLeft = false;
+    left.onPointerDown(press);
+    testsupport::stepFrames(world, 1);
+    EXPECT_FLOAT_EQ(handleX(), 340);
+    EXPECT_EQ(turns(false), 1u);
+    keys.setActive(false);  // the controls hidden with the key down
+    testsupport::stepFrames(world, 120);
+    EXPECT_NEAR(handleX(), 240, 0.01f);
 }
 
 }  // namespace

@@ -19,10 +19,9 @@ struct Case {
 
 TEST(First_Time_Hand, ShowsHandsUntilALevelMarksTheTutorialSeen) {
     const Case cases[] = {
-        {false, 0, true, 0},
-        {false, 1, false, 1},
-        {false, 7, false, 7},  // a damaged flag hides the hands
-        {true, 0, false, 1},   // in a level: only marks it seen, leaves its hands alone
+        {false, 0, true, 0}, {false, 1, false, 1}, {false, 7, false, 7},  // a damaged flag hides the hands
+        {true, 0, false, 1},  // in a level: only marks it seen, leaves its hands alone
+        {true, 1, false, 1}, {true, 7, false, 1},
     };
     for (const Case& c : cases) {
         engine::MemorySettings store;

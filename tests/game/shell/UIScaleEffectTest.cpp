@@ -51,4 +51,12 @@ TEST(UIScaleEffect, WithoutDelayAllStartTogetherAndReopeningRestartsFromNothing)
     for (int i = 0; i < 5; ++i) EXPECT_NEAR(p.scaleOf(i), 1.0f, 1e-4f) << "the old tweens are gone";
 }
 
+TEST(UIScaleEffect, ScalesInWhileTheGameIsPaused) {
+    Panel p(true);
+    p.world.time().setTimeScale(0);
+    p.panel->setActive(true);
+    stepFrames(p.world, 60);
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(p.scaleOf(i), 1.0f, 1e-4f);
+}
+
 }  // namespace
