@@ -1,0 +1,34 @@
+#pragma once
+// One traffic level of the level table: how many vehicles must get across, its trains, whether
+// vehicles enter only from the straight road, and the road it is played on.
+
+#include <string>
+
+#include "engine/core/FieldType.h"
+#include "engine/core/Prefab.h"
+
+namespace game {
+
+struct TrafficLevels {
+    // The level's name in the table; nothing reads it.
+    std::string Level;
+    int TotalCarsToCross = 1;
+    bool TwoTrains = false;
+    // The level's first train, an index of TrafficManager::AllTrains.
+    int TrainNum = 0;
+    bool SimpleTraffic = false;
+    // The crossing and the roads of this level (a template whose root holds a TrafficRoad);
+    // without one the level plays on the controller's own entry points and paths.
+    engine::Prefab Road;
+
+    static void describe(engine::Fields<TrafficLevels>& f) {
+        f.field("Level", &TrafficLevels::Level);
+        f.field("TotalCarsToCross", &TrafficLevels::TotalCarsToCross);
+        f.field("TwoTrains", &TrafficLevels::TwoTrains);
+        f.field("TrainNum", &TrafficLevels::TrainNum);
+        f.field("SimpleTraffic", &TrafficLevels::SimpleTraffic);
+        f.field("Road", &TrafficLevels::Road);
+    }
+};
+
+}  // namespace game
