@@ -19,6 +19,7 @@
 #include "game/ads/Analytics.h"
 #include "game/economy/LevelSelection.h"
 #include "game/economy/UnlockCounts.h"
+#include "game/level/LevelChoice.h"
 #include "game/shell/Loading.h"
 #include "game/shell/MainMenuHandler.h"
 #include "game/shell/SceneNames.h"
@@ -48,6 +49,11 @@ constexpr float panelDelay = 2;
 // A tutorial hint lets time run on this long before it all but stops.
 constexpr float hintDelay = 0.1f;
 constexpr float hintTimeScale = 0.01f;
+
+// --level N plays traffic level N, as picking it on the level selection does.
+const LevelChoiceRegistration levelChoice{{scenes::Traffic, ModeLastLevel + 1, [](engine::World&, int level) {
+                                               LevelSelection::CurrentTrafficLevel = level;
+                                           }}};
 
 void show(const Ref<GameObject>& object, bool on) {
     if (object) object->setActive(on);

@@ -23,6 +23,10 @@ void TrafficRoad::applyTo(TrafficManager& level) const {
     take(level.P1l, P1l);
     take(level.P2r, P2r);
     take(level.P2l, P2l);
+    take(level.T1_IndicatorLeft, T1_IndicatorLeft);
+    take(level.T1_IndicatorRight, T1_IndicatorRight);
+    take(level.T2_IndicatorLeft, T2_IndicatorLeft);
+    take(level.T2_IndicatorRight, T2_IndicatorRight);
     take(level.FirstIndicator, FirstIndicator);
     take(level.SecondIndicator, SecondIndicator);
     if (!TutorialCheckPoints.empty()) level.TutorialCheckPoints = TutorialCheckPoints;
@@ -35,6 +39,10 @@ TRACKSIDE_COMPONENT(TrafficRoad) {
     t.field("P1l", &TrafficRoad::P1l);
     t.field("P2r", &TrafficRoad::P2r);
     t.field("P2l", &TrafficRoad::P2l);
+    t.field("T1_IndicatorLeft", &TrafficRoad::T1_IndicatorLeft);
+    t.field("T1_IndicatorRight", &TrafficRoad::T1_IndicatorRight);
+    t.field("T2_IndicatorLeft", &TrafficRoad::T2_IndicatorLeft);
+    t.field("T2_IndicatorRight", &TrafficRoad::T2_IndicatorRight);
     t.field("FirstIndicator", &TrafficRoad::FirstIndicator);
     t.field("SecondIndicator", &TrafficRoad::SecondIndicator);
     t.field("TutorialCheckPoints", &TrafficRoad::TutorialCheckPoints);
