@@ -48,7 +48,8 @@ TrafficBot::TrafficBot(engine::World& world) : world_(world) {}
 void TrafficBot::feed(engine::Input& input, std::int64_t frame) {
     frame_ = frame;
     if (exitCode_ && !finished_) {
-        endWhenScriptDone();
+        if (TrafficManager* level = TrafficManager::Instance; !level || level->endShown())
+            endWhenScriptDone();
     } else if (TrafficManager* level = TrafficManager::Instance;
                level && level->TotVehicleNumber > 0 && !finished_) {
         // A level is met once it has been set up (its road placed), in its first frame.

@@ -8,9 +8,9 @@
 // past them have time to clear the line, and raises them once every train it can see has passed.
 // When the level ends it logs one outcome line, with the frame it saw the end in:
 //   "TrafficBot: level 3 completed, vehicles 10/10, game time 92.4 s, frame 5544"
-// and then asks the run to end (once an input script being played has finished, so a script can
-// still press the end panel's buttons). Everything it does follows from the game state, so a run
-// replays exactly under the same seed.
+// and then, once the level's end panel shows, asks the run to end (once an input script being
+// played has finished, so a script can still press the panel's buttons). Everything it does follows from the
+// game state, so a run replays exactly under the same seed.
 
 #include <cstdint>
 #include <optional>

@@ -235,6 +235,7 @@ engine::Coroutine TrafficManager::completedSequence() {
     show(TrainsParent, false);
     show(AiCarsParent, false);
     show(AllSounds, false);
+    endShown_ = true;
     sendLevelEvent("_Completed");
 }
 
@@ -250,6 +251,7 @@ engine::Coroutine TrafficManager::failedSequence() {
     show(AiCarsParent, false);
     if (GameObject* panel = objectOf(LevelFailedPanel)) panel->setActive(true);
     show(AllSounds, false);
+    endShown_ = true;
     sendLevelEvent("_Failed");
 }
 

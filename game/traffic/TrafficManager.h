@@ -119,6 +119,8 @@ public:
 
     bool completed() const { return isCompleted.get(); }
     bool failed() const { return isFailed.get(); }
+    // The completed or failed sequence has run to its panel.
+    bool endShown() const { return endShown_.get(); }
 
     // ---- The level as pieces of other modules see it ----
     void LevelComplete() override;
@@ -142,7 +144,7 @@ private:
 
     // The entry point drawn last.
     engine::Transient<SpawnPoint*> p;
-    engine::Transient<bool> isCompleted, isFailed;
+    engine::Transient<bool> isCompleted, isFailed, endShown_;
 };
 
 }  // namespace game
