@@ -1,13 +1,31 @@
 #pragma once
 // One traffic level of the level table: how many vehicles must get across, its trains, whether
-// vehicles enter only from the straight road, and the road it is played on.
+// vehicles enter only from the straight road, and the road it is played on; and the kinds of
+// vehicle the levels pool.
 
 #include <string>
 
 #include "engine/core/FieldType.h"
+#include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
+
+// A kind of road vehicle the level pools: its original, kept put away in the scene, and how many
+// copies of it drive.
+struct TrafficVehicle {
+    engine::Ref<engine::GameObject> Vehicle;
+    int Count = 1;
+
+    static void describe(engine::Fields<TrafficVehicle>& f) {
+        f.field("Vehicle", &TrafficVehicle::Vehicle);
+        f.field("Count", &TrafficVehicle::Count);
+    }
+};
 
 struct TrafficLevels {
     // The level's name in the table; nothing reads it.

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/World.h"
 #include "engine/path/PathFollower.h"
 #include "engine/path/WaypointPath.h"
@@ -71,12 +72,41 @@ bool isShown(const Ref<GameObject>& object) {
 
 // ---- Creation and start ----
 
+TrafficManager::TrafficManager() = default;
+TrafficManager::TrafficManager(const TrafficManager& other) = default;
+TrafficManager::~TrafficManager() = default;
+
 void TrafficManager::awake() {
     Instance = this;
     PlayedLevel::instance = this;
     if (auto* screen = world().service<engine::Screen>())
         screen->sleepTimeout = engine::SleepTimeout::NeverSleep;
     show(Env, true);
+    fillPools();
+}
+
+// Every vehicle is made here, once, and only taken and given back afterwards. The followers are
+// listed a kind at a time in turn, as the feed takes them.
+void TrafficManager::fillPools() {
+    std::size_t most = 0;
+    for (const TrafficVehicle& kind : VehiclePools) {
+        if (!kind.Vehicle) continue;
+        const std::size_t count = std::size_t(std::max(0, kind.Count));
+        pools_.get().push_back(
+            std::make_unique<engine::ObjectPool>(world(), *kind.Vehicle, count, AiCarsParent.get()));
+        most = std::max(most, count);
+    }
+    for (std::size_t i = 0; i < most; ++i)
+        for (const auto& pool : pools_.get())
+            if (i < pool->size())
+                if (GameObject* vehicle = pool->objects()[i].get())
+                    TrafficCars.emplace_back(vehicle->getComponent<engine::PathFollower>());
+}
+
+bool TrafficManager::giveBack(GameObject& vehicle) {
+    for (const auto& pool : pools_.get())
+        if (pool->giveBack(vehicle)) return true;
+    return false;
 }
 
 void TrafficManager::start() {
@@ -191,18 +221,22 @@ void TrafficManager::SpawnCar() {
     SpawnPoint* point = simple ? GetStraightPath() : GetAllPath();
     p = point;
     if (!point || TotalCarsInScene >= MaxCarsAtTime) return;
-    // The first vehicle of the queue that is not on the road: one still driving (held at a barrier
-    // while the rest of the pool went round) would be put back at the start and counted twice.
-    const auto idle =
-        std::find_if(TrafficCars.begin(), TrafficCars.end(),
-                     [](const Ref<engine::PathFollower>& f) { return f && !f->gameObject().activeSelf(); });
-    if (idle == TrafficCars.end()) return;
+    // The next kind with a vehicle off the road; a vehicle still driving (held at a barrier while
+    // the rest went round) is never put back at the start, where it would be counted twice.
+    const auto startOn = [point](GameObject& vehicle) {
+        if (auto* follower = vehicle.getComponent<engine::PathFollower>())
+            follower->setStartPoint(point->PathPoint);
+        if (auto* car = vehicle.getComponent<VehControl>()) car->path = point->path;
+    };
+    const std::size_t kinds = pools_.get().size();
+    GameObject* taken = nullptr;
+    for (std::size_t k = 0; k < kinds && !taken; ++k) {
+        const std::size_t kind = (nextKind_.get() + k) % kinds;
+        taken = pools_.get()[kind]->take(startOn);
+        if (taken) nextKind_ = (kind + 1) % kinds;
+    }
+    if (!taken) return;
     TotalCarsInScene += 1;
-    engine::PathFollower& follower = **idle;
-    follower.setStartPoint(point->PathPoint);
-    if (auto* vehicle = follower.gameObject().getComponent<VehControl>()) vehicle->path = point->path;
-    follower.gameObject().setActive(true);
-    std::rotate(idle, idle + 1, TrafficCars.end());
     invoke(nextFeed, [this] { SpawnCar(); });
     if (!isFailed.get() && !isCompleted.get()) invoke(laterFeed, [this] { SpawnCar(); });
 }
@@ -391,7 +425,7 @@ TRACKSIDE_COMPONENT(TrafficManager) {
     t.field("testVehicle", &TrafficManager::testVehicle);
     t.field("Levels", &TrafficManager::Levels);
     t.field("MaxCarsAtTime", &TrafficManager::MaxCarsAtTime);
-    t.field("TrafficCars", &TrafficManager::TrafficCars);
+    t.field("VehiclePools", &TrafficManager::VehiclePools);
     t.field("Straight_Points", &TrafficManager::Straight_Points);
     t.field("AllPoints", &TrafficManager::AllPoints);
     t.field("AllTrains", &TrafficManager::AllTrains);
@@ -466,15 +500,22 @@ TRACKSIDE_COMPONENT(TrafficManager) {
             if (!m.AllTrains[std::size_t(i)])
                 r.fail("AllTrains", "entry " + std::to_string(i) + " names no train");
         if (m.MaxCarsAtTime < 1) r.fail("MaxCarsAtTime", "must let at least one vehicle on the road");
-        if (int(m.TrafficCars.size()) < m.MaxCarsAtTime)
-            r.fail("TrafficCars",
-                   "must pool at least MaxCarsAtTime (" + std::to_string(m.MaxCarsAtTime) + ") vehicles");
-        for (std::size_t i = 0; i < m.TrafficCars.size(); ++i) {
-            const auto& follower = m.TrafficCars[i];
-            if (!follower || !follower->gameObject().getComponent<VehControl>())
-                r.fail("TrafficCars",
-                       "entry " + std::to_string(i) + " must be the follower of a vehicle (VehControl)");
+        int pooled = 0;
+        for (std::size_t i = 0; i < m.VehiclePools.size(); ++i) {
+            const TrafficVehicle& kind = m.VehiclePools[i];
+            const std::string entry = "entry " + std::to_string(i) + " ";
+            if (!kind.Vehicle || !kind.Vehicle->getComponent<VehControl>() ||
+                !kind.Vehicle->getComponent<engine::PathFollower>())
+                r.fail("VehiclePools", entry + "must name a vehicle (VehControl and PathFollower)");
+            else if (kind.Vehicle->activeSelf())
+                r.fail("VehiclePools",
+                       entry + "must name a vehicle put away (inactive): the pool drives its copies");
+            if (kind.Count < 1) r.fail("VehiclePools", entry + "must pool at least one vehicle");
+            pooled += std::max(0, kind.Count);
         }
+        if (pooled < m.MaxCarsAtTime)
+            r.fail("VehiclePools",
+                   "must pool at least MaxCarsAtTime (" + std::to_string(m.MaxCarsAtTime) + ") vehicles");
         if (!m.LoadingPanel) r.fail("LoadingPanel", "must name the loading panel the level leaves through");
     });
 }

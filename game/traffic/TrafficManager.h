@@ -5,6 +5,7 @@
 // junction mode after levels 2 and 3. Everything else in the "Traffic" scene reaches it through
 // `Instance`.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace engine {
 class AudioSource;
 class GameObject;
 class Image;
+class ObjectPool;
 class PathFollower;
 class SettingsStore;
 class Text;
@@ -54,7 +56,9 @@ public:
     // ---- Road traffic ----
     int MaxCarsAtTime = 8;
     int TotalCarsInScene = 0;
-    // One follower per pooled vehicle, taken in turn from the front.
+    // The vehicles, pooled by kind; the feed takes the kinds in turn.
+    std::vector<TrafficVehicle> VehiclePools;
+    // One follower per pooled vehicle, filled from the pools when the level is created.
     std::vector<engine::Ref<engine::PathFollower>> TrafficCars;
     std::vector<engine::Ref<SpawnPoint>> Straight_Points;
     std::vector<engine::Ref<SpawnPoint>> AllPoints;
@@ -88,6 +92,12 @@ public:
     // The level's road, placed from its template.
     engine::Ref<engine::GameObject> Road;
 
+    // Made and copied where the pools' type is known; the pools go with the controller, their
+    // vehicles stay with the scene.
+    TrafficManager();
+    TrafficManager(const TrafficManager& other);
+    ~TrafficManager() override;
+
     void awake() override;
     void start() override;
 
@@ -116,6 +126,8 @@ public:
     void Delay(engine::Ref<engine::GameObject> obj, float delay, bool OffOn);
     void BtnSound();
     void RateUs();
+    // Puts a vehicle that left the road back in its pool; false for one that is not pooled here.
+    bool giveBack(engine::GameObject& vehicle);
 
     bool completed() const { return isCompleted.get(); }
     bool failed() const { return isFailed.get(); }
@@ -130,6 +142,7 @@ public:
     float computerTrainDrive() const override { return 1.0f; }
 
 private:
+    void fillPools();
     // The level to play, the table's entry for it, and its road.
     void chooseLevel();
     void placeRoad();
@@ -144,6 +157,9 @@ private:
 
     // The entry point drawn last.
     engine::Transient<SpawnPoint*> p;
+    engine::Transient<std::vector<std::unique_ptr<engine::ObjectPool>>> pools_;
+    // The kind the feed takes from next.
+    engine::Transient<std::size_t> nextKind_;
     engine::Transient<bool> isCompleted, isFailed, endShown_;
 };
 

@@ -77,8 +77,8 @@ void VehControl::onTriggerEnter(engine::Collider& other) {
 
 void VehControl::leaveRoad() {
     if (SP) SP->stop();
-    gameObject().setActive(false);
     TrafficManager* level = TrafficManager::Instance;
+    if (!level || !level->giveBack(gameObject())) gameObject().setActive(false);
     if (level && level->TotalCarsInScene > 0) {
         level->TotalCarsInScene -= 1;
         level->SpawnCar();

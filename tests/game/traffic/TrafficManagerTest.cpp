@@ -47,8 +47,7 @@ TEST_F(TrafficLevel, TheFirstFeedOnlyFillsTheBagAndTheNextOnePlacesAVehicle) {
     EXPECT_EQ(scene.vehiclesOnTheRoad(), 1);
     EXPECT_EQ(level().TotalCarsInScene, 1);
     EXPECT_EQ(level().P.size(), scene.all.size() - 1);
-    EXPECT_TRUE(scene.vehicles[0]->gameObject().activeSelf()) << "the first of the queue goes first";
-    EXPECT_EQ(level().TrafficCars.back().get(), scene.vehicles[0]->SP.get()) << "and goes to the back";
+    EXPECT_TRUE(scene.vehicles[0]->gameObject().activeSelf()) << "the pool hands out its vehicles in order";
     EXPECT_EQ(pendingFeeds(), 2u) << "another feed after 1 s and one after 5 s";
 }
 
@@ -106,7 +105,9 @@ TEST_F(TrafficLevel, AVehicleStillOnTheRoadIsNotTakenAgainWhenTheQueueComesRound
     // Every vehicle is out, the first still on its way: further feeds find none to take.
     for (int i = 0; i < 6; ++i) level().SpawnCar();
     EXPECT_EQ(level().TotalCarsInScene, pool) << "a vehicle put back at its start would be counted twice";
-    scene.vehicles[2]->gameObject().setActive(false);
+    ASSERT_TRUE(level().giveBack(scene.vehicles[2]->gameObject()));
+    EXPECT_FALSE(scene.vehicles[2]->gameObject().activeSelf());
+    EXPECT_FALSE(level().giveBack(scene.vehicles[2]->gameObject())) << "it is back already";
     level().TotalCarsInScene -= 1;
     for (int i = 0; i < 6 && !scene.vehicles[2]->gameObject().activeSelf(); ++i) level().SpawnCar();
     EXPECT_TRUE(scene.vehicles[2]->gameObject().activeSelf()) << "the one back off the road is taken";

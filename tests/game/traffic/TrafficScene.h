@@ -60,7 +60,9 @@ public:
         engine::SceneManager::install(world, ".", {"MainMenu", "Traffic"});
         game::Analytics::install(world);
 
+        // Set up asleep: the controller makes its vehicles from the pools when it wakes.
         engine::GameObject& root = world.create("TrafficManager");
+        root.setActive(false);
         level = &root.addComponent<game::TrafficManager>();
         level->isTestMode = true;
         level->Levels.resize(16);
@@ -76,8 +78,7 @@ public:
         for (auto* point : all) level->AllPoints.emplace_back(point);
 
         carsParent = &world.create("Vehicles");
-        for (int i = 0; i < vehicleCount; ++i) vehicles.push_back(&vehicle("Vehicle" + std::to_string(i)));
-        for (auto* car : vehicles) level->TrafficCars.emplace_back(car->SP.get());
+        level->VehiclePools.push_back({&vehicle("Car").gameObject(), vehicleCount});
 
         trainsParent = &world.create("Trains");
         for (const char* name : {"P1r", "P1l", "P2r", "P2l"}) line(name);
@@ -113,6 +114,9 @@ public:
         level->LoadingPanel = loading;
         level->FirstIndicator = &hidden("FirstIndicator");
         level->SecondIndicator = &hidden("SecondIndicator");
+        root.setActive(true);
+        for (const auto& follower : level->TrafficCars)
+            vehicles.push_back(follower->gameObject().getComponent<game::VehControl>());
     }
 
     // Seconds of game time at 60 frames per second.
@@ -181,8 +185,9 @@ private:
         return point;
     }
 
+    // The original of the pooled vehicles, put away outside the road.
     game::VehControl& vehicle(const std::string& name) {
-        engine::GameObject& object = world.create(name, carsParent);
+        engine::GameObject& object = world.create(name);
         // Put away before its components come, so none of them starts until the feed takes it.
         object.setActive(false);
         object.tag = "TrafficCar";

@@ -144,22 +144,28 @@ TEST_F(Vehicle, CountsOnceARunWhenItLeavesACountingLineWhateverItPasses) {
 
 TEST_F(Vehicle, LeavesTheRoadAtItsEndAndAnotherVehicleTakesItsPlace) {
     drive();
+    level().MaxCarsAtTime = 0;  // nothing takes its place yet
     GameObject& end = scene.volume("RoadEnd", "StopPoint", {0, 0, -45});
     scene.run(3.5f);
     EXPECT_FALSE(car().gameObject().activeSelf()) << "it drove into the end of the road";
     EXPECT_FALSE(car().SP->isMoving());
     EXPECT_EQ(scene.vehiclesOnTheRoad(), level().TotalCarsInScene);
 
-    // Met again with a bag that hands out entry 1 next: its place goes to the next of the pool.
-    game::VehControl& next = *scene.vehicles[1];
-    for (int i = 0; i < 4 && !next.gameObject().activeSelf(); ++i) level().SpawnCar();
-    ASSERT_TRUE(next.gameObject().activeSelf());
+    // Met again with a bag that hands out entry 1 next: its place goes to a vehicle off the road.
+    level().MaxCarsAtTime = 1;
+    for (int i = 0; i < 4 && scene.vehiclesOnTheRoad() == 0; ++i) level().SpawnCar();
+    const auto out = std::find_if(scene.vehicles.begin(), scene.vehicles.end(),
+                                  [](auto* v) { return v->gameObject().activeSelf(); });
+    ASSERT_NE(out, scene.vehicles.end());
+    game::VehControl& next = **out;
     level().P = {scene.all[1], scene.all[2]};
     next.onTriggerEnter(*end.getComponent<engine::Collider>());
-    EXPECT_FALSE(next.gameObject().activeSelf());
+    // Given back to the pool, and taken again at once (the pool hands out the last given back).
     EXPECT_EQ(level().TotalCarsInScene, 1);
-    EXPECT_EQ(scene.vehiclesOnTheRoad(), 1);
-    EXPECT_EQ(scene.vehicles[2]->path.get(), scene.all[1]->path.get());
+    ASSERT_EQ(scene.vehiclesOnTheRoad(), 1);
+    EXPECT_TRUE(next.gameObject().activeSelf());
+    EXPECT_EQ(next.path.get(), scene.all[1]->path.get()) << "placed at entry 1";
+    EXPECT_NEAR(next.transform().position().x, 40, 0.01f);
 }
 
 TEST_F(Vehicle, TouchingATrainWrecksItPlaysTheAccidentOnceAndFailsTheLevel) {
