@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "../Stress.h"
 #include "../ThreadClock.h"
 #include "engine/core/World.h"
 #include "engine/path/PathFollower.h"
@@ -111,24 +112,12 @@ void report(benchmark::State& state, double seconds, const char* label) {
 }
 
 void StressTraffic(benchmark::State& state) {
-    Road road(int(state.range(0)));
-    double seconds = 0;
-    for (auto _ : state) seconds += timedStep(road);
-    report(state, seconds, "per frame with one fixed step");
+    report(state, bench::stepWarm<Road>(state, timedStep), "per frame with one fixed step");
 }
 BENCHMARK(StressTraffic)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void StressTrafficColdCache(benchmark::State& state) {
-    constexpr std::size_t roadCount = 10;  // 10 x 1,000 vehicles: several times the cache
-    std::vector<std::unique_ptr<Road>> roads;
-    for (std::size_t i = 0; i < roadCount; ++i) roads.push_back(std::make_unique<Road>(int(state.range(0))));
-    double seconds = 0;
-    std::size_t next = 0;
-    for (auto _ : state) {
-        seconds += timedStep(*roads[next]);
-        next = (next + 1) % roadCount;
-    }
-    report(state, seconds, "per frame with one fixed step, cache cold");
+    report(state, bench::stepColdInTurn<Road>(state, timedStep), "per frame with one fixed step, cache cold");
 }
 BENCHMARK(StressTrafficColdCache)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -7,41 +7,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include "../DrawFrames.h"
 
 #include "engine/core/World.h"
-#include "engine/draw/OffscreenRenderer.h"
 #include "engine/platform/Screen.h"
 #include "engine/settings/MemorySettings.h"
 #include "game/economy/LevelSelection.h"
 #include "game/traffic/TrafficBot.h"
-#include "support/SharedRenderer.h"
 #include "support/ShippedScene.h"
 
 namespace {
-
-void drawFrames(benchmark::State& state, engine::World& world) {
-    std::string why;
-    engine::OffscreenRenderer* renderer = testsupport::sharedRenderer(why);
-    if (!renderer) return state.SkipWithError(why.c_str());
-    for (auto _ : state) {
-        if (!renderer->draw(world, 1280, 720, why)) return state.SkipWithError(why.c_str());
-        renderer->finish();
-    }
-    // What the frame asks of the rasteriser: triangles sent, and the fragments that passed the
-    // depth test for each pixel of the picture.
-    state.counters["fragmentsPerPixel"] = renderer->countFrame(world).fragmentsPerPixel;
-    state.counters["drawCalls"] = renderer->stats().drawCalls;
-    state.counters["triangles"] = static_cast<double>(renderer->stats().triangles);
-    state.SetLabel(renderer->description() + (renderer->software() ? ", software" : ""));
-}
 
 // What a frame costs before anything is drawn, in the same context and size, to measure against.
 void TrafficEmptyFrame(benchmark::State& state) {
     engine::World world;
     engine::Screen screen;
     world.setService<engine::Screen>(&screen);
-    drawFrames(state, world);
+    bench::drawFrames(state, world);
 }
 BENCHMARK(TrafficEmptyFrame)->Unit(benchmark::kMillisecond);
 
@@ -54,7 +36,7 @@ void TrafficLevelFrame(benchmark::State& state) {
     scenes.loadNow("Traffic");
     for (int frame = 0; frame < 20 * 60; ++frame) world.step(1.0f / 60);
     game::LevelSelection::CurrentTrafficLevel = 0;
-    drawFrames(state, world);
+    bench::drawFrames(state, world);
 }
 BENCHMARK(TrafficLevelFrame)->Arg(0)->Arg(4)->Arg(9)->Arg(15)->Unit(benchmark::kMillisecond);
 

@@ -7,10 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <vector>
-
-#include "../AllocationCount.h"
+#include "../FrameTimes.h"
 #include "../ThreadClock.h"
 #include "engine/core/World.h"
 #include "engine/settings/MemorySettings.h"
@@ -43,40 +40,17 @@ struct TrafficRun {
 };
 
 void WholeTrafficLevel(benchmark::State& state) {
-    std::vector<double> frameUs;
-    double loadMs = 0;
-    std::uint64_t steadyAllocations = 0;
-    long long steadyFrames = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
         TrafficRun run(static_cast<int>(state.range(0)));
-        loadMs += run.loadSeconds * 1e3;
-        long long frames = 0;
-        while (!run.bot->finished() && frames < kFrameLimit) {
-            const std::uint64_t allocationsBefore = bench::allocationCount();
-            const double begin = bench::threadSeconds();
-            run.world.step(kFrame);
-            const double end = bench::threadSeconds();
-            const std::uint64_t allocations = bench::allocationCount() - allocationsBefore;
-            frameUs.push_back((end - begin) * 1e6);
-            if (++frames > kSettled) {
-                steadyAllocations += allocations;
-                ++steadyFrames;
-            }
-        }
+        times.loadMs += run.loadSeconds * 1e3;
+        for (long long frames = 0; !run.bot->finished() && frames < kFrameLimit; ++frames)
+            times.time([&] { run.world.step(kFrame); }, frames >= kSettled);
         if (run.bot->exitCode() != 0) state.SkipWithError("the bot did not win the level");
     }
     game::LevelSelection::CurrentTrafficLevel = 0;
-    if (frameUs.empty()) return;
-    double total = 0;
-    for (double us : frameUs) total += us;
-    std::sort(frameUs.begin(), frameUs.end());
-    state.counters["mean_us"] = total / double(frameUs.size());
-    state.counters["p99_us"] = frameUs[std::min(frameUs.size() - 1, frameUs.size() * 99 / 100)];
-    state.counters["worst_us"] = frameUs.back();
-    state.counters["load_ms"] = loadMs / double(state.iterations());
-    state.counters["allocs_per_frame"] =
-        steadyFrames ? double(steadyAllocations) / double(steadyFrames) : 0.0;
-    state.counters["frames"] = double(frameUs.size()) / double(state.iterations());
+    times.report(state);
+    state.counters["frames"] = double(times.frameUs.size()) / double(state.iterations());
 }
 BENCHMARK(WholeTrafficLevel)->DenseRange(0, 15)->Iterations(1)->Unit(benchmark::kMillisecond);
 
