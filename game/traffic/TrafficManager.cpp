@@ -1,6 +1,7 @@
 #include "game/traffic/TrafficManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
@@ -343,8 +344,12 @@ void TrafficManager::Home() {
 void TrafficManager::Next() {
     const int level = LevelSelection::CurrentTrafficLevel;
     // The stored count never falls: a replayed earlier level goes on to the one after it and
-    // leaves what the player had reached (advanceModeLevel).
-    if (const auto next = advanceModeLevel(store(), keys::LevelsUnlocked3, level)) {
+    // leaves what the player had reached (advanceModeLevel). What Next reads and writes is one
+    // store transaction; the next level starts whether or not the store could keep it.
+    engine::SettingsStore& settings = store();
+    std::optional<int> next;
+    settings.transaction([&] { next = advanceModeLevel(settings, keys::LevelsUnlocked3, level); });
+    if (next) {
         LevelSelection::CurrentTrafficLevel = *next;
         Loading(require<engine::SceneManager>().activeScene());
     } else {
@@ -362,13 +367,15 @@ void TrafficManager::Loading(const std::string& SceneName) {
     LoadingPanel->gameObject().setActive(true);
 }
 
-// The three keys of opening the junction mode are written together.
+// The three keys of opening the junction mode are kept together or not at all.
 void TrafficManager::JunctionMode() {
     LevelSelection::CurrentTrafficLevel = 0;
     engine::SettingsStore& settings = store();
-    settings.setString(keys::Skybox, modes::Junction);
-    settings.setInt(keys::Mode(modes::Junction), 1);
-    settings.setInt(keys::CheckInThird, 1);
+    settings.transaction([&] {
+        settings.setString(keys::Skybox, modes::Junction);
+        settings.setInt(keys::Mode(modes::Junction), 1);
+        settings.setInt(keys::CheckInThird, 1);
+    });
     show(JunctionLoadingPanel, true);
 }
 

@@ -118,7 +118,7 @@ TEST_P(TrafficBarriers, EachBarrierHasItsKeyAndItsControllerButtonShownBesideIt)
     for (game::Movement* barrier : barriers) {
         const auto* shortcut = barrier->gameObject().getComponent<engine::KeyShortcut>();
         ASSERT_NE(shortcut, nullptr);
-        for (const engine::Key key : {shortcut->key, shortcut->alternateKey}) {
+        for (const engine::Key key : {shortcut->key, shortcut->padKey}) {
             const bool before = barrier->isMouseUp;
             press(key);
             EXPECT_NE(barrier->isMouseUp, before) << shortcut->describe();

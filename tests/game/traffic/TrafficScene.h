@@ -22,12 +22,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/Analytics.h"
 #include "game/shell/Loading.h"
 #include "game/traffic/SpawnPoint.h"
 #include "game/traffic/TrafficManager.h"
 #include "game/traffic/Traincontrol.h"
 #include "game/traffic/VehControl.h"
+#include "support/AnalyticsReady.h"
 #include "support/StepFrames.h"
 
 namespace testsupport {
@@ -58,7 +58,7 @@ public:
         engine::Tweens::install(world);
         engine::Audio::install(world, engine::AudioBackend::Silent);
         engine::SceneManager::install(world, ".", {"MainMenu", "Traffic"});
-        game::Analytics::install(world);
+        testsupport::readyAnalytics(world);
 
         // Set up asleep: the controller makes its vehicles from the pools when it wakes.
         engine::GameObject& root = world.create("TrafficManager");
