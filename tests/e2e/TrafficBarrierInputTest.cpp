@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietTrafficLevel.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,7 +20,6 @@
 #include "game/economy/LevelSelection.h"
 #include "game/traffic/Movement.h"
 #include "game/traffic/TrafficManager.h"
-#include "support/ShippedScene.h"
 
 namespace {
 
@@ -29,26 +29,15 @@ using engine::Vec3;
 // Just inside the 40 px a tap may land from an arm.
 constexpr float reach = 39.5f;
 
-class TrafficBarriers : public ::testing::TestWithParam<int> {
+class TrafficBarriers : public e2e::QuietTrafficLevel {
 protected:
     void SetUp() override {
-        game::LevelSelection::CurrentTrafficLevel = GetParam();
-        auto& scenes = testsupport::installShippedServices(world, store);
-        ASSERT_TRUE(scenes.loadNow("Traffic"));
-        steps(2);
-        ASSERT_TRUE(game::TrafficManager::Instance);
-        // Neither trains nor vehicles: the level must not end (its panel would take the taps).
-        game::TrafficManager::Instance->TrainsParent->setActive(false);
-        game::TrafficManager::Instance->AiCarsParent->setActive(false);
-        for (auto* barrier : game::TrafficManager::Instance->Road->getComponentsInChildren<game::Movement>())
-            barriers.push_back(barrier);
+        QuietTrafficLevel::SetUp();
+        if (HasFatalFailure()) return;
+        for (auto* barrier : road().getComponentsInChildren<game::Movement>()) barriers.push_back(barrier);
         ASSERT_EQ(barriers.size(), 2u);
     }
-    void TearDown() override { game::LevelSelection::CurrentTrafficLevel = 0; }
 
-    void steps(int frames) {
-        for (int i = 0; i < frames; ++i) world.step(1.0f / 60);
-    }
     void tap(const Vec2& at) {
         auto& input = *world.service<engine::Input>();
         input.pressPointer(at);
@@ -78,8 +67,6 @@ protected:
                std::to_string(int(p.y));
     }
 
-    engine::MemorySettings store;
-    engine::World world;
     std::vector<game::Movement*> barriers;
 };
 

@@ -3,49 +3,31 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "QuietTrafficLevel.h"
 #include "engine/path/PathFollower.h"
-#include "engine/settings/MemorySettings.h"
-#include "game/economy/LevelSelection.h"
 #include "game/traffic/Movement.h"
-#include "game/traffic/TrafficManager.h"
 #include "game/traffic/WheelRotate.h"
-#include "support/ShippedScene.h"
 
 namespace {
 
-class TrafficTractor : public ::testing::TestWithParam<int> {
+class TrafficTractor : public e2e::QuietTrafficLevel {
 protected:
     void SetUp() override {
-        game::LevelSelection::CurrentTrafficLevel = GetParam();
-        auto& scenes = testsupport::installShippedServices(world, store);
-        ASSERT_TRUE(scenes.loadNow("Traffic"));
-        steps(1);
-        ASSERT_TRUE(game::TrafficManager::Instance);
-        // Nothing else on the move: the level must not end under the tractor.
-        game::TrafficManager::Instance->TrainsParent->setActive(false);
-        game::TrafficManager::Instance->AiCarsParent->setActive(false);
-        const auto tractors =
-            game::TrafficManager::Instance->Road->getComponentsInChildren<game::WheelRotate>();
+        QuietTrafficLevel::SetUp();
+        if (HasFatalFailure()) return;
+        const auto tractors = road().getComponentsInChildren<game::WheelRotate>();
         ASSERT_EQ(tractors.size(), 1u);
         tractor = tractors[0];
         ASSERT_TRUE(tractor->barrierMovement);
     }
-    void TearDown() override { game::LevelSelection::CurrentTrafficLevel = 0; }
 
-    void steps(int frames) {
-        for (int i = 0; i < frames; ++i) world.step(1.0f / 60);
-    }
     float fromBarrier() const {
         return glm::distance(tractor->transform().position(),
                              tractor->barrierMovement->transform().position());
     }
 
-    engine::MemorySettings store;
-    engine::World world;
     game::WheelRotate* tractor = nullptr;
 };
 
