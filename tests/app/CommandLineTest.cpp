@@ -7,9 +7,11 @@ using engine::StoredValue;
 
 TEST(CommandLine, ReadsEveryOption) {
     const auto parsed =
-        parseCommandLine({"--headless", "--scene", "GamePlay", "--frames", "120", "--seed", "42",
-                          "--data-dir", "/tmp/d", "--set", "coins=100", "--set", "Skybox=Day", "--autoplay",
-                          "--offline", "--memory", "900", "--until", "Level Complete", "--level", "7"});
+        parseCommandLine({"--headless", "--scene", "GamePlay",   "--frames",       "120",
+                          "--seed",     "42",      "--data-dir", "/tmp/d",         "--set",
+                          "coins=100",  "--set",   "Skybox=Day", "--autoplay",     "--offline",
+                          "--memory",   "900",     "--until",    "Level Complete", "--level",
+                          "7"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
