@@ -69,9 +69,10 @@ bool levelWrite(const Options& options, const std::string& scene, std::vector<St
     }
     // A mode that keeps its level for the process chooses it as its scene loads (chooseLevel).
     if (levelChosenInProcess(scene)) return true;
-    std::fprintf(stderr,
-                 "trackside: --level works with --scene PuzzleGameplay, --scene GamePlay or %s, not \"%s\"\n",
-                 levelScenes().c_str(), scene.c_str());
+    std::fprintf(
+        stderr,
+        "trackside: --level works with --scene PuzzleGameplay or --scene GamePlay or in %s, not \"%s\"\n",
+        levelScenes().c_str(), scene.c_str());
     return false;
 }
 

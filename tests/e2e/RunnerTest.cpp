@@ -96,8 +96,9 @@ TEST(Runner, ALevelTheSceneDoesNotHaveIsRefusedBeforeAnythingRuns) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--scene", "Traffic", "--level", "16"}, "trackside: --level 16: Traffic has levels 0..15"},
         {{"--scene", "Garage", "--level", "1"},
-         "trackside: --level: scene \"Garage\" has no levels to choose; levels are chosen in Traffic (levels "
-         "0..15)"},
+         "trackside: --level works with --scene PuzzleGameplay or --scene GamePlay or in Traffic (levels "
+         "0..15), "
+         "not \"Garage\""},
     };
     for (const auto& [args, error] : cases) {
         TempDir data;
