@@ -78,8 +78,9 @@ TEST(Runner, AutoplayOnASceneWithoutABotIsRefused) {
             {"--headless", "--autoplay", "--frames", "10", "--data-dir", data.str(), "--scene", name});
         EXPECT_EQ(run.exitCode, 2) << run.output;
         EXPECT_TRUE(has(run.output, "trackside: --autoplay: there is no bot for scene \"" + name +
-                                        "\"; a bot plays Boot, Splash, MainMenu, Loading, GamePlay, Traffic"))
+                                        "\"; a bot plays Boot, Splash, MainMenu, Loading, GamePlay"))
             << run.output;
+        EXPECT_TRUE(has(run.output, ", Traffic\n")) << run.output;
         EXPECT_FALSE(has(run.output, "Run summary")) << run.output;
     }
 }
