@@ -17,6 +17,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiInput.h"
 #include "game/level/BotRegistry.h"
+#include "game/level/LevelChoice.h"
 
 namespace app {
 
@@ -103,6 +104,34 @@ std::string botScenes() {
     for (const game::Bot& bot : game::BotRegistry::bots())
         for (const std::string& scene : bot.scenes) known += (known.empty() ? "" : ", ") + scene;
     return known;
+}
+
+std::string levelScenes() {
+    std::string known;
+    for (const game::LevelChoice& choice : game::LevelChoices::all())
+        known += (known.empty() ? "" : ", ") + choice.scene + " (levels 0.." +
+                 std::to_string(choice.levels - 1) + ")";
+    return known;
+}
+
+bool levelChosenInProcess(const std::string& scene) {
+    return game::LevelChoices::of(scene) != nullptr;
+}
+
+std::string levelProblem(const Options& options, const std::string& firstScene) {
+    if (!options.level) return {};
+    const game::LevelChoice* choice = game::LevelChoices::of(firstScene);
+    if (!choice) return {};
+    if (*options.level >= choice->levels)
+        return "--level " + std::to_string(*options.level) + ": " + firstScene + " has levels 0.." +
+               std::to_string(choice->levels - 1);
+    return {};
+}
+
+void chooseLevel(engine::World& world, const Options& options, const std::string& firstScene) {
+    if (!options.level) return;
+    if (const game::LevelChoice* choice = game::LevelChoices::of(firstScene))
+        choice->choose(world, static_cast<int>(*options.level));
 }
 
 std::string autoplayProblem(const Options& options, const std::string& firstScene) {

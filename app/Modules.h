@@ -26,6 +26,14 @@ std::vector<std::string> checkFirstScene(engine::World& world, const std::string
 bool quitRequested(const engine::World& world);
 // The scenes the registered bots play, as "Boot, Splash, ...".
 std::string botScenes();
+// The scenes that --level can start on a chosen level, as "Traffic (levels 0..15), ...".
+std::string levelScenes();
+// Whether the scene's mode keeps the level to play for the process (a registered LevelChoice).
+bool levelChosenInProcess(const std::string& scene);
+// Why --level cannot choose that level of such a scene, or "" when it can (or was not asked for).
+std::string levelProblem(const Options& options, const std::string& firstScene);
+// Makes the --level asked for the one the first scene plays.
+void chooseLevel(engine::World& world, const Options& options, const std::string& firstScene);
 // Why --autoplay cannot play from this scene, or "" when it can (or was not asked for).
 std::string autoplayProblem(const Options& options, const std::string& firstScene);
 // What the --autoplay bot made of its level: "completed", "failed", or "" while it has no outcome.

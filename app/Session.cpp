@@ -36,7 +36,8 @@ std::string firstScene(const Options& options, const std::vector<std::string>& b
         code = 2;
         return {};
     }
-    if (const std::string problem = autoplayProblem(options, first); !problem.empty()) {
+    for (const std::string& problem : {autoplayProblem(options, first), levelProblem(options, first)}) {
+        if (problem.empty()) continue;
         std::fprintf(stderr, "trackside: %s\n", problem.c_str());
         code = 2;
         return {};
@@ -66,9 +67,12 @@ bool levelWrite(const Options& options, const std::string& scene, std::vector<St
         writes.push_back({std::string(k.key), engine::StoredValue(static_cast<int>(*options.level))});
         return true;
     }
-    std::fprintf(stderr,
-                 "trackside: --level works with --scene PuzzleGameplay or --scene GamePlay, not \"%s\"\n",
-                 scene.c_str());
+    // A mode that keeps its level for the process chooses it as its scene loads (chooseLevel).
+    if (levelChosenInProcess(scene)) return true;
+    std::fprintf(
+        stderr,
+        "trackside: --level works with --scene PuzzleGameplay or --scene GamePlay or in %s, not \"%s\"\n",
+        levelScenes().c_str(), scene.c_str());
     return false;
 }
 
@@ -109,6 +113,7 @@ int runSession(const Options& options, const std::filesystem::path& content) {
     // A run that starts past the first scene still has what that scene leaves for the whole game
     // (the ad service), as if the game had gone straight from it to this one.
     if (first != buildOrder.front() && !scenes.loadNow(buildOrder.front())) return 1;
+    chooseLevel(world, options, first);
     if (!scenes.loadNow(first)) return 1;
     if (!reportProblems(checkFirstScene(world, first))) return 2;
     if (!options.screenshot.empty()) return runScreenshot(world, options);

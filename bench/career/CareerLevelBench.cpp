@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../AllocationCount.h"
+#include "../FrameTimes.h"
 #include "../PageFaults.h"
 #include "../ThreadClock.h"
 #include "engine/core/World.h"
@@ -80,41 +80,19 @@ BENCHMARK(CareerLevelFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
 // heap allocations of an average frame once play has settled (after the first second).
 void WholeLevelFrames(benchmark::State& state) {
     constexpr long long settled = 60;
-    std::vector<double> frameUs;
-    double loadMs = 0;
+    bench::FrameTimes times;
     double loadFaults = 0;
-    std::uint64_t steadyAllocations = 0;
-    long long steadyFrames = 0;
     for (auto _ : state) {
         CareerRun run(static_cast<int>(state.range(0)));
-        loadMs += run.loadSeconds * 1e3;
+        times.loadMs += run.loadSeconds * 1e3;
         loadFaults += double(run.loadPageFaults);
-        frameUs.reserve(frameUs.size() + kFrameLimit);
-        while (!run.bot->finished() && run.frames < kFrameLimit) {
-            const std::uint64_t allocationsBefore = bench::allocationCount();
-            const double begin = bench::threadSeconds();
-            run.step();
-            const double end = bench::threadSeconds();
-            const std::uint64_t allocations = bench::allocationCount() - allocationsBefore;
-            frameUs.push_back((end - begin) * 1e6);
-            if (run.frames > settled) {
-                steadyAllocations += allocations;
-                ++steadyFrames;
-            }
-        }
+        times.frameUs.reserve(times.frameUs.size() + kFrameLimit);
+        while (!run.bot->finished() && run.frames < kFrameLimit)
+            times.time([&] { run.step(); }, run.frames >= settled);
         if (run.bot->exitCode() != 0) state.SkipWithError("the bot did not complete the level");
     }
-    if (frameUs.empty()) return;
-    double total = 0;
-    for (double us : frameUs) total += us;
-    std::sort(frameUs.begin(), frameUs.end());
-    state.counters["mean_us"] = total / double(frameUs.size());
-    state.counters["p99_us"] = frameUs[std::min(frameUs.size() - 1, frameUs.size() * 99 / 100)];
-    state.counters["worst_us"] = frameUs.back();
-    state.counters["load_ms"] = loadMs / double(state.iterations());
+    times.report(state);
     state.counters["load_faults"] = loadFaults / double(state.iterations());
-    state.counters["allocs_per_frame"] =
-        steadyFrames ? double(steadyAllocations) / double(steadyFrames) : 0.0;
 }
 BENCHMARK(WholeLevelFrames)->DenseRange(0, 9)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "../Stress.h"
 #include "../ThreadClock.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -107,25 +108,12 @@ void report(benchmark::State& state, double seconds, const char* label) {
 }
 
 void StressTrains(benchmark::State& state) {
-    Railway railway(int(state.range(0)));
-    double seconds = 0;
-    for (auto _ : state) seconds += timedStep(railway);
-    report(state, seconds, "per fixed step");
+    report(state, bench::stepWarm<Railway>(state, timedStep), "per fixed step");
 }
 BENCHMARK(StressTrains)->Arg(100)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 void StressTrainsColdCache(benchmark::State& state) {
-    constexpr std::size_t railwayCount = 10;  // 10 x 1,000 trains: several times the cache
-    std::vector<std::unique_ptr<Railway>> railways;
-    for (std::size_t i = 0; i < railwayCount; ++i)
-        railways.push_back(std::make_unique<Railway>(int(state.range(0))));
-    double seconds = 0;
-    std::size_t next = 0;
-    for (auto _ : state) {
-        seconds += timedStep(*railways[next]);
-        next = (next + 1) % railwayCount;
-    }
-    report(state, seconds, "per fixed step, cache cold");
+    report(state, bench::stepColdInTurn<Railway>(state, timedStep), "per fixed step, cache cold");
 }
 BENCHMARK(StressTrainsColdCache)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

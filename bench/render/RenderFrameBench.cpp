@@ -6,17 +6,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../DrawFrames.h"
+
 #include <memory>
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/draw/OffscreenRenderer.h"
 #include "engine/platform/Screen.h"
 #include "engine/settings/MemorySettings.h"
 #include "game/career/CareerBot.h"
 #include "game/career/GameManager.h"
 #include "game/shell/StoredKeys.h"
-#include "support/SharedRenderer.h"
 #include "support/ShippedScene.h"
 
 namespace {
@@ -47,32 +47,13 @@ struct CareerScene {
     }
 };
 
-void drawFrames(benchmark::State& state, engine::World& world) {
-    std::string why;
-    // One renderer for every frame measured, so each is drawn in the same context and settings.
-    engine::OffscreenRenderer* renderer = testsupport::sharedRenderer(why);
-    if (!renderer) return state.SkipWithError(why.c_str());
-    for (auto _ : state) {
-        if (!renderer->draw(world, 1280, 720, why)) return state.SkipWithError(why.c_str());
-        renderer->finish();
-    }
-    // What the frame asks of the rasteriser: triangles sent, and the fragments that passed the
-    // depth test for each pixel of the picture (each sample counted a sample's share of a pixel).
-    const engine::FrameCounts counts = renderer->countFrame(world);
-    state.counters["drawCalls"] = renderer->stats().drawCalls;
-    state.counters["triangles"] = static_cast<double>(renderer->stats().triangles);
-    state.counters["fragmentsPerPixel"] = counts.fragmentsPerPixel;
-    state.counters["samples"] = counts.samples;
-    state.SetLabel(renderer->description() + (renderer->software() ? ", software" : ""));
-}
-
 // Clearing the target and waiting for it, in the same context, at the same size and settings as
 // the frames above: what a frame costs before anything is drawn, to measure them against.
 void RenderEmptyFrame(benchmark::State& state) {
     engine::World world;
     engine::Screen screen;
     world.setService<engine::Screen>(&screen);
-    drawFrames(state, world);
+    bench::drawFrames(state, world);
 }
 BENCHMARK(RenderEmptyFrame)->Unit(benchmark::kMillisecond);
 
@@ -80,7 +61,7 @@ BENCHMARK(RenderEmptyFrame)->Unit(benchmark::kMillisecond);
 void RenderCareerFrame(benchmark::State& state) {
     CareerScene scene;
     if (!scene.playUntilDriving()) return state.SkipWithError("the train never set off");
-    drawFrames(state, scene.world);
+    bench::drawFrames(state, scene.world);
 }
 BENCHMARK(RenderCareerFrame)->Unit(benchmark::kMillisecond);
 
@@ -89,7 +70,7 @@ BENCHMARK(RenderCareerFrame)->Unit(benchmark::kMillisecond);
 void RenderCareerHelpFrame(benchmark::State& state) {
     CareerScene scene(false);
     for (int i = 0; i < 300; ++i) scene.world.step(kFrame);
-    drawFrames(state, scene.world);
+    bench::drawFrames(state, scene.world);
 }
 BENCHMARK(RenderCareerHelpFrame)->Unit(benchmark::kMillisecond);
 

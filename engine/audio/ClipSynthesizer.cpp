@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -114,10 +115,31 @@ AudioClip music() {
     });
 }
 
+// A crossing barrier's motor: a low hum that swells and dies away as the arm swings.
+AudioClip barrier() {
+    return render("barrier", 0.8, [](double t) {
+        const double hum = sine(110 * t) + 0.5 * sine(220 * t) + 0.25 * sine(330 * t);
+        return 0.3 * hum * envelope(t, 0.8, 0.15, 0.4);
+    });
+}
+
+// A crash: a burst of noise from a fixed-seed generator, falling away, over a low thud.
+AudioClip crash() {
+    return render("crash", 1.0, [state = std::uint32_t(2463534242u)](double t) mutable {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        const double noise = double(state) / 4294967295.0 * 2 - 1;
+        const double thud = sine(55 * t) * std::exp(-t / 0.15);
+        return (0.7 * noise * std::exp(-t / 0.25) + 0.6 * thud) * envelope(t, 1.0, 0.002, 0.2);
+    });
+}
+
 }  // namespace
 
 const std::vector<std::string>& synthesizedClipNames() {
-    static const std::vector<std::string> names{"horn", "brake", "click", "coin", "music"};
+    static const std::vector<std::string> names{"horn",  "brake",   "click", "coin",
+                                                "music", "barrier", "crash"};
     return names;
 }
 
@@ -128,6 +150,8 @@ std::optional<AudioClip> make(std::string_view name) {
     if (name == "click") return click();
     if (name == "coin") return coin();
     if (name == "music") return music();
+    if (name == "barrier") return barrier();
+    if (name == "crash") return crash();
     return std::nullopt;
 }
 }  // namespace

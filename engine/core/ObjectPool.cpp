@@ -22,16 +22,25 @@ ObjectPool::ObjectPool(World& world, const GameObject& original, std::size_t cou
 }
 
 GameObject* ObjectPool::take() {
+    GameObject* object = nextIdle();
+    if (object) activate(*object);
+    return object;
+}
+
+GameObject* ObjectPool::nextIdle() {
     while (!idle_.empty()) {
         const std::size_t place = idle_.back();
         idle_.pop_back();
         GameObject* object = objects_[place].get();
         if (!object) continue;  // destroyed meanwhile: never handed out again
         out_[place] = true;
-        object->setActive(true);
         return object;
     }
     return nullptr;
+}
+
+void ObjectPool::activate(GameObject& object) {
+    object.setActive(true);
 }
 
 bool ObjectPool::giveBack(GameObject& object) {

@@ -26,6 +26,17 @@ public:
 
     // An idle object, now active; null when every one is out (or was destroyed).
     GameObject* take();
+    // The same, with prepare(object) run on it before it is activated, so its onEnable finds what
+    // the taker sets (where a road vehicle starts, the path it drives).
+    template <class Prepare>
+    GameObject* take(Prepare&& prepare) {
+        GameObject* object = nextIdle();
+        if (object) {
+            prepare(*object);
+            activate(*object);
+        }
+        return object;
+    }
     // Deactivates the object and keeps it for a later take; false (and nothing done) for one that
     // is not out of this pool.
     bool giveBack(GameObject& object);
@@ -35,6 +46,10 @@ public:
     const std::vector<Ref<GameObject>>& objects() const { return objects_; }
 
 private:
+    // The next idle object, marked out but still asleep; null when there is none.
+    GameObject* nextIdle();
+    static void activate(GameObject& object);
+
     std::vector<Ref<GameObject>> objects_;
     std::vector<std::size_t> idle_;  // places in objects_, the next taken last
     std::unordered_map<const GameObject*, std::size_t> placeOf_;

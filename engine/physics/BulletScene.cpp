@@ -731,13 +731,26 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
                  std::uint32_t mask, QueryTriggers q, bool nearest)
         : scene(s), from(from), to(to), length(length), mask(mask), triggers(q), nearestOnly(nearest) {}
 
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    // A collider the ray would pass over anyway (another layer, or a trigger it ignores) is left
+    // out before the shape test, which is most of a short ray's cost; a body of several colliders
+    // is tested whole and its colliders are judged one by one below.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const bool alone = object->getUserIndex() == OwnerCollider ||
+                           (object->getUserIndex() == OwnerBody &&
+                            static_cast<const BodyState*>(object->getUserPointer())->children.size() == 1);
+        return !alone || takes(scene.colliderOf(*object, -1));
+    }
+
+    bool takes(const Collider* c) const {
+        return c && (layerBit(c->gameObject().layer) & mask) &&
+               !(c->isTrigger && triggers == QueryTriggers::Ignore);
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = scene.colliderOf(*r.m_collisionObject, child);
-        if (!c || !(layerBit(c->gameObject().layer) & mask)) return m_closestHitFraction;
-        if (c->isTrigger && triggers == QueryTriggers::Ignore) return m_closestHitFraction;
+        if (!takes(c)) return m_closestHitFraction;
         btVector3 normal = normalInWorldSpace
                                ? r.m_hitNormalLocal
                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -746,9 +759,13 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
         hit.point = vec(from.lerp(to, r.m_hitFraction));
         hit.normal = glm::normalize(vec(normal));
         hit.distance = r.m_hitFraction * length;
-        hits.push_back(hit);
         m_collisionObject = r.m_collisionObject;
-        if (!nearestOnly) return m_closestHitFraction;
+        if (!nearestOnly) {
+            hits.push_back(hit);
+            return m_closestHitFraction;
+        }
+        // Only the nearest is kept, with no list: a vehicle casts its ray every frame.
+        if (!nearest || hit.distance < nearest->distance) nearest = hit;
         m_closestHitFraction = r.m_hitFraction;
         return r.m_hitFraction;
     }
@@ -760,6 +777,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     QueryTriggers triggers;
     bool nearestOnly;
     std::vector<RaycastHit> hits;
+    std::optional<RaycastHit> nearest;
 };
 
 struct SphereCollector final : btCollisionWorld::ContactResultCallback {
@@ -790,19 +808,30 @@ struct SphereCollector final : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 std::vector<RaycastHit> BulletScene::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                             std::uint32_t layerMask, QueryTriggers triggers,
-                                             bool nearestOnly) {
+                                             std::uint32_t layerMask, QueryTriggers triggers) {
     const float length = std::min(maxDistance, LongestRay);
     const float size = glm::length(direction);
     if (!(length > 0) || !(size > 0)) return {};
     const btVector3 from = bt(origin);
     const btVector3 to = bt(origin + direction / size * length);
-    RayCollector collector(*this, from, to, length, layerMask, triggers, nearestOnly);
+    RayCollector collector(*this, from, to, length, layerMask, triggers, false);
     world_->rayTest(from, to, collector);
     std::sort(collector.hits.begin(), collector.hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    if (nearestOnly && collector.hits.size() > 1) collector.hits.resize(1);
     return std::move(collector.hits);
+}
+
+std::optional<RaycastHit> BulletScene::raycastNearest(const Vec3& origin, const Vec3& direction,
+                                                      float maxDistance, std::uint32_t layerMask,
+                                                      QueryTriggers triggers) {
+    const float length = std::min(maxDistance, LongestRay);
+    const float size = glm::length(direction);
+    if (!(length > 0) || !(size > 0)) return std::nullopt;
+    const btVector3 from = bt(origin);
+    const btVector3 to = bt(origin + direction / size * length);
+    RayCollector collector(*this, from, to, length, layerMask, triggers, true);
+    world_->rayTest(from, to, collector);
+    return collector.nearest;
 }
 
 std::vector<Collider*> BulletScene::overlapSphere(const Vec3& centre, float radius, std::uint32_t layerMask,

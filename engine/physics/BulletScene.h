@@ -131,8 +131,11 @@ public:
     // The other side of a new contact, as self sees it; velocities from before the step's pushes.
     Collision describe(Collider& self, Collider& other, const void* manifold) const;
 
+    // Every hit, nearest first; or the nearest alone, found without a list.
     std::vector<RaycastHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                    std::uint32_t layerMask, QueryTriggers triggers, bool nearestOnly);
+                                    std::uint32_t layerMask, QueryTriggers triggers);
+    std::optional<RaycastHit> raycastNearest(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                             std::uint32_t layerMask, QueryTriggers triggers);
     std::vector<Collider*> overlapSphere(const Vec3& centre, float radius, std::uint32_t layerMask,
                                          QueryTriggers triggers);
 

@@ -100,15 +100,13 @@ void Physics::fixedStep() {
 std::optional<RaycastHit> Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                            std::uint32_t layerMask, QueryTriggers queryTriggers) {
     syncForQuery();
-    auto hits = scene_->raycast(origin, direction, maxDistance, layerMask, queryTriggers, true);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    return scene_->raycastNearest(origin, direction, maxDistance, layerMask, queryTriggers);
 }
 
 std::vector<RaycastHit> Physics::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                             std::uint32_t layerMask, QueryTriggers queryTriggers) {
     syncForQuery();
-    return scene_->raycast(origin, direction, maxDistance, layerMask, queryTriggers, false);
+    return scene_->raycast(origin, direction, maxDistance, layerMask, queryTriggers);
 }
 
 std::vector<Collider*> Physics::overlapSphere(const Vec3& centre, float radius, std::uint32_t layerMask,

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/traffic/TrafficManager.h"
 
 namespace game {
 
@@ -14,6 +15,14 @@ constexpr float slowTime = 0.001f;
 
 void show(engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->setActive(on);
+}
+
+// A tap answers the traffic level's tutorial hint, whichever barrier it points at.
+void hideHints() {
+    TrafficManager* level = TrafficManager::Instance;
+    if (!level) return;
+    show(level->FirstIndicator, false);
+    show(level->SecondIndicator, false);
 }
 }  // namespace
 
@@ -45,6 +54,7 @@ void Movement::Tap() {
         show(GreenLight, true);
         show(RedLight, false);
     }
+    hideHints();
     // A tap also ends a hint's near standstill.
     world().time().setTimeScale(1);
     if (sound) sound->play();

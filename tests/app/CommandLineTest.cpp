@@ -7,9 +7,11 @@ using engine::StoredValue;
 
 TEST(CommandLine, ReadsEveryOption) {
     const auto parsed =
-        parseCommandLine({"--headless", "--scene", "GamePlay", "--frames", "120", "--seed", "42",
-                          "--data-dir", "/tmp/d", "--set", "coins=100", "--set", "Skybox=Day", "--autoplay",
-                          "--offline", "--memory", "900", "--until", "Level Complete"});
+        parseCommandLine({"--headless", "--scene", "GamePlay",   "--frames",       "120",
+                          "--seed",     "42",      "--data-dir", "/tmp/d",         "--set",
+                          "coins=100",  "--set",   "Skybox=Day", "--autoplay",     "--offline",
+                          "--memory",   "900",     "--until",    "Level Complete", "--level",
+                          "7"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -19,6 +21,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.scene, "GamePlay");
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.level, 7);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.until, "Level Complete");
     ASSERT_EQ(o.sets.size(), 2u);
@@ -49,6 +52,9 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         {{"--set", "novalue"}, "--set needs KEY=VALUE, got \"novalue\""},
         {{"--set", "=5"}, "--set needs KEY=VALUE, got \"=5\""},
         {{"--scene"}, "--scene needs a scene name"},
+        {{"--level"}, "--level needs a whole number of 0 or more, got \"\""},
+        {{"--level", "-1"}, "--level needs a whole number of 0 or more, got \"-1\""},
+        {{"--level", "two"}, "--level needs a whole number of 0 or more, got \"two\""},
         {{"--replay", "a", "--record", "b"}, "--replay and --record cannot be used together"},
         {{"--screenshot"}, "--screenshot needs a file"},
         {{"--screenshot", "a.png", "--size", "1280"},

@@ -72,7 +72,7 @@ TEST(Runner, AutoplayHonoursUntilAndNamesItsOutcome) {
 }
 
 TEST(Runner, AutoplayOnASceneWithoutABotIsRefused) {
-    for (const std::string name : {"Traffic", "Junction"}) {
+    for (const std::string name : {"Junction"}) {
         TempDir data;
         const auto run = runTrackside(
             {"--headless", "--autoplay", "--frames", "10", "--data-dir", data.str(), "--scene", name});
@@ -80,6 +80,34 @@ TEST(Runner, AutoplayOnASceneWithoutABotIsRefused) {
         EXPECT_TRUE(has(run.output, "trackside: --autoplay: there is no bot for scene \"" + name +
                                         "\"; a bot plays Boot, Splash, MainMenu, Loading, GamePlay"))
             << run.output;
+        EXPECT_TRUE(has(run.output, ", Traffic\n")) << run.output;
+        EXPECT_FALSE(has(run.output, "Run summary")) << run.output;
+    }
+}
+
+TEST(Runner, LevelStartsTheSceneOnThatLevelOfItsMode) {
+    TempDir data;
+    const auto run = runTrackside(
+        {"--headless", "--scene", "Traffic", "--level", "4", "--frames", "5", "--data-dir", data.str()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(has(run.output, "Analytics: TrafficManager_4_Start")) << run.output;
+}
+
+TEST(Runner, ALevelTheSceneDoesNotHaveIsRefusedBeforeAnythingRuns) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--scene", "Traffic", "--level", "16"}, "trackside: --level 16: Traffic has levels 0..15"},
+        {{"--scene", "Garage", "--level", "1"},
+         "trackside: --level works with --scene PuzzleGameplay or --scene GamePlay or in Traffic (levels "
+         "0..15), "
+         "not \"Garage\""},
+    };
+    for (const auto& [args, error] : cases) {
+        TempDir data;
+        std::vector<std::string> line{"--headless", "--frames", "5", "--data-dir", data.str()};
+        line.insert(line.end(), args.begin(), args.end());
+        const auto run = runTrackside(line);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_TRUE(has(run.output, error)) << run.output;
         EXPECT_FALSE(has(run.output, "Run summary")) << run.output;
     }
 }

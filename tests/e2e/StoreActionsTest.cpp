@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/economy/LevelSelection.h"
 #include "game/economy/TrainSelection.h"
 #include "game/puzzle/GameManager_RollBall.h"
 #include "support/CaseName.h"
@@ -151,6 +152,24 @@ const Action actions[] = {
      5,
      [](auto& w) { press(w, "Canvas/UnlockSecMPanel/Unlock"); },
      {"Skybox", "ModeTraffic", "CheckInSec"}},
+    {"TrafficNext",
+     "Traffic",
+     {{"LevelsUnlocked3", 0}},
+     "",
+     5,
+     [](auto& w) {
+         // The level played lives for the process: each run of the action starts from level 0.
+         game::LevelSelection::CurrentTrafficLevel = 0;
+         press(w, "Canvas/LevelSucces/Next");
+     },
+     {"LevelsUnlocked3"}},
+    {"JunctionModeOpened",
+     "Traffic",
+     {},
+     "",
+     5,
+     [](auto& w) { press(w, "Canvas/UnlockThirdMPanel/Unlock"); },
+     {"Skybox", "ModeJunction", "CheckInThird"}},
     {"PrivacyNoticeAgreed",
      "Splash",
      {{"coins", 40}},

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/pick/PhysicsPicker.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Materials.h"
 #include "engine/render/RenderSettings.h"
@@ -41,6 +42,7 @@ inline engine::SceneManager& installShippedServices(engine::World& world, engine
     engine::Platform::install(world, std::move(platform));
     engine::Input::install(world);
     engine::UiInput::install(world);
+    engine::PhysicsPicker::install(world);
     engine::Materials::install(world);
     engine::RenderSettings::install(world);
     engine::Physics::install(world);

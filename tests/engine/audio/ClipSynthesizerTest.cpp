@@ -22,7 +22,7 @@ int largestStep(const AudioClip& clip) {
 }  // namespace
 
 TEST(ClipSynthesizer, EveryBuiltInSoundExistsAndIsAudible) {
-    const std::vector<std::string> expected{"horn", "brake", "click", "coin", "music"};
+    const std::vector<std::string> expected{"horn", "brake", "click", "coin", "music", "barrier", "crash"};
     EXPECT_EQ(synthesizedClipNames(), expected);
     for (const auto& name : synthesizedClipNames()) {
         const auto clip = synthesizeClip(name);

@@ -50,6 +50,26 @@ TEST_F(Pooled, FilledAsleepThenTakenAwakeAndGivenBackAsleep) {
     EXPECT_EQ(journal, (Journal{"car.onEnable"}));
 }
 
+TEST_F(Pooled, ATakerPreparesTheObjectBeforeItWakes) {
+    ObjectPool pool(world, *original, 2);
+    GameObject* prepared = nullptr;
+    GameObject* car = pool.take([&](GameObject& object) {
+        EXPECT_FALSE(object.activeSelf());
+        EXPECT_TRUE(journal.empty()) << "nothing of it has run yet";
+        object.name = "Prepared";
+        prepared = &object;
+    });
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car, prepared);
+    EXPECT_EQ(car->name, "Prepared");
+    EXPECT_TRUE(car->activeSelf());
+    EXPECT_EQ(journal, (Journal{"car.awake", "car.onEnable"}));
+    pool.take();
+    bool asked = false;
+    EXPECT_EQ(pool.take([&](GameObject&) { asked = true; }), nullptr);
+    EXPECT_FALSE(asked) << "an empty pool prepares nothing";
+}
+
 TEST_F(Pooled, RunsOutAndRefusesWhatIsNotOutOfIt) {
     ObjectPool pool(world, *original, 2);
     GameObject* a = pool.take();

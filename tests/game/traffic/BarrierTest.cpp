@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/path/PathFollower.h"
 #include "game/traffic/Movement.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/traffic/WheelRotate.h"
 #include "support/StepFrames.h"
 
@@ -63,6 +64,21 @@ TEST_F(Barrier, EachTapTogglesItAndSetsTheTimeScaleToOne) {
     }
     run(4);
     EXPECT_NEAR(barrier->transform().eulerAngles().z, 0, 0.5f) << "lowered";
+}
+
+TEST_F(Barrier, ATapOnEitherBarrierPutsAwayTheTrafficLevelsHints) {
+    run(1.0f / 60);
+    GameObject& controller = world.create("TrafficManager");
+    auto& level = controller.addComponent<game::TrafficManager>();
+    level.FirstIndicator = &world.create("FirstIndicator");
+    level.SecondIndicator = &world.create("SecondIndicator");
+    for (int tap = 0; tap < 2; ++tap) {
+        level.FirstIndicator->setActive(true);
+        level.SecondIndicator->setActive(tap == 1);
+        barrier->Tap();
+        EXPECT_FALSE(level.FirstIndicator->activeSelf());
+        EXPECT_FALSE(level.SecondIndicator->activeSelf());
+    }
 }
 
 TEST_F(Barrier, AVehicleWaitsBetweenThreeAndAHalfAndSevenUnitsOfALoweredBarrierAndGoesWhenItRises) {
