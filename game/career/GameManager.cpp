@@ -27,6 +27,7 @@
 #include "game/career/LevelController.h"
 #include "game/career/ObjectiveDisplay.h"
 #include "game/career/TrainController.h"
+#include "game/economy/LevelPay.h"
 #include "game/economy/LevelSelection.h"
 #include "game/economy/Train_Selection.h"
 #include "game/rail/TrackCart.h"
@@ -574,12 +575,14 @@ void GameManager::Next() {
     engine::SettingsStore& settings = store();
     // The level after the one played: a stored level that fell back to 0 goes on to 1.
     const int level = SelLevel + 1;
-    // One transaction, so the level's coins and the unlock are kept together or not at all. The
-    // next level starts either way; its panels then say that progress is not being saved.
+    // One transaction, so the level's coins, its Garage pay and the unlock are kept together or
+    // not at all. The next level starts either way; its panels then say that progress is not being
+    // saved.
     settings.transaction([&] {
         settings.setInt(keys::SelectedLevel, level > lastLevel ? 0 : level);
         const int unlocked = addInt(settings, keys::LevelsUnlocked, 1);
         addInt(settings, keys::Coins, 100);
+        payWonLevel(settings);
         if (unlocked > lastLevel) settings.setInt(keys::LevelsUnlocked, lastLevel);
     });
     require<engine::SceneManager>().loadScene(scenes::GamePlay);
@@ -593,10 +596,12 @@ void GameManager::TrafficMode() {
     LevelSelection::CurrentTrafficLevel = 0;
     engine::SettingsStore& settings = store();
     // The mode opens with all three keys or none: a half-open mode would offer the panel again.
+    // The offer ends a won level in place of Next, so the level's Garage pay goes with it.
     settings.transaction([&] {
         settings.setString(keys::Skybox, modes::Traffic);
         settings.setInt(keys::Mode(modes::Traffic), 1);
         settings.setInt(keys::CheckInSec, 1);
+        payWonLevel(settings);
     });
     setActive(LoadingPanel_Traffic, true);
 }

@@ -27,6 +27,8 @@ void CoinReward::onEnable() {
     for (int i = 0; i < coinsAmount; ++i)
         rotations.push_back(engine::quatFromEuler({0, 0, (float(i) - middle) * fanDegrees}));
     CoinRewardInstance = this;
+    // Blank until the coins land: the wallet an earlier celebration showed is not this one's.
+    if (counter) counter->text.clear();
     if (!pileOfCoins) return;
     pileOfCoins->setActive(true);
     const auto& coins = pileOfCoins->children();

@@ -1,7 +1,8 @@
 #pragma once
 // The coin celebration panel: each time it is shown its coins pop up one after another at their
 // start points, fly to the counter's icon and vanish, the icon pulses, ten coin sounds play, and
-// the counter then shows the wallet the coins went into.
+// the counter then shows the wallet the coins went into, as stored when they land (blank before).
+// It is shown only for coins the store kept.
 
 #include <vector>
 

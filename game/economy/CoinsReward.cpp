@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/settings/SettingsStore.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "game/ads/RewardedVideoWait.h"
 #include "game/economy/CoinGrants.h"
@@ -27,8 +28,13 @@ void CoinsReward::Get_Coins() {
 
 void CoinsReward::Chk_Coins() {
     if (!GiveReward) return;
-    CoinValue = grantCoins(storeOf(*this), RewardValue);
-    if (AdmobAdsManager* ads = AdmobAdsManager::Instance) engine::setActive(ads->CoinPanel, true);
+    engine::SettingsStore& store = storeOf(*this);
+    const int before = store.getInt(keys::Coins);
+    CoinValue = grantCoins(store, RewardValue);
+    // The celebration counts the coins into the wallet: none for a grant the store did not keep.
+    const bool kept = CoinValue != before;
+    if (AdmobAdsManager* ads = AdmobAdsManager::Instance; ads && kept)
+        engine::setActive(ads->CoinPanel, true);
     GiveReward = false;
 }
 

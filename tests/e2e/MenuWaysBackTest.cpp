@@ -114,8 +114,8 @@ TEST_F(MenuWaysBack, ALockedModeNeverOpensItsLevelsAndSaysWhy) {
     EXPECT_TRUE(shown("Canvas/ModeSelection"));
     EXPECT_FALSE(shown("Canvas/LevelSelectionTraffic"));
     EXPECT_FALSE(shown("Canvas/LevelSelectionJunction"));
-    EXPECT_TRUE(world.log().contains("Notice: Finish career level 3 to unlock TRAFFIC"));
-    EXPECT_TRUE(world.log().contains("Notice: Finish traffic level 3 to unlock JUNCTION"));
+    EXPECT_TRUE(world.log().contains("Notice: Finish career level 3 or watch 3 videos to unlock TRAFFIC"));
+    EXPECT_TRUE(world.log().contains("Notice: Finish traffic level 3 or watch 3 videos to unlock JUNCTION"));
 }
 
 TEST_F(MenuWaysBack, ALockedLevelTileShowsItsPadlockAndATapSaysWhyWithoutPickingIt) {

@@ -631,6 +631,29 @@ TEST_F(CareerLevel, TrafficOfferStoresTheModeAndStopsBeingOffered) {
     EXPECT_TRUE(active(level.LoadingPanel_Traffic));
 }
 
+// A won level pays the Garage's balance once, by whichever button goes on from it, a replay too,
+// and leaves the coin wallet to the level's own pay.
+class CareerLevelPay : public CareerLevel, public testing::WithParamInterface<bool> {};
+
+TEST_P(CareerLevelPay, AWonLevelPaysTheGarageByNextOrByTheTrafficOffer) {
+    const bool next = GetParam();
+    store.setInt(keys::TotalMoney, 250);
+    store.setInt(keys::Coins, 40);
+    store.setInt(keys::LevelsUnlocked, 6);
+    GameManager& level = start(2);
+    level.LevelComplete();
+    EXPECT_EQ(store.getInt(keys::TotalMoney), 250) << "the win alone pays nothing yet";
+    if (next)
+        level.Next();
+    else
+        level.TrafficMode();
+    EXPECT_EQ(store.getInt(keys::TotalMoney), 350);
+    EXPECT_EQ(store.getInt(keys::Coins), next ? 140 : 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CareerLevelPay, testing::Bool(),
+                         [](const auto& p) { return std::string(p.param ? "Next" : "TrafficOffer"); });
+
 // A level ends once, won or lost: whichever end comes first shuts out the other.
 class CareerLevelEnd : public CareerLevel, public testing::WithParamInterface<bool> {};
 

@@ -69,6 +69,14 @@ TEST(CoinReward, TheCounterShowsTheWalletTwoSecondsOfRealTimeLaterAfterTheCoinSo
     EXPECT_EQ(c.celebration->counter->text, "");
     service.run(0.2);
     EXPECT_EQ(c.celebration->counter->text, "640");
+
+    // Shown again, it shows no earlier wallet before its own coins land.
+    c.root->setActive(false);
+    service.store.setInt(game::keys::Coins, 890);
+    c.root->setActive(true);
+    EXPECT_EQ(c.celebration->counter->text, "");
+    service.run(2.1);
+    EXPECT_EQ(c.celebration->counter->text, "890");
 }
 
 TEST(CoinReward, APileWithMoreCoinsThanStartPointsIsRefused) {

@@ -12,6 +12,7 @@
 #include "game/economy/new_AD_Call.h"
 #include "game/shell/StoredKeys.h"
 #include "support/AdService.h"
+#include "support/StoreFaultPlan.h"
 
 namespace {
 
@@ -55,6 +56,21 @@ TEST(CoinsReward, AWatchedVideoPaysItsAmountAndShowsTheCoinPanel) {
     EXPECT_EQ(service.store.getInt(keys::Coins), 290);
     EXPECT_EQ(coins.button->CoinValue, 290);
     EXPECT_TRUE(service.ads->CoinPanel->activeSelf());
+}
+
+TEST(CoinsReward, AGrantTheStoreCouldNotKeepShowsNoCelebration) {
+    AdService service;
+    OnPanel<game::CoinsReward> coins(service);
+    coins.button->RewardValue = 250;
+    service.store.setInt(keys::Coins, 40);
+    testsupport::StoreFaultPlan full(1, testsupport::StoreFaultPlan::Action::FailOnward);
+    service.store.setFaults(&full);
+    coins.watch();
+    service.store.setFaults(nullptr);
+    EXPECT_GE(full.steps(), 1) << "the grant was tried";
+    EXPECT_EQ(service.store.getInt(keys::Coins), 40);
+    EXPECT_EQ(coins.button->CoinValue, 40);
+    EXPECT_FALSE(service.ads->CoinPanel->activeSelf());
 }
 
 TEST(CoinsReward, OfflineItShowsItsPanelAndAsksForNoVideo) {
