@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "game/level/PlayedLevel.h"
 #include "game/rail/TrackCart.h"
+#include "game/rail/TrainMatchColor.h"
 
 namespace game {
 
@@ -90,6 +91,7 @@ TRACKSIDE_COMPONENT(AITrainController) {
     t.field("Active", &AITrainController::Active);
     t.field("Accel", &AITrainController::Accel);
     t.field("AllCarts", &AITrainController::AllCarts);
+    t.field("TColor", &AITrainController::TColor);
     t.op("StartTrain", &AITrainController::StartTrain);
     t.op("StopTrain", &AITrainController::StopTrain);
     t.rule([](const AITrainController& c, engine::RuleReport& r) {

@@ -10,12 +10,15 @@ namespace game {
 
 class Track;
 class TrackCart;
+class TrainMatchColor;
 
 class AITrainController : public engine::Component {
 public:
     bool Active = false;
     float Accel = 0;
     std::vector<engine::Ref<TrackCart>> AllCarts;
+    // The train's colour, for colour exits.
+    engine::Ref<TrainMatchColor> TColor;
 
     void start() override;
 

@@ -1,0 +1,27 @@
+#include "game/junction/TrainColorLook.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "game/rail/TrainMatchColor.h"
+
+namespace game {
+
+void TrainColorLook::Show() {
+    if (!Color) return;
+    const bool blue = Color->TrainColor == ColorMatch::Blue;
+    engine::setActive(BlueLook, blue);
+    engine::setActive(RedLook, !blue);
+}
+
+TRACKSIDE_COMPONENT(TrainColorLook) {
+    t.field("Color", &TrainColorLook::Color);
+    t.field("BlueLook", &TrainColorLook::BlueLook);
+    t.field("RedLook", &TrainColorLook::RedLook);
+    t.op("Show", &TrainColorLook::Show);
+    t.rule([](const TrainColorLook& l, engine::RuleReport& r) {
+        if (!l.Color) r.fail("Color", "must name the train's colour");
+        if (!l.BlueLook || !l.RedLook) r.fail("BlueLook", "both colours need their look");
+    });
+}
+
+}  // namespace game
