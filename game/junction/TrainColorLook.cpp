@@ -9,8 +9,8 @@ namespace game {
 void TrainColorLook::Show() {
     if (!Color) return;
     const bool blue = Color->TrainColor == ColorMatch::Blue;
-    engine::setActive(BlueLook, blue);
-    engine::setActive(RedLook, !blue);
+    for (const auto& badge : BlueLook) engine::setActive(badge, blue);
+    for (const auto& badge : RedLook) engine::setActive(badge, !blue);
 }
 
 TRACKSIDE_COMPONENT(TrainColorLook) {
@@ -20,7 +20,8 @@ TRACKSIDE_COMPONENT(TrainColorLook) {
     t.op("Show", &TrainColorLook::Show);
     t.rule([](const TrainColorLook& l, engine::RuleReport& r) {
         if (!l.Color) r.fail("Color", "must name the train's colour");
-        if (!l.BlueLook || !l.RedLook) r.fail("BlueLook", "both colours need their look");
+        if (l.BlueLook.empty() || l.BlueLook.size() != l.RedLook.size())
+            r.fail("RedLook", "both colours need their badges, as many of each");
     });
 }
 

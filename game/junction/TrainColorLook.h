@@ -3,6 +3,8 @@
 // red ones a square one (matching the signs of the colour exits), besides their colour, so the
 // colour is told by shape too. Shown when the spawner colours the train.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -17,7 +19,8 @@ class TrainMatchColor;
 class TrainColorLook : public engine::Component {
 public:
     engine::Ref<TrainMatchColor> Color;
-    engine::Ref<engine::GameObject> BlueLook, RedLook;
+    // The badges of each colour, one on every cart.
+    std::vector<engine::Ref<engine::GameObject>> BlueLook, RedLook;
 
     // Shows the look of the colour the train now has.
     void Show();

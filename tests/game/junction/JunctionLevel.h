@@ -216,8 +216,10 @@ protected:
         livery.TrainEngine = t.engine;
         registration.Train = t.engine;
         look.Color = t.colour;
-        look.BlueLook = &loco.addChild("BlueBadge");
-        look.RedLook = &loco.addChild("RedBadge");
+        for (auto* cart : t.carts) {
+            look.BlueLook.emplace_back(&cart->gameObject().addChild("BlueBadge"));
+            look.RedLook.emplace_back(&cart->gameObject().addChild("RedBadge"));
+        }
         t.carts.back()->gameObject().addComponent<game::AITrainEnd>();
         GameObject& sensor = loco.addChild("Sensor");
         auto& sensorBox = sensor.addComponent<engine::BoxCollider>();

@@ -146,8 +146,10 @@ TEST_F(Spawner, BothColoursAlternateAndARoundAgainKeepsItsColour) {
         EXPECT_EQ(lane[std::size_t(i)].colour->TrainColor, expected[i]) << i;
         // The colour shows as a shape as well.
         auto* look = lane[std::size_t(i)].root().getComponent<game::TrainColorLook>();
-        EXPECT_EQ(look->BlueLook->activeSelf(), expected[i] == ColorMatch::Blue) << i;
-        EXPECT_EQ(look->RedLook->activeSelf(), expected[i] == ColorMatch::Red) << i;
+        for (std::size_t cart = 0; cart < look->BlueLook.size(); ++cart) {
+            EXPECT_EQ(look->BlueLook[cart]->activeSelf(), expected[i] == ColorMatch::Blue) << i;
+            EXPECT_EQ(look->RedLook[cart]->activeSelf(), expected[i] == ColorMatch::Red) << i;
+        }
     }
     // The lane comes round: the first train goes again as it was, although red would be next.
     lane[0].root().setActive(false);
