@@ -8,8 +8,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/junction/AiTrainStop.h"
 #include "game/junction/Signal_Train.h"
+#include "game/junction/SpawnPoint_Train.h"
 #include "game/junction/TrainMatchCount.h"
 #include "game/junction/TrainObjectiveCount.h"
+#include "game/junction/TrainSpawner.h"
 #include "game/junction/TurnTrigger_AITrain.h"
 #include "game/rail/Track.h"
 
@@ -70,6 +72,17 @@ void JunctionMap::read(const engine::GameObject& layout) {
         s.stop.distance -= halfDepthOf(zone->gameObject());
         signals_.push_back(s);
     }
+    // Later trains come at a spawner's second point.
+    std::vector<RailPlace> spawns;
+    for (const TrainSpawner* spawner : layout.getComponentsInChildren<TrainSpawner>(true)) {
+        const engine::GameObject* point = spawner->SpawnPoint2 ? &spawner->SpawnPoint2->gameObject()
+                                                                : spawner->gameObject().child(1);
+        if (point) spawns.push_back(nearest(point->transform.position()));
+    }
+    for (Signal& signal : signals_) {
+        signal.room = std::numeric_limits<float>::max();
+        for (const RailPlace& spawn : spawns) signal.room = std::min(signal.room, along(spawn, signal.stop));
+    }
     for (TrainObjectiveCount* exit : layout.getComponentsInChildren<TrainObjectiveCount>(true)) {
         if (exit->On_Off != TrainObjectiveCount::TrainSpawnOnOff::OffSpawn) continue;
         exits_.push_back({nearest(exit->transform().position()), std::nullopt});
@@ -107,6 +120,29 @@ RailPlace JunctionMap::nearest(const Vec3& point) const {
         }
     }
     return best;
+}
+
+float JunctionMap::along(const RailPlace& from, const RailPlace& to) const {
+    constexpr float farAway = std::numeric_limits<float>::max();
+    if (from.piece == to.piece && to.distance >= from.distance) return to.distance - from.distance;
+    // Each piece once, nearest first: the railways are small.
+    std::vector<float> reach(pieces_.size(), farAway);
+    std::vector<int> open{from.piece};
+    reach[std::size_t(from.piece)] = -from.distance;
+    while (!open.empty()) {
+        const int piece = open.back();
+        open.pop_back();
+        const float end = reach[std::size_t(piece)] + pieces_[std::size_t(piece)].length;
+        int next[2];
+        const int count = successors(piece, next);
+        for (int i = 0; i < count; ++i) {
+            if (end >= reach[std::size_t(next[i])]) continue;
+            reach[std::size_t(next[i])] = end;
+            open.push_back(next[i]);
+        }
+    }
+    const float start = reach[std::size_t(to.piece)];
+    return start == farAway ? farAway : start + to.distance;
 }
 
 int JunctionMap::successors(int piece, int out[2]) const {

@@ -45,6 +45,9 @@ public:
         engine::Ref<Signal_Train> control;
         // The near edge of its stop zone, where a held train's front stands.
         RailPlace stop;
+        // How far along the rails the nearest spawn point feeding it lies: the room a train held
+        // here has behind it before the next train placed there could run into it.
+        float room = 0;
     };
     struct Exit {
         RailPlace at;
@@ -73,6 +76,9 @@ public:
     int successors(int piece, int out[2]) const;
 
 private:
+    // The distance along the rails from one place to another ahead of it, or a very long way.
+    float along(const RailPlace& from, const RailPlace& to) const;
+
     std::vector<Piece> pieces_;
     std::vector<Switch> switches_;
     std::vector<Signal> signals_;

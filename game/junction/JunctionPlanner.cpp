@@ -333,21 +333,20 @@ void JunctionPlanner::plan(const JunctionMap& map, const std::vector<Train>& tra
     planned_.reserve(trains.size());
     if (routes_.size() < trains.size()) routes_.resize(trains.size());
     for (std::size_t i = 0; i < trains.size(); ++i) routesFor(map, trains[i], routes_[i]);
-    // Trains that cannot be held go first; the others by how soon they come to their signal.
+    // Trains that cannot be held go first. Of the others, the ones whose signal has the least
+    // room behind it: a train held there is soonest run into by the next one placed.
     order_.clear();
     for (std::size_t i = 0; i < trains.size(); ++i) order_.push_back(int(i));
-    const auto dueAtSignal = [&](int i) {
-        float due = never;
+    const auto room = [&](int i) {
+        float least = -1;
         for (const Route& r : routes_[std::size_t(i)]) {
             if (r.signalCount == 0) return -1.0f;
-            const float gap = std::max(0.0f, r.stopAt[0] - frontOfCentre - r.leadAt);
-            const Train& t = trains[std::size_t(i)];
-            due = std::min(due, t.running && t.speed > 0.1f ? gap / t.speed : (t.running ? gap : 0.0f));
+            const float signalRoom = map.signals()[std::size_t(r.signals[0])].room;
+            least = least < 0 ? signalRoom : std::min(least, signalRoom);
         }
-        return due;
+        return least;
     };
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](int a, int b) { return dueAtSignal(a) < dueAtSignal(b); });
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return room(a) < room(b); });
     for (int i : order_) choose(map, trains[std::size_t(i)], routes_[std::size_t(i)]);
     request(map);
 }
