@@ -19,7 +19,7 @@ void AiTrainStop::onTriggerStay(engine::Collider& other) {
 
 void AiTrainStop::hold(engine::Collider& other) {
     engine::GameObject& hit = other.gameObject();
-    if (hit.tag != "AITrain" || !Train_Signal) return;
+    if (hit.tag != computerTrainTag || !Train_Signal) return;
     auto* engine = hit.getComponent<AIEngine>();
     AITrainController* train = engine ? engine->aiTraincontroller.get() : nullptr;
     if (!train) return;

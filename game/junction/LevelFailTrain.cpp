@@ -20,7 +20,7 @@ void LevelFailTrain::onEnable() {
 
 void LevelFailTrain::onTriggerEnter(engine::Collider& other) {
     engine::GameObject& hit = other.gameObject();
-    if (hit.tag != "AITrain" || Once) return;
+    if (hit.tag != computerTrainTag || Once) return;
     const auto count =
         std::count_if(OwnParts.begin(), OwnParts.end(), [&](const auto& part) { return part.get() != &hit; });
     log().info("count deetecct " + std::to_string(count) + " parts length " +

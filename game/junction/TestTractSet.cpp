@@ -18,6 +18,10 @@ void TestTractSet::onEnable() {
         Train->transform.setPosition(SpawnPoint->transform.position());
         Train->transform.setRotation(SpawnPoint->transform.rotation());
     }
+    // A colour exit untags the locomotive it counts, so that run is not counted twice; placed
+    // again, the train is a computer train to every signal, lock and exit once more.
+    for (const auto& cart : AllCart)
+        if (cart) cart->gameObject().tag = computerTrainTag;
     if (!FirstTrack) return;
     for (const auto& cart : AllCart)
         if (cart) cart->putOn(*FirstTrack);

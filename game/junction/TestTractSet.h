@@ -1,6 +1,7 @@
 #pragma once
 // Places a spawned train: when the spawner switches the train on, it starts it, moves it to the
-// spawn point it was given and puts its carts on the first track; switched off, it stops it.
+// spawn point it was given and puts its carts on the first track, each tagged as a computer
+// train again; switched off, it stops it.
 
 #include <vector>
 

@@ -4,12 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "game/rail/AITrainController.h"
 #include "game/junction/TurnTrigger_AITrain.h"
 
 namespace game {
 
 void TrackSwitching_Lock::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().tag != "AITrain") return;
+    if (other.gameObject().tag != computerTrainTag) return;
     log().info("Lock Track");
     if (AiTrain) AiTrain->LockTrack = TrackCondition == TrackLockSystem::Lock;
 }

@@ -14,7 +14,7 @@
 namespace game {
 
 void TrainObjectiveCount::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().tag != "AITrain") return;
+    if (other.gameObject().tag != computerTrainTag) return;
     auto* engine = other.gameObject().getComponent<AIEngine>();
     TrainMainManager* m = TrainMainManager::instance;
     if (!engine || !m) return;

@@ -5,11 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/rail/AITrainController.h"
 
 namespace game {
 
 void TriggerEvent_Junction::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().tag != "AITrain") return;
+    if (other.gameObject().tag != computerTrainTag) return;
     engine::performActions(TriggerWork, *this);
     if (!dontPause) world().time().setTimeScale(hintTimeScale);
     gameObject().setActive(false);

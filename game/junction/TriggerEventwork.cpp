@@ -5,13 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/rail/AITrainController.h"
 #include "game/junction/Signal_Train.h"
 #include "game/junction/TriggerEvent_Junction.h"
 
 namespace game {
 
 void TriggerEventwork::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().tag != "AITrain") return;
+    if (other.gameObject().tag != computerTrainTag) return;
     if (SignalCheck && SignalCheck->SignalOn == SignalCondition) {
         engine::performActions(TriggerWork, *this);
         world().time().setTimeScale(TriggerEvent_Junction::hintTimeScale);

@@ -79,7 +79,7 @@ void checkCars(const engine::GameObject& train, const engine::GameObject& o, eng
             r.fail("AllCarts", "car " + named +
                                    " needs a collider that is not a trigger: the player's train "
                                    "must be able to touch it");
-        else if ((car || solid(part)) && part.tag != "AITrain")
+        else if ((car || solid(part)) && part.tag != computerTrainTag)
             r.fail("AllCarts", named + " must be tagged \"AITrain\": touching it crashes the player's train");
         checkCars(train, part, r);
     }

@@ -8,6 +8,10 @@
 
 namespace game {
 
+// The tag every collider of a computer train that the trackside and junction pieces must
+// recognise carries.
+inline constexpr const char* computerTrainTag = "AITrain";
+
 class Track;
 class TrackCart;
 class TrainMatchColor;

@@ -104,6 +104,18 @@ TEST_F(Exits, AColourExitTakesItsColourAndAsksForAnotherASecondLater) {
     EXPECT_TRUE(lane[1].root().activeSelf());
 }
 
+TEST_F(Exits, ATrainCountedAtAColourExitIsAComputerTrainAgainWhenItsLaneBringsItRound) {
+    start(3, 1, true);
+    colourExit(60, ColorMatch::Blue);
+    runUntilOff(lane[0], 20);
+    ASSERT_EQ(lane[0].engine->gameObject().tag, "Untagged");
+    // The lane of one comes round to it at the refill.
+    run(1.1f);
+    ASSERT_TRUE(lane[0].root().activeSelf());
+    EXPECT_EQ(lane[0].engine->gameObject().tag, "AITrain");
+    EXPECT_EQ(lane[0].colour->TrainColor, ColorMatch::Blue) << "and keeps its colour";
+}
+
 TEST_F(Exits, ATrainOfTheOtherColourLosesTheLevelAtOnce) {
     start(3, 2, true);
     auto& exit = colourExit(200, ColorMatch::Red);
