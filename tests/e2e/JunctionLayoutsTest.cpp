@@ -58,7 +58,8 @@ protected:
     // The switches and signals of the level, in the order of their keys.
     std::vector<GameObject*> controls(const GameObject& layout) {
         std::vector<GameObject*> out;
-        for (auto* key : layout.getComponentsInChildren<engine::KeyShortcut>()) out.push_back(&key->gameObject());
+        for (auto* key : layout.getComponentsInChildren<engine::KeyShortcut>())
+            out.push_back(&key->gameObject());
         return out;
     }
     static bool isControl(const GameObject& o) {
@@ -88,14 +89,16 @@ TEST_P(JunctionLayout, EverySwitchAndSignalTakesATapWithin40PixelsAndNoUiCoversI
                 EXPECT_FALSE(ui->isOverUi(at)) << control->path() << " at " << at.x << "," << at.y;
                 const auto hit = picker->pick(at);
                 ASSERT_TRUE(hit) << control->path() << " at " << r << " px";
-                EXPECT_EQ(hit->object, control) << control->path() << " at " << r << " px: " << hit->object->path();
+                EXPECT_EQ(hit->object, control)
+                    << control->path() << " at " << r << " px: " << hit->object->path();
             }
         }
     }
     // Far enough apart that a tap near one never lands on another.
     for (std::size_t i = 0; i < centres.size(); ++i)
         for (std::size_t k = i + 1; k < centres.size(); ++k)
-            EXPECT_GE(glm::length(centres[i] - centres[k]), 80.0f) << found[i]->path() << " and " << found[k]->path();
+            EXPECT_GE(glm::length(centres[i] - centres[k]), 80.0f)
+                << found[i]->path() << " and " << found[k]->path();
 }
 
 TEST_P(JunctionLayout, EachControlShowsItsNumberKeyAndControllerButtonBesideIt) {
@@ -105,11 +108,11 @@ TEST_P(JunctionLayout, EachControlShowsItsNumberKeyAndControllerButtonBesideIt) 
     for (std::size_t i = 0; i < found.size(); ++i) {
         const auto* key = found[i]->getComponent<engine::KeyShortcut>();
         EXPECT_EQ(key->key, engine::digitKey(int((i + 1) % 10))) << found[i]->path();
-        EXPECT_TRUE(keys.insert(key->key).second && keys.insert(key->alternateKey).second) << found[i]->path();
+        EXPECT_TRUE(keys.insert(key->key).second && keys.insert(key->padKey).second) << found[i]->path();
         const auto* label = found[i]->findChild("KeyLabel")->getComponent<engine::TextMesh>();
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text.substr(0, 2), std::to_string((i + 1) % 10) + " ") << found[i]->path();
-        std::string button = engine::enumTable(engine::Key{})[int(key->alternateKey)].name;
+        std::string button = engine::enumTable(engine::Key{})[int(key->padKey)].name;
         EXPECT_EQ(button.rfind("Gamepad", 0), 0u) << found[i]->path();
     }
 }
@@ -128,7 +131,8 @@ TEST_P(JunctionLayout, TheBotWinsAndEveryTrainOnTheLayoutAnswersItsSignals) {
         world.step(1.0f / 60);
         // A colour exit untags the locomotive it counts; placed again, it is tagged again.
         for (const auto& engine : level.AiTrains)
-            ASSERT_EQ(engine->gameObject().tag, "AITrain") << engine->gameObject().path() << " came round untagged";
+            ASSERT_EQ(engine->gameObject().tag, "AITrain")
+                << engine->gameObject().path() << " came round untagged";
     }
     ASSERT_TRUE(bot->exitCode());
     EXPECT_EQ(*bot->exitCode(), 0);

@@ -72,7 +72,7 @@ TEST(Runner, AutoplayHonoursUntilAndNamesItsOutcome) {
 }
 
 TEST(Runner, AutoplayOnASceneWithoutABotIsRefused) {
-    for (const std::string name : {"Junction"}) {
+    for (const std::string name : {"Garage"}) {
         TempDir data;
         const auto run = runTrackside(
             {"--headless", "--autoplay", "--frames", "10", "--data-dir", data.str(), "--scene", name});
@@ -80,7 +80,7 @@ TEST(Runner, AutoplayOnASceneWithoutABotIsRefused) {
         EXPECT_TRUE(has(run.output, "trackside: --autoplay: there is no bot for scene \"" + name +
                                         "\"; a bot plays Boot, Splash, MainMenu, Loading, GamePlay"))
             << run.output;
-        EXPECT_TRUE(has(run.output, ", Traffic\n")) << run.output;
+        for (const char* mode : {", Junction", ", Traffic"}) EXPECT_TRUE(has(run.output, mode)) << run.output;
         EXPECT_FALSE(has(run.output, "Run summary")) << run.output;
     }
 }
@@ -109,6 +109,31 @@ TEST(Runner, ALevelTheSceneDoesNotHaveIsRefusedBeforeAnythingRuns) {
         EXPECT_EQ(run.exitCode, 2) << run.output;
         EXPECT_TRUE(has(run.output, error)) << run.output;
         EXPECT_FALSE(has(run.output, "Run summary")) << run.output;
+    }
+}
+
+TEST(Runner, LevelStartsAModesSceneOnThatLevelAndRefusesOneItHasNot) {
+    TempDir data;
+    const auto career = runTrackside(
+        {"--headless", "--scene", "GamePlay", "--level", "3", "--frames", "5", "--data-dir", data.str()});
+    EXPECT_EQ(career.exitCode, 0) << career.output;
+    EXPECT_TRUE(has(runTrackside({"--data-dir", data.str(), "--get", "SelectedLevel"}).output,
+                    "SelectedLevel = 3 (int)"));
+    const auto junction = runTrackside(
+        {"--headless", "--scene", "Junction", "--level", "7", "--frames", "5", "--data-dir", data.str()});
+    EXPECT_TRUE(has(junction.output, "Analytics: JuntioncMode_7_Start")) << junction.output;
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--scene", "Junction", "--level", "16"}, "trackside: --level 16: Junction has levels 0-15"},
+        {{"--scene", "MainMenu", "--level", "1"},
+         "trackside: --level: scene \"MainMenu\" has no levels; levels for GamePlay 0-9, Junction 0-15"},
+    };
+    for (const auto& [args, message] : refused) {
+        std::vector<std::string> run{"--headless", "--frames", "5", "--data-dir", data.str()};
+        run.insert(run.end(), args.begin(), args.end());
+        const auto result = runTrackside(run);
+        EXPECT_EQ(result.exitCode, 2) << result.output;
+        EXPECT_TRUE(has(result.output, message)) << result.output;
+        EXPECT_FALSE(has(result.output, "Run summary")) << result.output;
     }
 }
 

@@ -15,7 +15,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/MemorySettings.h"
 #include "engine/settings/SettingsStore.h"
@@ -23,7 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ads/Analytics.h"
 #include "game/economy/LevelSelection.h"
 #include "game/junction/AITrainEnd.h"
 #include "game/junction/AiTrainComponent.h"
@@ -40,6 +38,7 @@
 #include "game/rail/TrackCart.h"
 #include "game/rail/TrainMatchColor.h"
 #include "game/shell/Loading.h"
+#include "support/AnalyticsReady.h"
 #include "support/StepFrames.h"
 
 namespace junctiontest {
@@ -78,11 +77,10 @@ protected:
 
     void SetUp() override {
         world.setService<engine::SettingsStore>(&store);
-        engine::Platform::install(world);
+        testsupport::readyAnalytics(world);
         engine::Physics::install(world);
         engine::Tweens::install(world);
         engine::SceneManager::install(world, {}, {"MainMenu", "Junction"});
-        game::Analytics::install(world);
         game::LevelSelection::CurrentTManagerLevel = 0;
 
         managerObject = &world.create("Manager");
