@@ -49,7 +49,7 @@ public:
     void feed(engine::Input& input, std::int64_t frame) override;
 
     // Frames between two plans.
-    static constexpr int planEvery = 6;
+    static constexpr int planEvery = 10;
 
 private:
     void meet(TrainMainManager& level);

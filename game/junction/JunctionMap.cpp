@@ -75,8 +75,8 @@ void JunctionMap::read(const engine::GameObject& layout) {
     // Later trains come at a spawner's second point.
     std::vector<RailPlace> spawns;
     for (const TrainSpawner* spawner : layout.getComponentsInChildren<TrainSpawner>(true)) {
-        const engine::GameObject* point = spawner->SpawnPoint2 ? &spawner->SpawnPoint2->gameObject()
-                                                                : spawner->gameObject().child(1);
+        const engine::GameObject* point =
+            spawner->SpawnPoint2 ? &spawner->SpawnPoint2->gameObject() : spawner->gameObject().child(1);
         if (point) spawns.push_back(nearest(point->transform.position()));
     }
     for (Signal& signal : signals_) {

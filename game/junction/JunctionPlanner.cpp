@@ -233,16 +233,25 @@ bool JunctionPlanner::cartsTouch(const JunctionMap& map, const Train& a, const O
     const Vec2 ha = pointOn(map, *oa.route, la), hb = pointOn(map, *ob.route, lb);
     const float reach = float(a.carts + b.carts) * std::max(a.coupling, b.coupling) + 2 * nearest;
     if (glm::length(ha - hb) > reach) return false;
-    for (int i = 0; i < a.carts; ++i) {
-        const float ca = la - float(i) * a.coupling;
-        const Vec2 a1 = pointOn(map, *oa.route, ca - halfCart), a2 = pointOn(map, *oa.route, ca + halfCart);
-        for (int k = 0; k < b.carts; ++k) {
-            const float cb = lb - float(k) * b.coupling;
-            const Vec2 b1 = pointOn(map, *ob.route, cb - halfCart),
-                       b2 = pointOn(map, *ob.route, cb + halfCart);
-            if (segmentDistance(a1, a2, b1, b2) < nearest) return true;
+    // Each cart as the stretch of rail it covers.
+    constexpr int mostCarts = 8;
+    std::array<Vec2, 2 * mostCarts> sa, sb;
+    const auto stretches = [&](const Train& t, const Option& o, float lead,
+                               std::array<Vec2, 2 * mostCarts>& out) {
+        const int carts = std::min(t.carts, mostCarts);
+        for (int i = 0; i < carts; ++i) {
+            const float centre = lead - float(i) * t.coupling;
+            out[std::size_t(2 * i)] = pointOn(map, *o.route, centre - halfCart);
+            out[std::size_t(2 * i + 1)] = pointOn(map, *o.route, centre + halfCart);
         }
-    }
+        return carts;
+    };
+    const int ca = stretches(a, oa, la, sa), cb = stretches(b, ob, lb, sb);
+    for (int i = 0; i < ca; ++i)
+        for (int k = 0; k < cb; ++k)
+            if (segmentDistance(sa[std::size_t(2 * i)], sa[std::size_t(2 * i + 1)], sb[std::size_t(2 * k)],
+                                sb[std::size_t(2 * k + 1)]) < nearest)
+                return true;
     return false;
 }
 

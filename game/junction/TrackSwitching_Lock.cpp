@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "game/rail/AITrainController.h"
 #include "game/junction/TurnTrigger_AITrain.h"
+#include "game/rail/AITrainController.h"
 
 namespace game {
 

@@ -132,6 +132,8 @@ void TrainMainManager::awake() {
     instance = this;
     PlayedLevel::instance = this;
     keepScreenOn(world());
+    // Room for every train that can run, so a spawn does not grow the list mid-level.
+    AiTrains.reserve(AllTrains.size() + TrainsSingleBogie.size() + TrainsTwoBogie.size() + 8);
 }
 
 void TrainMainManager::start() {

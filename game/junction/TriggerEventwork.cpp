@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/rail/AITrainController.h"
 #include "game/junction/Signal_Train.h"
 #include "game/junction/TriggerEvent_Junction.h"
+#include "game/rail/AITrainController.h"
 
 namespace game {
 
