@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -17,6 +18,13 @@ std::string text(const engine::Vec3& v) {
     char line[96];
     std::snprintf(line, sizeof line, "(%.2f, %.2f, %.2f)", double(v.x), double(v.y), double(v.z));
     return line;
+}
+
+// A panel's element that has not been laid out since the panel was last shown holds a stale pose:
+// brought in line first, it slides back to where its rect puts it.
+engine::Transform& laidOut(engine::GameObject& item) {
+    if (auto* rect = item.getComponent<engine::RectTransform>()) rect->sync();
+    return item.transform;
 }
 
 }  // namespace
@@ -32,8 +40,8 @@ void Trackstweener::onEnable() {
         for (std::size_t i = 0; i < items.size(); ++i) {
             engine::GameObject* item = items[i].get();
             if (!item) continue;
-            if (logIt) log().info(item->name + " :a: " + text(item->transform.localPosition));
-            engine::Transform& t = item->transform;
+            engine::Transform& t = laidOut(*item);
+            if (logIt) log().info(item->name + " :a: " + text(t.localPosition));
             tweens.moveFrom(t, t.position() + offset, duration).setDelay(firstDelay + step * float(i));
         }
     };
@@ -42,7 +50,7 @@ void Trackstweener::onEnable() {
     for (std::size_t k = 0; k < scalefrom_obj.size(); ++k) {
         engine::GameObject* item = scalefrom_obj[k].get();
         if (!item) continue;
-        tweens.scaleFrom(item->transform, 0.0f, duration)
+        tweens.scaleFrom(laidOut(*item), 0.0f, duration)
             .setDelay(0.1f + 0.1f * float(k))
             .setEase(engine::Ease::OutBack);
     }

@@ -5,6 +5,7 @@
 #include "JunctionLevel.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/PointerEvent.h"
+#include "engine/ui/RectTransform.h"
 #include "game/junction/Signal_Train.h"
 #include "game/junction/TrackSwitching_Lock.h"
 #include "game/junction/Trackstweener.h"
@@ -186,6 +187,22 @@ TEST_F(Controls, APanelsEntranceSlidesItsElementsInAndHoldsItsButtonsForAMoment)
     EXPECT_FLOAT_EQ(title.transform.position().y, 500);
     EXPECT_FLOAT_EQ(footer.transform.position().y, 100);
     EXPECT_FLOAT_EQ(badge.transform.localScale.x, 1);
+}
+
+TEST_F(Controls, APanelShownForTheFirstTimeSlidesItsElementsToWhereTheirRectsPlaceThem) {
+    GameObject& panel = world.create("Panel");
+    panel.setActive(false);
+    panel.addComponent<engine::RectTransform>();
+    auto& entrance = panel.addComponent<game::Trackstweener>();
+    GameObject& title = panel.addChild("Title");
+    title.addComponent<engine::RectTransform>().anchoredPosition = {0, 250};
+    entrance.fromDown_obj = {&title};
+    panel.setActive(true);
+    // Never laid out yet: the slide ends at the rect's place, not at where the object was made.
+    EXPECT_TRUE(world.log().contains("Title :a: (0.00, 250.00, 0.00)"));
+    run(1.0f);
+    EXPECT_FLOAT_EQ(title.transform.localPosition.y, 250);
+    EXPECT_FLOAT_EQ(title.getComponent<engine::RectTransform>()->anchoredPosition.y, 250);
 }
 
 }  // namespace
