@@ -20,6 +20,7 @@
 #include "game/economy/UnlockCounts.h"
 #include "game/junction/AiTrainComponent.h"
 #include "game/junction/TrainSpawner.h"
+#include "game/level/LevelChoice.h"
 #include "game/rail/AIEngine.h"
 #include "game/rail/AITrainController.h"
 #include "game/shell/Loading.h"
@@ -66,6 +67,11 @@ const std::vector<Ref<AITrainController>>* poolFor(const TrainMainManager& m, in
 std::string entry(const char* field, std::size_t i) {
     return std::string(field) + "[" + std::to_string(i) + "]";
 }
+
+// --level N plays junction level N, as picking it on the level selection does.
+const LevelChoiceRegistration levelChoice{
+    {scenes::Junction, ModeLastLevel + 1,
+     [](engine::World&, int level) { LevelSelection::CurrentTManagerLevel = level; }}};
 
 // What set-up relies on in each level's record: its spawners, and either the pool blocks a plain
 // level hands them or the lanes a colour level gives them.

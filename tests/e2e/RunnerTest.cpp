@@ -94,25 +94,27 @@ TEST(Runner, LevelStartsTheSceneOnThatLevelOfItsMode) {
 }
 
 TEST(Runner, ALevelTheSceneDoesNotHaveIsRefusedBeforeAnythingRuns) {
-    const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"--scene", "Traffic", "--level", "16"}, "trackside: --level 16: Traffic has levels 0..15"},
+    // The modes that keep their level for the process are listed in the order they registered.
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"--scene", "Traffic", "--level", "16"}, {"trackside: --level 16: Traffic has levels 0..15"}},
+        {{"--scene", "Junction", "--level", "16"}, {"trackside: --level 16: Junction has levels 0..15"}},
         {{"--scene", "Garage", "--level", "1"},
-         "trackside: --level works with --scene PuzzleGameplay or --scene GamePlay or in Traffic (levels "
-         "0..15), "
-         "not \"Garage\""},
+         {"trackside: --level works with --scene PuzzleGameplay or --scene GamePlay or in ",
+          "Traffic (levels 0..15)", "Junction (levels 0..15)", ", not \"Garage\""}},
     };
-    for (const auto& [args, error] : cases) {
+    for (const auto& [args, errors] : cases) {
         TempDir data;
         std::vector<std::string> line{"--headless", "--frames", "5", "--data-dir", data.str()};
         line.insert(line.end(), args.begin(), args.end());
         const auto run = runTrackside(line);
         EXPECT_EQ(run.exitCode, 2) << run.output;
-        EXPECT_TRUE(has(run.output, error)) << run.output;
+        for (const std::string& error : errors)
+            EXPECT_TRUE(has(run.output, error)) << error << "\n" << run.output;
         EXPECT_FALSE(has(run.output, "Run summary")) << run.output;
     }
 }
 
-TEST(Runner, LevelStartsAModesSceneOnThatLevelAndRefusesOneItHasNot) {
+TEST(Runner, LevelStartsTheCareerAndTheJunctionOnThatLevel) {
     TempDir data;
     const auto career = runTrackside(
         {"--headless", "--scene", "GamePlay", "--level", "3", "--frames", "5", "--data-dir", data.str()});
@@ -121,20 +123,8 @@ TEST(Runner, LevelStartsAModesSceneOnThatLevelAndRefusesOneItHasNot) {
                     "SelectedLevel = 3 (int)"));
     const auto junction = runTrackside(
         {"--headless", "--scene", "Junction", "--level", "7", "--frames", "5", "--data-dir", data.str()});
+    EXPECT_EQ(junction.exitCode, 0) << junction.output;
     EXPECT_TRUE(has(junction.output, "Analytics: JuntioncMode_7_Start")) << junction.output;
-    const std::pair<std::vector<std::string>, std::string> refused[] = {
-        {{"--scene", "Junction", "--level", "16"}, "trackside: --level 16: Junction has levels 0-15"},
-        {{"--scene", "MainMenu", "--level", "1"},
-         "trackside: --level: scene \"MainMenu\" has no levels; levels for GamePlay 0-9, Junction 0-15"},
-    };
-    for (const auto& [args, message] : refused) {
-        std::vector<std::string> run{"--headless", "--frames", "5", "--data-dir", data.str()};
-        run.insert(run.end(), args.begin(), args.end());
-        const auto result = runTrackside(run);
-        EXPECT_EQ(result.exitCode, 2) << result.output;
-        EXPECT_TRUE(has(result.output, message)) << result.output;
-        EXPECT_FALSE(has(result.output, "Run summary")) << result.output;
-    }
 }
 
 TEST(Runner, AutoplayWithoutAnOutcomeWithinTheFramesFails) {
