@@ -45,7 +45,12 @@ public:
         collider.life();
         warmReceivers(collider.gameObject());
         if (auto* body = collider.attachedRigidbody()) warmReceivers(body->gameObject());
-        makeRoom();
+        // A collider a hook brings in while the events are being sent waits for the lists to
+        // grow until they are done: growing them now would move the events being read.
+        if (delivering_)
+            roomWanted_ = true;
+        else
+            makeRoom();
     }
     void leave(C& collider) {
         const std::uint32_t id = collider.physicsId();
@@ -78,7 +83,10 @@ public:
             hits_.push_back(makeHit(*b, *a, p.data));
         }
         for (const ContactPair& p : stays_) queue(Kind::Stay, p);
+        delivering_ = true;
         for (const Event& e : events_) deliver(e);
+        delivering_ = false;
+        if (std::exchange(roomWanted_, false)) makeRoom();
     }
 
 private:
@@ -189,6 +197,8 @@ private:
     std::vector<Event> events_;
     std::vector<Hit> hits_;
     std::vector<Ref<Component>> receivers_;
+    bool delivering_ = false;
+    bool roomWanted_ = false;
 };
 
 }  // namespace engine

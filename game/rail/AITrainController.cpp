@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "game/level/PlayedLevel.h"
 #include "game/rail/TrackCart.h"
+#include "game/rail/TrainMatchColor.h"
 
 namespace game {
 
@@ -78,7 +79,7 @@ void checkCars(const engine::GameObject& train, const engine::GameObject& o, eng
             r.fail("AllCarts", "car " + named +
                                    " needs a collider that is not a trigger: the player's train "
                                    "must be able to touch it");
-        else if ((car || solid(part)) && part.tag != "AITrain")
+        else if ((car || solid(part)) && part.tag != computerTrainTag)
             r.fail("AllCarts", named + " must be tagged \"AITrain\": touching it crashes the player's train");
         checkCars(train, part, r);
     }
@@ -90,6 +91,7 @@ TRACKSIDE_COMPONENT(AITrainController) {
     t.field("Active", &AITrainController::Active);
     t.field("Accel", &AITrainController::Accel);
     t.field("AllCarts", &AITrainController::AllCarts);
+    t.field("TColor", &AITrainController::TColor);
     t.op("StartTrain", &AITrainController::StartTrain);
     t.op("StopTrain", &AITrainController::StopTrain);
     t.rule([](const AITrainController& c, engine::RuleReport& r) {

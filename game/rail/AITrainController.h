@@ -8,14 +8,21 @@
 
 namespace game {
 
+// The tag every collider of a computer train that the trackside and junction pieces must
+// recognise carries.
+inline constexpr const char* computerTrainTag = "AITrain";
+
 class Track;
 class TrackCart;
+class TrainMatchColor;
 
 class AITrainController : public engine::Component {
 public:
     bool Active = false;
     float Accel = 0;
     std::vector<engine::Ref<TrackCart>> AllCarts;
+    // The train's colour, for colour exits.
+    engine::Ref<TrainMatchColor> TColor;
 
     void start() override;
 

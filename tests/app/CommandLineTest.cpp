@@ -30,6 +30,13 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.sets[1].value, StoredValue(std::string("Day")));
 }
 
+TEST(CommandLine, LevelNamesTheLevelToStartOn) {
+    const auto parsed = parseCommandLine({"--scene", "Junction", "--level", "12"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.level, 12);
+    EXPECT_FALSE(parseCommandLine({"--scene", "Junction"}).options.level);
+}
+
 TEST(CommandLine, ASetValueMayContainEqualsSigns) {
     const auto parsed = parseCommandLine({"--set", "AvatarName=a=b"});
     ASSERT_EQ(parsed.error, "");
@@ -49,6 +56,8 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         {{"--frames", "0"}, "--frames needs a whole number above 0, got \"0\""},
         {{"--frames", "12x"}, "--frames needs a whole number above 0, got \"12x\""},
         {{"--seed", "-3"}, "--seed needs a whole number of 0 or more, got \"-3\""},
+        {{"--level", "-1"}, "--level needs a whole number of 0 or more, got \"-1\""},
+        {{"--level", "two"}, "--level needs a whole number of 0 or more, got \"two\""},
         {{"--set", "novalue"}, "--set needs KEY=VALUE, got \"novalue\""},
         {{"--set", "=5"}, "--set needs KEY=VALUE, got \"=5\""},
         {{"--scene"}, "--scene needs a scene name"},

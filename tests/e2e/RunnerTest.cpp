@@ -72,7 +72,7 @@ TEST(Runner, AutoplayHonoursUntilAndNamesItsOutcome) {
 }
 
 TEST(Runner, AutoplayOnASceneWithoutABotIsRefused) {
-    for (const std::string name : {"Junction"}) {
+    for (const std::string name : {"Garage"}) {
         TempDir data;
         const auto run = runTrackside(
             {"--headless", "--autoplay", "--frames", "10", "--data-dir", data.str(), "--scene", name});
@@ -80,7 +80,7 @@ TEST(Runner, AutoplayOnASceneWithoutABotIsRefused) {
         EXPECT_TRUE(has(run.output, "trackside: --autoplay: there is no bot for scene \"" + name +
                                         "\"; a bot plays Boot, Splash, MainMenu, Loading, GamePlay"))
             << run.output;
-        EXPECT_TRUE(has(run.output, ", Traffic\n")) << run.output;
+        for (const char* mode : {", Junction", ", Traffic"}) EXPECT_TRUE(has(run.output, mode)) << run.output;
         EXPECT_FALSE(has(run.output, "Run summary")) << run.output;
     }
 }
@@ -94,22 +94,37 @@ TEST(Runner, LevelStartsTheSceneOnThatLevelOfItsMode) {
 }
 
 TEST(Runner, ALevelTheSceneDoesNotHaveIsRefusedBeforeAnythingRuns) {
-    const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"--scene", "Traffic", "--level", "16"}, "trackside: --level 16: Traffic has levels 0..15"},
+    // The modes that keep their level for the process are listed in the order they registered.
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"--scene", "Traffic", "--level", "16"}, {"trackside: --level 16: Traffic has levels 0..15"}},
+        {{"--scene", "Junction", "--level", "16"}, {"trackside: --level 16: Junction has levels 0..15"}},
         {{"--scene", "Garage", "--level", "1"},
-         "trackside: --level works with --scene PuzzleGameplay or --scene GamePlay or in Traffic (levels "
-         "0..15), "
-         "not \"Garage\""},
+         {"trackside: --level works with --scene PuzzleGameplay or --scene GamePlay or in ",
+          "Traffic (levels 0..15)", "Junction (levels 0..15)", ", not \"Garage\""}},
     };
-    for (const auto& [args, error] : cases) {
+    for (const auto& [args, errors] : cases) {
         TempDir data;
         std::vector<std::string> line{"--headless", "--frames", "5", "--data-dir", data.str()};
         line.insert(line.end(), args.begin(), args.end());
         const auto run = runTrackside(line);
         EXPECT_EQ(run.exitCode, 2) << run.output;
-        EXPECT_TRUE(has(run.output, error)) << run.output;
+        for (const std::string& error : errors)
+            EXPECT_TRUE(has(run.output, error)) << error << "\n" << run.output;
         EXPECT_FALSE(has(run.output, "Run summary")) << run.output;
     }
+}
+
+TEST(Runner, LevelStartsTheCareerAndTheJunctionOnThatLevel) {
+    TempDir data;
+    const auto career = runTrackside(
+        {"--headless", "--scene", "GamePlay", "--level", "3", "--frames", "5", "--data-dir", data.str()});
+    EXPECT_EQ(career.exitCode, 0) << career.output;
+    EXPECT_TRUE(has(runTrackside({"--data-dir", data.str(), "--get", "SelectedLevel"}).output,
+                    "SelectedLevel = 3 (int)"));
+    const auto junction = runTrackside(
+        {"--headless", "--scene", "Junction", "--level", "7", "--frames", "5", "--data-dir", data.str()});
+    EXPECT_EQ(junction.exitCode, 0) << junction.output;
+    EXPECT_TRUE(has(junction.output, "Analytics: JuntioncMode_7_Start")) << junction.output;
 }
 
 TEST(Runner, AutoplayWithoutAnOutcomeWithinTheFramesFails) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PhysicsScene.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -63,6 +65,29 @@ TEST_F(TriggerEvents, ColliderOnAChildReachesTheBodysObjectToo) {
     EXPECT_EQ(linesWith(journal, "train "), (Journal{"train enter Gate"}));
     EXPECT_EQ(linesWith(journal, "engine "), (Journal{"engine enter Gate"}));
     EXPECT_EQ(linesWith(journal, "gate "), (Journal{"gate enter EngineCollider"}));
+}
+
+TEST_F(TriggerEvents, ManyCollidersBroughtInFromAHookWaitForTheNextStepAndTheRestOfTheEventsStillCome) {
+    // Enough colliders, never in the world yet, to outgrow the event lists while the step's
+    // events are being sent.
+    GameObject& pile = world.create("Pile");
+    pile.setActive(false);
+    for (int i = 0; i < 64; ++i) box("Crate" + std::to_string(i), {40.0f + 3 * float(i), 0, 0}, false, &pile);
+    GameObject& second = box("Second", {0, 0, 0}, true);
+    probe(second, "second");
+    gateProbe.then = [&](const std::string& event) {
+        if (event == "enter") pile.setActive(true);
+    };
+    moveCart(0);
+    steps(1);
+    // The events queued after the one whose hook brought the pile in are all sent.
+    EXPECT_EQ(linesWith(journal, "cart "), (Journal{"cart enter Gate", "cart enter Second"}));
+    const Journal seconds = linesWith(journal, "second ");
+    EXPECT_NE(std::find(seconds.begin(), seconds.end(), "second enter Cart"), seconds.end());
+    EXPECT_TRUE(pile.activeInHierarchy());
+    journal.clear();
+    steps(1);
+    EXPECT_EQ(linesWith(journal, "cart "), (Journal{"cart stay Gate", "cart stay Second"}));
 }
 
 TEST_F(TriggerEvents, DeactivatedInsideLeavesSilentlyAndComesBackWithAFreshEnter) {
