@@ -3,8 +3,9 @@
 // shops sell for. It never touches the coin wallet: the two balances stay apart.
 //
 // Every mode's level calls payWonLevel once per win, inside the transaction of its own completion
-// writes (the career's Next and its traffic offer), so the pay is kept with the progress or lost
-// with it, never one without the other. A replayed level pays again, as its coins do.
+// writes (a Next, a mode offer that ends the level, a puzzle board's finish), so the pay is kept
+// with the progress or lost with it, never one without the other. A replayed level pays again, as
+// its coins do; a puzzle board pays its first finish only.
 
 namespace engine {
 class SettingsStore;

@@ -1,6 +1,7 @@
 #include "game/junction/TrainMainManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -11,11 +12,13 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/SettingsStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/Analytics.h"
+#include "game/economy/LevelPay.h"
 #include "game/economy/LevelSelection.h"
 #include "game/economy/UnlockCounts.h"
 #include "game/junction/AiTrainComponent.h"
@@ -297,8 +300,14 @@ void TrainMainManager::Home() {
 
 void TrainMainManager::Next() {
     // The stored count never falls: a replayed level goes on to the next one and leaves it be.
+    // The win's pay to the Garage joins the count in one action.
     const int played = LevelSelection::CurrentTManagerLevel;
-    const auto next = advanceModeLevel(storeOf(*this), keys::LevelsUnlockedJunction, played);
+    engine::SettingsStore& store = storeOf(*this);
+    std::optional<int> next;
+    store.transaction([&] {
+        next = advanceModeLevel(store, keys::LevelsUnlockedJunction, played);
+        payWonLevel(store);
+    });
     if (next) {
         LevelSelection::CurrentTManagerLevel = *next;
         Loading(require<engine::SceneManager>().activeScene());

@@ -1,5 +1,6 @@
 #include "game/puzzle/PuzzleProgress.h"
 
+#include "game/economy/LevelPay.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
@@ -9,6 +10,8 @@ engine::StoreWrite recordFinishedLevel(engine::SettingsStore& store, std::string
     const std::string best = keys::PuzzleLevelStars(levelMode, pack, level);
     return store.transaction([&] {
         const int old = store.getInt(best);
+        // Only a first finish pays the Garage: a solved board is quick to solve again.
+        if (old == 0) payWonLevel(store);
         if (old < stars) {
             store.setInt(best, stars);
             addInt(store, keys::PuzzlePackStars(levelMode, pack), stars - old);

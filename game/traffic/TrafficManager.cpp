@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/Analytics.h"
+#include "game/economy/LevelPay.h"
 #include "game/economy/LevelSelection.h"
 #include "game/economy/UnlockCounts.h"
 #include "game/level/LevelChoice.h"
@@ -348,7 +349,10 @@ void TrafficManager::Next() {
     // store transaction; the next level starts whether or not the store could keep it.
     engine::SettingsStore& settings = store();
     std::optional<int> next;
-    settings.transaction([&] { next = advanceModeLevel(settings, keys::LevelsUnlocked3, level); });
+    settings.transaction([&] {
+        next = advanceModeLevel(settings, keys::LevelsUnlocked3, level);
+        payWonLevel(settings);
+    });
     if (next) {
         LevelSelection::CurrentTrafficLevel = *next;
         Loading(require<engine::SceneManager>().activeScene());
@@ -375,6 +379,7 @@ void TrafficManager::JunctionMode() {
         settings.setString(keys::Skybox, modes::Junction);
         settings.setInt(keys::Mode(modes::Junction), 1);
         settings.setInt(keys::CheckInThird, 1);
+        payWonLevel(settings);  // the offer ends the won level in place of Next
     });
     show(JunctionLoadingPanel, true);
 }

@@ -31,4 +31,16 @@ TEST(PuzzleProgress, ThePacksLastLevelCompletesItAndUnlocksTheNextPackButNotPast
     EXPECT_FALSE(store.hasKey("LP_level_pack_5"));
 }
 
+TEST(PuzzleProgress, OnlyALevelsFirstFinishPaysTheGarage) {
+    engine::MemorySettings store;
+    store.setInt("TotalMoney", 40);
+    store.setInt("coins", 7);
+    game::recordFinishedLevel(store, "LP", 0, 3, 1, 10, 4);
+    EXPECT_EQ(store.getInt("TotalMoney"), 140);
+    // Finished again, even with more stars: the board is known, the pay is not given twice.
+    game::recordFinishedLevel(store, "LP", 0, 3, 3, 10, 4);
+    EXPECT_EQ(store.getInt("TotalMoney"), 140);
+    EXPECT_EQ(store.getInt("coins"), 7);
+}
+
 }  // namespace
