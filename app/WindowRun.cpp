@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Modules.h"
 #include "engine/audio/Audio.h"
+#include "engine/compat/Browser.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/RenderStage.h"
 #include "engine/core/World.h"
@@ -170,7 +171,10 @@ std::optional<int> runWindow(engine::World& world, const Options& options, bool 
     if (software) {
         // The plain window opens before the first closes: SDL's video left with no user would be
         // shut down, and once shut down beside a loaded OpenGL driver it no longer finds the X
-        // server, so the game came up on the offscreen driver and quit for want of a display.
+        // server, so the game came up on the offscreen driver and quit for want of a display. The
+        // browser's one canvas loses its context with the window holding it: there the first goes
+        // first.
+        if (engine::compat::kBrowser) window.reset();
         auto plain = engine::SdlWindow::open("Trackside", windowWidth, windowHeight, why, 0);
         window = std::move(plain);
     }

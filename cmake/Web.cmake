@@ -37,9 +37,10 @@ trackside_web_library(PkgConfig::EPOXY)
 # Coroutines TS's traits (engine/compat/Coroutine.h), which it does on purpose.
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
-# -O2 rather than CMake's -O3 for a smaller download (2.46 MB of wasm gzipped, against 2.51).
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-O2" CACHE STRING "" FORCE)
+# Optimised for size: with the four modes -O2 made 2.87 MB of wasm gzipped (3.20 MB in all, over
+# the 3 MB download goal), -Oz 2.64 MB (2.97 in all), still at the browser's 60 frames a second.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG" CACHE STRING "" FORCE)
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz" CACHE STRING "" FORCE)
 
 # The font the game draws with, where it looks for it (engine/draw/GlyphAtlas.cpp), cut down to
 # the characters of Latin scripts and common punctuation (what content and players type): 35 KB

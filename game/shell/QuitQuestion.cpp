@@ -8,10 +8,13 @@ namespace game {
 
 void QuitQuestion::onEnable() {
     timeScaleBefore_ = world().time().timeScale();
+    stopped_ = true;
     world().time().setTimeScale(0);
 }
 
 void QuitQuestion::onDisable() {
+    if (!stopped_.get()) return;
+    stopped_ = false;
     world().time().setTimeScale(timeScaleBefore_.get());
 }
 

@@ -17,7 +17,10 @@ public:
     void Quit();
 
 private:
-    engine::Transient<float, 1.0f> timeScaleBefore_;
+    // Only what onEnable took is given back. (No float starting value: the browser build's compiler
+    // takes no float template argument.)
+    engine::Transient<bool> stopped_;
+    engine::Transient<float> timeScaleBefore_;
 };
 
 }  // namespace game
