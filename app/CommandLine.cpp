@@ -33,8 +33,9 @@ line: the scene, the frames run, and the outcome (the bot's result, the awaited 
                         and that level (bots for )" +
            botScenes() + R"()
   --level N             start the scene on level N of its mode: the stored "level" (0..8) for
-                        PuzzleGameplay, "SelectedLevel" for GamePlay; and )" +
-           levelScenes() + R"()
+                        PuzzleGameplay, "SelectedLevel" for GamePlay, and the level played for
+                        )" +
+           levelScenes() + R"(
   --screenshot FILE     run without a window and write the last frame (see --frames, default 1)
                         to FILE as a PNG, drawn offscreen; needs no display
   --size WxH            the screenshot's size in pixels (default 1280x720, 720x1280 for portrait scenes)
