@@ -1,5 +1,6 @@
 #include "game/ads/AdmobAdsManager.h"
 
+#include <mutex>
 #include <sstream>
 
 #include "engine/core/ComponentType.h"
@@ -26,6 +27,30 @@ std::string plain(double value) {
     return out.str();
 }
 
+// The status belongs to one load: a video's events arrive on the SDK's threads, and one shown
+// video's late "closed" must not reset the status of the load that began after it (which would let
+// a second load start beside it).
+std::mutex statusMutex;
+unsigned statusLoad = 0;
+
+unsigned beginLoad() {
+    std::lock_guard lock(statusMutex);
+    AdmobAdsManager::rAdStatus = AdLoadingStatus::Loading;
+    return ++statusLoad;
+}
+
+// No load in flight any more: what an earlier service's loads still report is not heard.
+void forgetLoads() {
+    std::lock_guard lock(statusMutex);
+    AdmobAdsManager::rAdStatus = AdLoadingStatus::NotLoaded;
+    ++statusLoad;
+}
+
+void setStatusOf(unsigned load, AdLoadingStatus status) {
+    std::lock_guard lock(statusMutex);
+    if (load == statusLoad) AdmobAdsManager::rAdStatus = status;
+}
+
 }  // namespace
 
 AdmobAdsManager::MainCall AdmobAdsManager::onMain() {
@@ -46,7 +71,7 @@ void AdmobAdsManager::awake() {
     Instance = this;
     world().keepAcrossLoads(gameObject());
     // A new service starts from nothing, whatever an earlier one left in the shared state.
-    rAdStatus = AdLoadingStatus::NotLoaded;
+    forgetLoads();
     NotifyReward = nullptr;
     GetGDPR_Consent();
     const int memory = platform().systemMemorySize();
@@ -219,27 +244,27 @@ void AdmobAdsManager::LoadRewardedVideo() {
         rewardBasedVideo.get()->destroy();
         rewardBasedVideo = nullptr;
     }
-    rAdStatus = AdLoadingStatus::Loading;
+    const unsigned load = beginLoad();
     platform().advertising().loadRewarded(
-        ADMOB_ID.ADMOB_REWARDED_AD_ID,
-        [main = onMain()](std::shared_ptr<engine::RewardedAd> video, std::optional<engine::AdError> error) {
+        ADMOB_ID.ADMOB_REWARDED_AD_ID, [main = onMain(), load](std::shared_ptr<engine::RewardedAd> video,
+                                                               std::optional<engine::AdError> error) {
             if (error) {
-                rAdStatus = AdLoadingStatus::NoInventory;
+                setStatusOf(load, AdLoadingStatus::NoInventory);
                 return main(
                     [](AdmobAdsManager& ads) { ads.log().info("Reward video Failed to Load. No Fill"); });
             }
             if (!video) {
-                rAdStatus = AdLoadingStatus::NotLoaded;
+                setStatusOf(load, AdLoadingStatus::NotLoaded);
                 return main([](AdmobAdsManager& ads) {
                     ads.log().error(
                         "Unexpected error: Rewarded load event fired with null ad and null error.");
                 });
             }
-            main([video](AdmobAdsManager& ads) { ads.onRewardedLoaded(video); });
+            main([video, load](AdmobAdsManager& ads) { ads.onRewardedLoaded(video, load); });
         });
 }
 
-void AdmobAdsManager::onRewardedLoaded(std::shared_ptr<engine::RewardedAd> video) {
+void AdmobAdsManager::onRewardedLoaded(std::shared_ptr<engine::RewardedAd> video, unsigned load) {
     log().info("Qv >> Admob:rad:Loaded");
     rewardBasedVideo = video;
     const MainCall main = onMain();
@@ -254,23 +279,23 @@ void AdmobAdsManager::onRewardedLoaded(std::shared_ptr<engine::RewardedAd> video
     };
     events.impression = say("Rewarded ad recorded an impression.");
     events.clicked = say("Rewarded ad was clicked.");
-    events.opened = [opened = say("Qv >> Admob:RewardVideo :Displayed")] {
-        rAdStatus = AdLoadingStatus::NotLoaded;
+    events.opened = [opened = say("Qv >> Admob:RewardVideo :Displayed"), load] {
+        setStatusOf(load, AdLoadingStatus::NotLoaded);
         opened();
     };
-    events.closed = [closed = say("Qv >> Admob:rad:Closed_H_Ecpm")] {
-        rAdStatus = AdLoadingStatus::NotLoaded;
+    events.closed = [closed = say("Qv >> Admob:rad:Closed_H_Ecpm"), load] {
+        setStatusOf(load, AdLoadingStatus::NotLoaded);
         closed();
     };
-    events.failedToShow = [main](engine::AdError error) {
-        rAdStatus = AdLoadingStatus::NotLoaded;
+    events.failedToShow = [main, load](engine::AdError error) {
+        setStatusOf(load, AdLoadingStatus::NotLoaded);
         main([error](AdmobAdsManager& ads) {
             ads.log().info("Qv >> Admob:rad:FailedToShow");
             ads.log().error("Rewarded ad failed to open full screen content with error : " + error.message);
         });
     };
     video->setEvents(std::move(events));
-    rAdStatus = AdLoadingStatus::Loaded;
+    setStatusOf(load, AdLoadingStatus::Loaded);
     RewardVideoLoadedEvent.raise();
 }
 

@@ -100,7 +100,8 @@ private:
     engine::Platform& platform() const;
     bool online() const;
     void onInitialized(const std::vector<engine::AdapterStatus>& adapters);
-    void onRewardedLoaded(std::shared_ptr<engine::RewardedAd> video);
+    // `load` is the number beginLoad gave the load this video answers.
+    void onRewardedLoaded(std::shared_ptr<engine::RewardedAd> video, unsigned load);
     void logError(const std::string& step, const std::string& error);
     // Hands a call on this service to the main thread, made at its next frame if the service is
     // still there; safe to copy into an SDK's callback and use on its thread.
